@@ -1,0 +1,84 @@
+// The easing formulas (the common Penner set).
+#include "engine/easing.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace eng {
+namespace {
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kBack = 1.70158f;
+
+float outBounce(float t) {
+  constexpr float n = 7.5625f, d = 2.75f;
+  if (t < 1 / d) return n * t * t;
+  if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
+  if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+  t -= 2.625f / d;
+  return n * t * t + 0.984375f;
+}
+}  // namespace
+
+float evaluateEase(Ease ease, float t) {
+  if (t <= 0) return ease == Ease::Linear ? t : 0;
+  if (t >= 1) return 1;
+  switch (ease) {
+    case Ease::Linear: return t;
+    case Ease::InQuad: return t * t;
+    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
+    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+    case Ease::InCubic: return t * t * t;
+    case Ease::OutCubic: return 1 - std::pow(1 - t, 3.0f);
+    case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
+    case Ease::InSine: return 1 - std::cos(t * kPi / 2);
+    case Ease::OutSine: return std::sin(t * kPi / 2);
+    case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
+    case Ease::InExpo: return std::pow(2.0f, 10 * t - 10);
+    case Ease::OutExpo: return 1 - std::pow(2.0f, -10 * t);
+    case Ease::InOutExpo:
+      return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
+    case Ease::InBack: return (kBack + 1) * t * t * t - kBack * t * t;
+    case Ease::OutBack: {
+      float u = t - 1;
+      return 1 + (kBack + 1) * u * u * u + kBack * u * u;
+    }
+    case Ease::InOutBack: {
+      constexpr float c = kBack * 1.525f;
+      return t < 0.5f ? (std::pow(2 * t, 2.0f) * ((c + 1) * 2 * t - c)) / 2
+                      : (std::pow(2 * t - 2, 2.0f) * ((c + 1) * (t * 2 - 2) + c) + 2) / 2;
+    }
+    case Ease::InBounce: return 1 - outBounce(1 - t);
+    case Ease::OutBounce: return outBounce(t);
+    case Ease::InOutBounce: return t < 0.5f ? (1 - outBounce(1 - 2 * t)) / 2 : (1 + outBounce(2 * t - 1)) / 2;
+    case Ease::InElastic: {
+      constexpr float c = 2 * kPi / 3;
+      return -std::pow(2.0f, 10 * t - 10) * std::sin((t * 10 - 10.75f) * c);
+    }
+    case Ease::OutElastic: {
+      constexpr float c = 2 * kPi / 3;
+      return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * c) + 1;
+    }
+    case Ease::Spring:
+      return (std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1 - t, 2.2f) + t) * (1 + 1.2f * (1 - t));
+  }
+  return t;
+}
+
+std::optional<Ease> easeFromName(std::string_view name) {
+  struct Named { std::string_view name; Ease ease; };
+  static constexpr Named kNames[] = {
+      {"linear", Ease::Linear},         {"easeInQuad", Ease::InQuad},       {"easeOutQuad", Ease::OutQuad},
+      {"easeInOutQuad", Ease::InOutQuad}, {"easeInCubic", Ease::InCubic},   {"easeOutCubic", Ease::OutCubic},
+      {"easeInOutCubic", Ease::InOutCubic}, {"easeInSine", Ease::InSine},   {"easeOutSine", Ease::OutSine},
+      {"easeInOutSine", Ease::InOutSine}, {"easeInExpo", Ease::InExpo},     {"easeOutExpo", Ease::OutExpo},
+      {"easeInOutExpo", Ease::InOutExpo}, {"easeInBack", Ease::InBack},     {"easeOutBack", Ease::OutBack},
+      {"easeInOutBack", Ease::InOutBack}, {"easeInBounce", Ease::InBounce}, {"easeOutBounce", Ease::OutBounce},
+      {"easeInOutBounce", Ease::InOutBounce}, {"easeInElastic", Ease::InElastic},
+      {"easeOutElastic", Ease::OutElastic}, {"spring", Ease::Spring},
+  };
+  for (const auto& n : kNames)
+    if (n.name == name) return n.ease;
+  return std::nullopt;
+}
+
+}  // namespace eng

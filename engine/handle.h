@@ -1,0 +1,50 @@
+// Checked handles to objects of the tree. A handle outlives its object safely: once the
+// object is destroyed the slot's generation moves on and the handle resolves to null.
+#pragma once
+#include <cstdint>
+
+namespace eng {
+
+class World;
+class GameObject;
+
+class ObjRef {
+ public:
+  ObjRef() = default;
+  ObjRef(World* world, std::uint32_t index, std::uint32_t generation)
+      : world_(world), index_(index), generation_(generation) {}
+
+  // The object, or null when it was destroyed or the handle is empty.
+  [[nodiscard]] GameObject* get() const;
+  GameObject* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  friend bool operator==(const ObjRef& a, const ObjRef& b) {
+    return a.world_ == b.world_ && a.index_ == b.index_ && a.generation_ == b.generation_;
+  }
+  [[nodiscard]] bool empty() const { return world_ == nullptr; }
+  [[nodiscard]] std::uint32_t index() const { return index_; }
+  [[nodiscard]] std::uint32_t generation() const { return generation_; }
+
+ private:
+  World* world_ = nullptr;
+  std::uint32_t index_ = 0;
+  std::uint32_t generation_ = 0;
+};
+
+// A handle to the component of type T on an object (the first one of that type).
+template <class T>
+class CompRef {
+ public:
+  CompRef() = default;
+  explicit CompRef(ObjRef obj) : obj_(obj) {}
+  [[nodiscard]] T* get() const;  // defined in object.h
+  T* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  [[nodiscard]] ObjRef object() const { return obj_; }
+  ObjRef& objectRef() { return obj_; }
+
+ private:
+  ObjRef obj_;
+};
+
+}  // namespace eng

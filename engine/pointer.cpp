@@ -1,0 +1,84 @@
+// Pointer routing: press, drag and release through the hit test; a tap is a press and a
+// release on the same object without much movement. Click handling bubbles to parents.
+#include <cmath>
+
+#include "engine/draw_list.h"
+#include "engine/world.h"
+
+namespace eng {
+namespace {
+constexpr float kTapSlop = 40;  // canvas units a finger may move and still tap
+
+bool deliverClick(GameObject* o) {
+  for (; o; o = o->parent()) {
+    if (!o->activeInHierarchy()) return false;
+    bool used = false;
+    for (std::size_t i = 0; i < o->components().size(); ++i) {
+      Component* c = o->components()[i].get();
+      if (!c->destroyed() && c->enabled() && c->OnPointerClick()) used = true;
+    }
+    if (used) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool World::tapObject(GameObject& object) { return deliverClick(&object); }
+
+bool World::tapAt(Vec2 point) {
+  pointerDown(point);
+  return pointerUp(point);
+}
+
+void World::pointerDown(Vec2 point) {
+  input_.pointer_ = point;
+  input_.pointerHeld_ = true;
+  input_.pressStart_ = point;
+  input_.dragging_ = false;
+  GameObject* hit = hitTest(*this, point);
+  input_.pressedObject_ = hit ? hit->ref() : ObjRef{};
+  for (GameObject* o = hit; o; o = o->parent()) {
+    bool used = false;
+    for (std::size_t i = 0; i < o->components().size(); ++i) {
+      Component* c = o->components()[i].get();
+      if (!c->destroyed() && c->enabled() && c->OnPointerDown(point)) used = true;
+    }
+    if (used) {
+      dragTarget_ = o->ref();
+      return;
+    }
+  }
+  dragTarget_ = {};
+}
+
+void World::pointerMove(Vec2 point) {
+  input_.pointer_ = point;
+  if (!input_.pointerHeld_) return;
+  if ((point - input_.pressStart_).length() > kTapSlop) input_.dragging_ = true;
+  if (GameObject* o = dragTarget_.get())
+    for (std::size_t i = 0; i < o->components().size(); ++i) {
+      Component* c = o->components()[i].get();
+      if (!c->destroyed() && c->enabled()) c->OnDrag(point);
+    }
+}
+
+bool World::pointerUp(Vec2 point) {
+  pointerMove(point);
+  input_.pointerHeld_ = false;
+  if (GameObject* o = dragTarget_.get())
+    for (std::size_t i = 0; i < o->components().size(); ++i) {
+      Component* c = o->components()[i].get();
+      if (!c->destroyed() && c->enabled()) c->OnPointerUp(point);
+    }
+  dragTarget_ = {};
+  bool clicked = false;
+  if (!input_.dragging_) {
+    GameObject* hit = hitTest(*this, point);
+    GameObject* pressed = input_.pressedObject_.get();
+    if (hit && hit == pressed) clicked = deliverClick(hit);
+  }
+  input_.pressedObject_ = {};
+  return clicked;
+}
+
+}  // namespace eng

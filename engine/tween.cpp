@@ -1,0 +1,262 @@
+// Tween stepping: delay, easing, loops, punch, per-object pause / resume / stop / complete.
+#include "engine/tween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/object.h"
+
+namespace eng {
+
+TweenRef& TweenRef::setEase(Ease ease) {
+  if (system_)
+    if (auto* t = system_->find(id_)) t->ease = ease;
+  return *this;
+}
+TweenRef& TweenRef::setDelay(float seconds) {
+  if (system_)
+    if (auto* t = system_->find(id_)) t->delay = std::max(0.0f, seconds);
+  return *this;
+}
+TweenRef& TweenRef::setLoops(int count, LoopType type) {
+  if (system_)
+    if (auto* t = system_->find(id_)) {
+      t->loops = count == 0 ? 1 : count;
+      t->loopType = type;
+    }
+  return *this;
+}
+TweenRef& TweenRef::onComplete(std::function<void()> callback) {
+  if (system_)
+    if (auto* t = system_->find(id_)) t->onComplete = std::move(callback);
+  return *this;
+}
+TweenRef& TweenRef::from(Vec3 value) {
+  if (system_)
+    if (auto* t = system_->find(id_)) {
+      t->start = value;
+      t->startSet = true;
+    }
+  return *this;
+}
+bool TweenRef::active() const { return system_ && system_->find(id_) != nullptr; }
+
+TweenSystem::Tween* TweenSystem::find(std::uint64_t id) {
+  for (auto* list : {&tweens_, &incoming_})
+    for (auto& t : *list)
+      if (t.id == id && !t.finished) return &t;
+  return nullptr;
+}
+
+TweenRef TweenSystem::add(Tween t) {
+  t.id = nextId_++;
+  (updating_ ? incoming_ : tweens_).push_back(std::move(t));
+  return TweenRef(this, nextId_ - 1);
+}
+
+TweenRef TweenSystem::moveLocal(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
+  Tween t;
+  t.target = target;
+  t.kind = TweenKind::MoveLocal;
+  t.end = to;
+  t.axes = axes;
+  t.duration = seconds;
+  return add(std::move(t));
+}
+TweenRef TweenSystem::moveWorld(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
+  Tween t;
+  t.target = target;
+  t.kind = TweenKind::MoveWorld;
+  t.end = to;
+  t.axes = axes;
+  t.duration = seconds;
+  return add(std::move(t));
+}
+TweenRef TweenSystem::scale(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
+  Tween t;
+  t.target = target;
+  t.kind = TweenKind::Scale;
+  t.end = to;
+  t.axes = axes;
+  t.duration = seconds;
+  return add(std::move(t));
+}
+TweenRef TweenSystem::rotate(ObjRef target, Vec3 toDegrees, float seconds) {
+  Tween t;
+  t.target = target;
+  t.kind = TweenKind::Rotate;
+  t.end = toDegrees;
+  t.duration = seconds;
+  return add(std::move(t));
+}
+TweenRef TweenSystem::punchScale(ObjRef target, Vec3 amount, float seconds, int vibrato, float elasticity) {
+  Tween t;
+  t.target = target;
+  t.kind = TweenKind::PunchScale;
+  t.end = amount;
+  t.duration = seconds;
+  t.vibrato = std::max(1, vibrato);
+  t.elasticity = std::clamp(elasticity, 0.0f, 1.0f);
+  t.ease = Ease::Linear;
+  return add(std::move(t));
+}
+TweenRef TweenSystem::value(ObjRef owner, float from, float to, float seconds, std::function<void(float)> setter) {
+  Tween t;
+  t.target = owner;
+  t.kind = TweenKind::Value;
+  t.start = {from, 0, 0};
+  t.startSet = true;
+  t.end = {to, 0, 0};
+  t.duration = seconds;
+  t.setter = std::move(setter);
+  return add(std::move(t));
+}
+
+Vec3 TweenSystem::current(const Tween& t) const {
+  GameObject* o = t.target.get();
+  if (!o) return {};
+  const Transform& tr = o->transform();
+  switch (t.kind) {
+    case TweenKind::MoveLocal: return tr.localPosition;
+    case TweenKind::MoveWorld: return tr.position();
+    case TweenKind::Scale:
+    case TweenKind::PunchScale: return tr.localScale;
+    case TweenKind::Rotate: return tr.localEuler;
+    case TweenKind::Value: return t.start;
+  }
+  return {};
+}
+
+void TweenSystem::begin(Tween& t) {
+  t.started = true;
+  if (!t.startSet) {
+    t.start = current(t);
+    t.startSet = true;
+  }
+  // Axes a move or scale does not drive keep their value: the end takes the start's.
+  if (t.kind != TweenKind::PunchScale && t.kind != TweenKind::Value && t.kind != TweenKind::Rotate) {
+    if (!(t.axes & AxisX)) t.end.x = t.start.x;
+    if (!(t.axes & AxisY)) t.end.y = t.start.y;
+    if (!(t.axes & AxisZ)) t.end.z = t.start.z;
+  }
+}
+
+void TweenSystem::apply(Tween& t, float progress) {
+  GameObject* o = t.target.get();
+  if (!o) return;
+  Transform& tr = o->transform();
+  if (t.kind == TweenKind::PunchScale) {
+    // A damped swing that starts and ends at the original scale.
+    const float decay = 1 - progress * t.elasticity;
+    const float swing = std::sin(progress * std::numbers::pi_v<float> * static_cast<float>(t.vibrato)) * decay;
+    const float p = progress >= 1 ? 0 : swing;
+    tr.localScale = t.start + t.end * p;
+    return;
+  }
+  const float e = evaluateEase(t.ease, progress);
+  Vec3 v = lerp(t.start, t.end, e);
+  switch (t.kind) {
+    case TweenKind::MoveLocal: tr.localPosition = v; break;
+    case TweenKind::MoveWorld: tr.setPosition(v); break;
+    case TweenKind::Scale: tr.localScale = v; break;
+    case TweenKind::Rotate: tr.localEuler = v; break;
+    case TweenKind::Value: if (t.setter) t.setter(v.x); break;
+    case TweenKind::PunchScale: break;
+  }
+}
+
+void TweenSystem::update(float dt) {
+  updating_ = true;
+  std::vector<std::function<void()>> callbacks;
+  for (std::size_t i = 0; i < tweens_.size(); ++i) {
+    Tween& t = tweens_[i];
+    if (t.finished || t.paused) continue;
+    if (!t.target.get()) {
+      t.finished = true;
+      continue;
+    }
+    float step = dt;
+    if (t.delay > 0) {
+      if (step < t.delay) {
+        t.delay -= step;
+        continue;
+      }
+      step -= t.delay;
+      t.delay = 0;
+    }
+    if (!t.started) begin(t);
+    t.elapsed += step;
+    if (t.duration <= 0) t.elapsed = t.duration;
+    while (!t.finished && t.elapsed >= t.duration) {
+      apply(t, t.forward ? 1.0f : 0.0f);
+      ++t.loopsDone;
+      if (t.loops >= 0 && t.loopsDone >= t.loops) {
+        t.finished = true;
+        if (t.onComplete) callbacks.push_back(t.onComplete);
+        break;
+      }
+      t.elapsed = t.duration > 0 ? t.elapsed - t.duration : 0;
+      if (t.loopType == LoopType::PingPong) t.forward = !t.forward;
+      if (t.duration <= 0) break;
+    }
+    if (!t.finished) {
+      float p = t.duration > 0 ? t.elapsed / t.duration : 1;
+      apply(t, t.forward ? p : 1 - p);
+    }
+  }
+  updating_ = false;
+  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.finished; }),
+                tweens_.end());
+  for (auto& t : incoming_) tweens_.push_back(std::move(t));
+  incoming_.clear();
+  for (auto& cb : callbacks) cb();
+}
+
+void TweenSystem::pause(ObjRef target) {
+  for (auto* list : {&tweens_, &incoming_})
+    for (auto& t : *list)
+      if (t.target == target) t.paused = true;
+}
+void TweenSystem::resume(ObjRef target) {
+  for (auto* list : {&tweens_, &incoming_})
+    for (auto& t : *list)
+      if (t.target == target) t.paused = false;
+}
+void TweenSystem::stop(ObjRef target) {
+  for (auto* list : {&tweens_, &incoming_})
+    for (auto& t : *list)
+      if (t.target == target) t.finished = true;
+  if (!updating_) {
+    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.finished; }),
+                  tweens_.end());
+  }
+}
+void TweenSystem::complete(ObjRef target) {
+  std::vector<std::function<void()>> callbacks;
+  for (auto* list : {&tweens_, &incoming_})
+    for (auto& t : *list) {
+      if (!(t.target == target) || t.finished || t.loops < 0) continue;
+      if (!t.started) begin(t);
+      // The end of the last loop: a ping-pong of an even count ends where it began.
+      bool endsForward = t.loopType != LoopType::PingPong || (t.loops % 2 == 1) == t.forward ||
+                         t.loops == 1;
+      if (t.loopType == LoopType::PingPong && t.loops > 1) endsForward = (t.loops % 2 == 1);
+      apply(t, t.kind == TweenKind::PunchScale ? 1.0f : (endsForward ? 1.0f : 0.0f));
+      t.finished = true;
+      if (t.onComplete) callbacks.push_back(t.onComplete);
+    }
+  if (!updating_) {
+    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.finished; }),
+                  tweens_.end());
+  }
+  for (auto& cb : callbacks) cb();
+}
+bool TweenSystem::isTweening(ObjRef target) const {
+  for (auto* list : {&tweens_, &incoming_})
+    for (auto& t : *list)
+      if (t.target == target && !t.finished) return true;
+  return false;
+}
+
+}  // namespace eng

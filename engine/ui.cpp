@@ -1,0 +1,149 @@
+// Behaviour of the UI model pieces that act on their own (clicks, particles, animator time).
+#include "engine/ui.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/log.h"
+#include "engine/world.h"
+
+namespace eng {
+
+void Image::setNativeSize() {
+  Vec2 s = world().sprites().size(sprite);
+  if (s.x > 0 && s.y > 0) transform().size = s;
+}
+
+namespace {
+void runHandlers(World& world, std::vector<ClickHandler> handlers, const OpArg* override) {
+  // A copy: a handler may rewire or destroy the control.
+  for (auto& h : handlers) {
+    if (h.fn) {
+      h.fn();
+      continue;
+    }
+    GameObject* target = h.target.get();
+    if (!target) continue;
+    const OpArg& arg = override ? *override : h.arg;
+    if (!world.callOperation(*target, h.op, arg))
+      logError("ui", "button handler: no operation " + h.op + " on " + target->path());
+  }
+}
+}  // namespace
+
+bool Button::click() {
+  if (!interactable || !isActiveAndEnabled()) return false;
+  runHandlers(world(), onClick, nullptr);
+  return true;
+}
+
+void InputField::submit(const std::string& value) {
+  text = characterLimit > 0 && static_cast<int>(value.size()) > characterLimit
+             ? value.substr(0, static_cast<std::size_t>(characterLimit))
+             : value;
+  focused = false;
+  OpArg arg = text;
+  runHandlers(world(), onEndEdit, &arg);
+}
+
+bool InputField::OnPointerClick() {
+  if (!interactable) return false;
+  focused = true;
+  return true;
+}
+
+bool Animator::getBool(const std::string& name) const {
+  auto it = params_.find(name);
+  if (it == params_.end()) return false;
+  if (auto* b = std::get_if<bool>(&it->second)) return *b;
+  return false;
+}
+int Animator::getInt(const std::string& name) const {
+  auto it = params_.find(name);
+  if (it == params_.end()) return 0;
+  if (auto* i = std::get_if<int>(&it->second)) return *i;
+  return 0;
+}
+float Animator::getFloat(const std::string& name) const {
+  auto it = params_.find(name);
+  if (it == params_.end()) return 0;
+  if (auto* f = std::get_if<float>(&it->second)) return *f;
+  return 0;
+}
+bool Animator::consumeTrigger(const std::string& name) {
+  for (auto it = triggers_.begin(); it != triggers_.end(); ++it)
+    if (*it == name) {
+      triggers_.erase(it);
+      return true;
+    }
+  return false;
+}
+void Animator::play(const std::string& stateName) {
+  state = stateName;
+  stateTime_ = 0;
+}
+float Animator::speedScaledDelta() const { return world().clock().deltaTime * speed; }
+std::string Animator::currentFrame() const {
+  auto it = states.find(state);
+  if (it == states.end() || it->second.frames.empty()) return {};
+  const State& s = it->second;
+  auto n = static_cast<long>(s.frames.size());
+  auto i = static_cast<long>(std::floor(stateTime_ * s.framesPerSecond));
+  i = s.loop ? ((i % n) + n) % n : std::min(i, n - 1);
+  return s.frames[static_cast<std::size_t>(std::max(0L, i))];
+}
+
+void ParticleSystem::Play() {
+  emitting_ = true;
+  emitTime_ = 0;
+  emitCarry_ = 0;
+  ++playCount_;
+  Random& rnd = world().random();
+  for (int i = 0; i < burst && static_cast<int>(particles_.size()) < maxParticles; ++i) {
+    float angle = (90 + rnd.range(-spreadDegrees, spreadDegrees)) * std::numbers::pi_v<float> / 180;
+    float speed = rnd.range(speedRange.x, speedRange.y);
+    particles_.push_back({{rnd.range(-emitBox.x / 2, emitBox.x / 2), rnd.range(-emitBox.y / 2, emitBox.y / 2)},
+                          {std::cos(angle) * speed, std::sin(angle) * speed}, 0, lifetime,
+                          rnd.range(sizeRange.x, sizeRange.y)});
+  }
+}
+
+void ParticleSystem::Stop() { emitting_ = false; }
+
+void ParticleSystem::Update() {
+  if (!emitting_ && particles_.empty()) return;
+  const float dt = world().clock().deltaTime;
+  Random& rnd = world().random();
+  if (emitting_) {
+    emitTime_ += dt;
+    emitCarry_ += rate * dt;
+    while (emitCarry_ >= 1 && static_cast<int>(particles_.size()) < maxParticles) {
+      emitCarry_ -= 1;
+      float angle = (90 + rnd.range(-spreadDegrees, spreadDegrees)) * std::numbers::pi_v<float> / 180;
+      float speed = rnd.range(speedRange.x, speedRange.y);
+      particles_.push_back({{rnd.range(-emitBox.x / 2, emitBox.x / 2), rnd.range(-emitBox.y / 2, emitBox.y / 2)},
+                            {std::cos(angle) * speed, std::sin(angle) * speed}, 0, lifetime,
+                            rnd.range(sizeRange.x, sizeRange.y)});
+    }
+    if (emitCarry_ >= 1) emitCarry_ = 0;
+    if (!loop && emitTime_ >= duration) emitting_ = false;
+  }
+  for (auto& p : particles_) {
+    p.age += dt;
+    p.velocity.y += gravity * dt;
+    p.position = p.position + p.velocity * dt;
+  }
+  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+}
+
+void AudioSource::Play() {
+  playing_ = true;
+  ++playSerial_;
+}
+
+void AudioSource::PlayOneShot(const std::string& oneShotClip) {
+  oneShot_ = oneShotClip;
+  ++oneShotSerial_;
+}
+
+}  // namespace eng

@@ -1,0 +1,142 @@
+// Lifecycle order: awake, enable, start before the first update, disable and destroy.
+#include <gtest/gtest.h>
+
+#include "tests/engine/test_world.h"
+
+using enginetest::Recorder;
+using enginetest::TestWorld;
+
+namespace {
+struct Spawner : eng::ComponentT<Spawner> {
+  static constexpr const char* kTypeName = "Spawner";
+  std::vector<std::string>* j = nullptr;
+  bool done = false;
+  void Update() override {
+    if (done) return;
+    done = true;
+    world().create("late")->add<Recorder>(j, "late");
+  }
+};
+
+struct Fixed : eng::ComponentT<Fixed> {
+  static constexpr const char* kTypeName = "Fixed";
+  int count = 0;
+  void FixedUpdate() override { ++count; }
+};
+
+std::vector<std::string> without(const std::vector<std::string>& j, const std::string& event) {
+  std::vector<std::string> out;
+  for (auto& e : j)
+    if (e.find(event) == std::string::npos) out.push_back(e);
+  return out;
+}
+}  // namespace
+
+TEST(Lifecycle, NormalOrderOfAnObjectOverItsLife) {
+  TestWorld t;
+  std::vector<std::string> j;
+  auto* o = t.world.create("fish");
+  o->add<Recorder>(&j, "a");
+  EXPECT_EQ(j, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+  t.frames(2);
+  EXPECT_EQ(j, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate",
+                                         "a:Update", "a:LateUpdate"}));
+  j.clear();
+  o->setActive(false);
+  t.frames(1);
+  o->setActive(true);
+  EXPECT_EQ(j, (std::vector<std::string>{"a:OnDisable", "a:OnEnable"}));
+  j.clear();
+  t.world.destroy(o);
+  EXPECT_NE(o->ref().get(), nullptr) << "destroy waits for the end of the frame";
+  eng::ObjRef ref = o->ref();
+  t.frames(1);
+  EXPECT_EQ(without(j, "Update"), (std::vector<std::string>{"a:OnDisable", "a:OnDestroy"}));
+  EXPECT_EQ(ref.get(), nullptr);
+}
+
+TEST(Lifecycle, InactiveParentDefersAwakeUntilFirstActivation) {
+  TestWorld t;
+  std::vector<std::string> j;
+  auto* parent = t.world.create("panel");
+  parent->setActive(false);
+  auto* child = t.world.create("button", parent);
+  child->add<Recorder>(&j, "b");
+  t.frames(1);
+  EXPECT_TRUE(j.empty());
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  parent->setActive(true);
+  EXPECT_EQ(j, (std::vector<std::string>{"b:Awake", "b:OnEnable"}));
+  parent->setActive(false);
+  parent->setActive(true);
+  t.frames(1);
+  EXPECT_EQ(without(j, "Update"), (std::vector<std::string>{"b:Awake", "b:OnEnable", "b:OnDisable", "b:OnEnable",
+                                                            "b:Start"}))
+      << "Awake and Start run once; OnEnable on every activation";
+}
+
+TEST(Lifecycle, BatchWakesWholeSceneTogetherAndObjectsMadeDuringAFrameStartNextFrame) {
+  TestWorld t;
+  std::vector<std::string> j;
+  t.world.beginBatch();
+  t.world.create("a")->add<Recorder>(&j, "a");
+  t.world.create("b")->add<Recorder>(&j, "b");
+  EXPECT_TRUE(j.empty());
+  t.world.endBatch();
+  EXPECT_EQ(j, (std::vector<std::string>{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable"}));
+
+  // A component made inside another's Update gets Start before its own first Update.
+  j.clear();
+  t.world.create("spawner")->add<Spawner>()->j = &j;
+  t.frames(2);
+  auto lateOnly = [&] {
+    std::vector<std::string> out;
+    for (auto& e : j)
+      if (e.rfind("late:", 0) == 0) out.push_back(e);
+    return out;
+  }();
+  ASSERT_GE(lateOnly.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(lateOnly.begin(), lateOnly.begin() + 4),
+            (std::vector<std::string>{"late:Awake", "late:OnEnable", "late:Start", "late:Update"}));
+}
+
+TEST(Lifecycle, DisabledComponentGetsNoUpdatesButKeepsAwake) {
+  TestWorld t;
+  std::vector<std::string> j;
+  auto* r = t.world.create("x")->add<Recorder>(&j, "x");
+  r->setEnabled(false);
+  t.frames(2);
+  EXPECT_EQ(j, (std::vector<std::string>{"x:Awake", "x:OnEnable", "x:OnDisable"}));
+  r->setEnabled(true);
+  t.frames(1);
+  EXPECT_EQ(without(j, "LateUpdate"),
+            (std::vector<std::string>{"x:Awake", "x:OnEnable", "x:OnDisable", "x:OnEnable", "x:Start", "x:Update"}));
+}
+
+TEST(Lifecycle, SceneLoadReplacesTreeButKeepsObjectsMarkedToSurvive) {
+  TestWorld t;
+  std::vector<std::string> j;
+  t.world.scenes().add("splash", [&](eng::World& w) { w.create("logo")->add<Recorder>(&j, "logo"); });
+  t.world.scenes().add("fishscene", [&](eng::World& w) { w.create("tank")->add<Recorder>(&j, "tank"); });
+  t.world.loadScene("splash");
+  t.world.flushDeferred();
+  auto* ads = t.world.create("ads");
+  ads->dontDestroyOnLoad();
+  t.frames(1);
+  t.world.loadScene(1);
+  EXPECT_NE(t.world.find("logo"), nullptr) << "the load happens at the end of the frame";
+  t.frames(1);
+  EXPECT_EQ(t.world.activeSceneName(), "fishscene");
+  EXPECT_EQ(t.world.find("logo"), nullptr);
+  EXPECT_NE(t.world.find("tank"), nullptr);
+  EXPECT_EQ(t.world.find("ads"), ads);
+  EXPECT_NE(std::find(j.begin(), j.end(), "logo:OnDestroy"), j.end());
+}
+
+TEST(Lifecycle, FixedUpdateRunsAtFiftyHertz) {
+  TestWorld t;
+  auto* f = t.world.create("f")->add<Fixed>();
+  t.frames(10, 0.1f);  // one second
+  EXPECT_EQ(f->count, 50);
+}
