@@ -1,0 +1,5 @@
+// stub
+#include "art/jobs.h"
+namespace art {
+void addWheelJobs(JobList&) {}
+}
