@@ -1,0 +1,24 @@
+// The game modules' hooks, called by Game in this order: each module loads and checks
+// its content (throwing ContentError) and registers what it needs on the world.
+// Scene builders are listed by build index in scenes.cpp.
+#pragma once
+
+namespace eng {
+class World;
+}
+
+namespace gf {
+
+class Game;
+
+// Loads content of every module into the world's context; throws ContentError.
+void installModules(Game& game);
+
+// Scene builders, one per scene (defined by the module that owns the scene).
+void buildSplashScene(eng::World& world);
+void buildFishScene(eng::World& world);
+void buildTutorialScene(eng::World& world);
+void buildShooterScene(eng::World& world);
+void buildMapScene(eng::World& world);
+
+}  // namespace gf

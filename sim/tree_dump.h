@@ -1,0 +1,15 @@
+// The object tree as text: one object per line, indented, '*' before inactive ones.
+#pragma once
+#include <string>
+
+namespace eng {
+class World;
+class GameObject;
+}  // namespace eng
+
+namespace gf::sim {
+
+// The subtree of `root`, or every root object when null.
+[[nodiscard]] std::string dumpTree(const eng::World& world, const eng::GameObject* root);
+
+}  // namespace gf::sim
