@@ -1,0 +1,31 @@
+// The aquarium scene "fishscene": the objects every part of the scene hangs on. The
+// scene builder makes the tank, the fish container and the canvas, then hands this to
+// buildFishSceneParts so the HUD, messages, hints, shop, inventory and panels add theirs.
+#pragma once
+#include "engine/handle.h"
+
+namespace eng {
+class World;
+}
+
+namespace gf {
+
+struct FishScene {
+  eng::ObjRef canvas;         // "Canvas": screen canvas for the HUD and panels
+  eng::ObjRef tank;           // the tank (world) root
+  eng::ObjRef background;     // `BgForMovement`: the wide tank background
+  eng::ObjRef fishContainer;  // "fishInstiator", carries `FishProducter`
+  eng::ObjRef fishTemplate;   // `FishToInst`
+  eng::ObjRef figures;        // `FishAnimes`
+  eng::ObjRef supplies;       // `SuppliesBackup`, carries `StaticFunctionsTembry`
+  eng::ObjRef decorations;    // `DecoBackup`, the decoration store
+  eng::ObjRef statusPanel;    // `StatusPanel` (filled by the status panel part)
+  eng::ObjRef hud;            // the top bar root under the canvas
+  eng::ObjRef panels;         // root of pop-up panels under the canvas (drawn above the HUD)
+  eng::ObjRef soundBank;      // carries `SoundCaling`
+};
+
+// Adds the scene's parts (defined in fish_scene_parts.cpp; each part owns its builder).
+void buildFishSceneParts(eng::World& world, FishScene& scene);
+
+}  // namespace gf

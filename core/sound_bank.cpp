@@ -1,0 +1,45 @@
+// The sound bank and its process-wide instance.
+#include "core/sound_bank.h"
+
+#include "engine/object.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+
+namespace gf {
+namespace {
+struct SoundBankInstance {
+  eng::CompRef<SoundCaling> bank;
+};
+}  // namespace
+
+void SoundCaling::Awake() {
+  if (!gameObject().get<eng::AudioSource>()) gameObject().add<eng::AudioSource>();
+}
+
+void SoundCaling::Start() { world().context<SoundBankInstance>().bank = eng::CompRef<SoundCaling>(object()); }
+
+void SoundCaling::OnDestroy() {
+  auto& inst = world().context<SoundBankInstance>();
+  if (inst.bank.get() == this) inst.bank = {};
+}
+
+void SoundCaling::Play(const std::string& clip) {
+  auto* source = gameObject().get<eng::AudioSource>();
+  if (!source) return;
+  source->clip = "Sounds/" + clip;
+  source->Play();
+  lastPlayed_ = clip;
+  ++playCount_;
+}
+
+void SoundCaling::Stop(const std::string&) {
+  if (auto* source = gameObject().get<eng::AudioSource>()) source->Stop();
+}
+
+SoundCaling* soundBank(eng::World& world) { return world.context<SoundBankInstance>().bank.get(); }
+
+void playSound(eng::World& world, const std::string& clip) {
+  if (SoundCaling* bank = soundBank(world)) bank->Play(clip);
+}
+
+}  // namespace gf

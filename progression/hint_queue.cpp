@@ -1,0 +1,19 @@
+// Marking item hints pending.
+#include "progression/hint_queue.h"
+
+#include <string>
+
+#include "engine/store.h"
+#include "engine/world.h"
+
+namespace gf {
+
+void raiseItemHint(eng::World& world, int hint, std::string_view flagKey, float delaySeconds) {
+  if (hint < 0 || hint >= kItemHintCount) return;
+  if (!flagKey.empty() && world.hasStore() && world.store().getInt(std::string(flagKey)) != 0) return;
+  auto& state = world.context<ItemHintState>();
+  state.pending[static_cast<std::size_t>(hint)] = true;
+  if (delaySeconds >= 0 && state.checkStatus) state.checkStatus(delaySeconds);
+}
+
+}  // namespace gf
