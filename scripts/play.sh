@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up everything on a fresh Debian machine, builds the game and starts its window.
+# Extra arguments go to the game (for example --window 720x1280 or --save-dir DIR).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DGF_BUILD_TESTS=OFF -DGF_BUILD_BENCH=OFF
+cmake --build build --target glimmerfin assets
+exec build/app/glimmerfin "$@"

@@ -1,0 +1,2 @@
+gf_test(sim_tests ${GF_TEST_DIR}/runner_test.cpp)
+target_link_libraries(sim_tests PRIVATE simlib)
