@@ -104,7 +104,9 @@ TEST(RunnerFormat, DurationsAndFloats) {
   for (const auto& c : cases) {
     double s = -1;
     EXPECT_EQ(gf::sim::parseDuration(c.text, &s), c.ok) << c.text;
-    if (c.ok) EXPECT_DOUBLE_EQ(s, c.seconds) << c.text;
+    if (c.ok) {
+      EXPECT_DOUBLE_EQ(s, c.seconds) << c.text;
+    }
   }
   EXPECT_EQ(gf::sim::formatFloat(3.0f, true), "3.0");
   EXPECT_EQ(gf::sim::formatFloat(0.1f, true), "0.1");
