@@ -5,7 +5,6 @@
 
 namespace gf {
 
-void buildSplashScene(eng::World&) {}
 void buildFishScene(eng::World&) {}
 void buildTutorialScene(eng::World&) {}
 void buildShooterScene(eng::World&) {}
