@@ -1,0 +1,300 @@
+// Speed of the saved game: flushing a full tank against raw SQLite, flushing nothing,
+// opening and reading a save, and the vector and timestamp encodings.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/keys.h"
+#include "core/prefs.h"
+#include "core/timestamp.h"
+#include "engine/log.h"
+#include "engine/store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace key = gf::key;
+using eng::Store;
+using eng::StoreValue;
+
+constexpr int kFish = 100;
+constexpr int kDecorations = 50;
+constexpr int kOtherKeys = 50;  // wallet, supplies, counters: 1,500 keys in all
+constexpr std::int64_t kNowMicros = 1'700'000'000'000'000;
+
+class ScratchDir {
+ public:
+  explicit ScratchDir(const std::string& name)
+      : path_(fs::temp_directory_path() / ("gf-bench-" + name + "-" + std::to_string(::getpid()))) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~ScratchDir() { fs::remove_all(path_); }
+  [[nodiscard]] const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// The save of a full tank: 100 fish records of 13 keys, 50 decorations of 3 keys and
+// 50 other keys. `generation` changes every value, so each generation is all-new.
+std::map<std::string, StoreValue> fullTank(int generation) {
+  std::map<std::string, StoreValue> rows;
+  const auto stamp = [&](int i) {
+    return gf::encodeTimestamp(gf::timestampFromUnixMicros(kNowMicros + (generation * 1000LL + i) * 1'000'000));
+  };
+  const auto vector = [&](int i) {
+    return gf::encodeVector({static_cast<float>(i) + generation * 0.5f, -3.25f * i, 0.0f});
+  };
+  for (int i = 1; i <= kFish; ++i) {
+    rows[key::numbered(key::Type, i)] = 1 + (i + generation) % 30;
+    rows[key::numbered(key::TotalLife, i)] = stamp(i);
+    rows[key::numbered(key::isBaby, i)] = (i + generation) % 2;
+    rows[key::numbered(key::LifeFeedCheck, i)] = (i + generation + 1) % 2;
+    rows[key::numbered(key::Life, i)] = stamp(i + 1);
+    rows[key::numbered(key::LifeNumber, i)] = 0.25f * i + generation;
+    rows[key::numbered(key::Fed, i)] = stamp(i + 2);
+    rows[key::numbered(key::FedLevel, i)] = 1.5f * i + generation;
+    rows[key::numbered(key::isDisease, i)] = (i + generation) % 2;
+    rows[key::numbered(key::isDead, i)] = (i + generation + 1) % 2;
+    rows[key::numbered(key::firstTime, i)] = (i + generation) % 2;
+    rows[key::numbered(key::timeCheck, i)] = (i + generation + 1) % 2;
+    rows[key::numbered(key::pos, i)] = vector(i);
+  }
+  for (int n = 1; n <= kDecorations; ++n) {
+    rows[key::numbered(key::decotype, n)] = n + generation;
+    rows[key::numbered(key::decopos, n)] = vector(n);
+    rows[key::numbered(key::decoScale, n)] = vector(n + 1);
+  }
+  for (int k = 0; k < kOtherKeys; ++k) rows[key::numbered(key::supply, k)] = k * 7 + generation;
+  return rows;
+}
+
+void writeAll(Store& store, const std::map<std::string, StoreValue>& rows) {
+  for (const auto& [k, v] : rows) {
+    if (const int* i = std::get_if<int>(&v)) store.setInt(k, *i);
+    else if (const float* f = std::get_if<float>(&v)) store.setFloat(k, *f);
+    else store.setString(k, std::get<std::string>(v));
+  }
+}
+
+std::unique_ptr<Store> openStore(const fs::path& dir) {
+  std::string error;
+  auto store = Store::open(dir, &error);
+  if (!store) std::fprintf(stderr, "%s\n", error.c_str());
+  return store;
+}
+
+// The same rows written by hand: one transaction, one prepared INSERT OR REPLACE, the
+// store's table and pragmas, rows in key order.
+class RawWriter {
+ public:
+  explicit RawWriter(const fs::path& file) {
+    sqlite3_open(file.c_str(), &db_);
+    sqlite3_exec(db_,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                 "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
+                 " WITHOUT ROWID;",
+                 nullptr, nullptr, nullptr);
+    sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1, &insert_,
+                       nullptr);
+  }
+  ~RawWriter() {
+    sqlite3_finalize(insert_);
+    sqlite3_close(db_);
+  }
+  void write(const std::map<std::string, StoreValue>& rows) {
+    sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (const auto& [k, v] : rows) {
+      sqlite3_bind_text(insert_, 1, k.data(), static_cast<int>(k.size()), SQLITE_STATIC);
+      if (const int* i = std::get_if<int>(&v)) {
+        sqlite3_bind_int(insert_, 2, 0);
+        sqlite3_bind_int(insert_, 3, *i);
+      } else if (const float* f = std::get_if<float>(&v)) {
+        sqlite3_bind_int(insert_, 2, 1);
+        sqlite3_bind_int64(insert_, 3, std::bit_cast<std::uint32_t>(*f));
+      } else {
+        const std::string& s = std::get<std::string>(v);
+        sqlite3_bind_int(insert_, 2, 2);
+        sqlite3_bind_text(insert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+      }
+      sqlite3_step(insert_);
+      sqlite3_reset(insert_);
+    }
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* insert_ = nullptr;
+};
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Flush of a full tank with every value changed, and in the same iteration the raw
+// transaction with the same rows; the reported time is the flush, the counters
+// compare the two.
+void BM_FlushAllChangedVsRaw(benchmark::State& state) {
+  eng::setLogToStderr(false);
+  ScratchDir storeDir("flush"), rawDir("raw");
+  auto store = openStore(storeDir.path());
+  RawWriter raw(rawDir.path() / "raw.db");
+  const auto first = fullTank(0);
+  writeAll(*store, first);
+  (void)store->flush();
+  raw.write(first);
+
+  double flushSeconds = 0, rawSeconds = 0;
+  int generation = 1;
+  for (auto _ : state) {
+    const auto rows = fullTank(generation++);
+    writeAll(*store, rows);
+    if (store->unflushedCount() != rows.size()) state.SkipWithError("not every key changed");
+
+    auto start = std::chrono::steady_clock::now();
+    const bool ok = store->flush();
+    const double flush = secondsSince(start);
+    if (!ok) state.SkipWithError("flush failed");
+
+    start = std::chrono::steady_clock::now();
+    raw.write(rows);
+    const double rawTime = secondsSince(start);
+
+    flushSeconds += flush;
+    rawSeconds += rawTime;
+    state.SetIterationTime(flush);
+  }
+  state.counters["keys"] = static_cast<double>(first.size());
+  state.counters["flush_ms"] = 1e3 * flushSeconds / static_cast<double>(state.iterations());
+  state.counters["raw_ms"] = 1e3 * rawSeconds / static_cast<double>(state.iterations());
+  state.counters["flush_per_raw"] = flushSeconds / rawSeconds;
+}
+BENCHMARK(BM_FlushAllChangedVsRaw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+std::map<std::string, std::pair<long long, long long>> fileStamps(const fs::path& dir) {
+  std::map<std::string, std::pair<long long, long long>> stamps;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    struct stat st {};
+    if (::stat(entry.path().c_str(), &st) == 0) {
+      stamps[entry.path().filename().string()] = {st.st_size, st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec};
+    }
+  }
+  return stamps;
+}
+
+// A flush with nothing changed (argument 0), and with every key written again with the
+// value it holds first (argument 1): no change either way, so the folder must be
+// exactly as before.
+void BM_FlushNoChange(benchmark::State& state) {
+  const bool rewrite = state.range(0) != 0;
+  eng::setLogToStderr(false);
+  ScratchDir dir("nochange");
+  auto store = openStore(dir.path());
+  const auto rows = fullTank(0);
+  writeAll(*store, rows);
+  (void)store->flush();
+  const auto before = fileStamps(dir.path());
+  for (auto _ : state) {
+    if (rewrite) writeAll(*store, rows);
+    benchmark::DoNotOptimize(store->flush());
+  }
+  if (store->unflushedCount() != 0 || fileStamps(dir.path()) != before) state.SkipWithError("the disk was touched");
+  if (rewrite) state.counters["keys_rewritten"] = static_cast<double>(rows.size());
+}
+BENCHMARK(BM_FlushNoChange)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Opening a full tank's save and reading every value back, then closing it.
+void BM_OpenAndReadAll(benchmark::State& state) {
+  eng::setLogToStderr(false);
+  ScratchDir dir("open");
+  {
+    auto store = openStore(dir.path());
+    writeAll(*store, fullTank(0));
+    (void)store->flush();
+  }
+  std::size_t keys = 0;
+  for (auto _ : state) {
+    auto store = openStore(dir.path());
+    if (!store) {
+      state.SkipWithError("open failed");
+      break;
+    }
+    std::size_t bytes = 0;
+    for (const auto& [k, v] : store->all()) bytes += k.size() + v.index();
+    benchmark::DoNotOptimize(bytes);
+    keys = store->all().size();
+  }
+  state.counters["keys"] = static_cast<double>(keys);
+}
+BENCHMARK(BM_OpenAndReadAll)->Unit(benchmark::kMillisecond);
+
+std::vector<std::string> vectorTexts() {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 64; ++i) texts.push_back(gf::encodeVector({i * 1.5f, -i * 0.25f, i * 1e-3f}));
+  return texts;
+}
+
+void BM_VectorEncode(benchmark::State& state) {
+  float x = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(gf::encodeVector({x, -x, 0.5f}));
+    x += 0.25f;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_VectorEncode);
+
+void BM_VectorDecode(benchmark::State& state) {
+  const auto texts = vectorTexts();
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(gf::decodeVector(texts[i++ & 63]));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_VectorDecode);
+
+void BM_TimestampEncode(benchmark::State& state) {
+  gf::Timestamp t = gf::timestampFromUnixMicros(kNowMicros);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(gf::encodeTimestamp(t));
+    t.utcTicks += 123'456'789;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TimestampEncode);
+
+std::vector<std::string> timestampTexts() {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 64; ++i) {
+    texts.push_back(gf::encodeTimestamp(gf::timestampFromUnixMicros(kNowMicros - i * 3'600'000'000LL)));
+  }
+  return texts;
+}
+
+void BM_TimestampDecode(benchmark::State& state) {
+  const auto texts = timestampTexts();
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(gf::parseTimestamp(texts[i++ & 63]));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TimestampDecode);
+
+// The calculator on texts spread over 64 hours: parse, two local readings, rounding.
+void BM_TimeDiffernceCalculator(benchmark::State& state) {
+  const auto texts = timestampTexts();
+  const eng::ManualWallClock clock(kNowMicros);
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(gf::TimeDiffernceCalculator(texts[i++ & 63], clock));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TimeDiffernceCalculator);
+
+}  // namespace

@@ -1,0 +1,6 @@
+# The saved game's value encodings: flags, vectors, Base64, timestamps, keys.
+gf_test(encoding_tests
+  ${GF_TEST_DIR}/prefs_test.cpp
+  ${GF_TEST_DIR}/timestamp_test.cpp
+  ${GF_TEST_DIR}/keys_test.cpp
+)
