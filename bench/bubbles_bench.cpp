@@ -26,30 +26,25 @@ void BM_ResolveShotFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_ResolveShotFullBoard);
 
-// The heaviest shot: pops a 31-ball chain and drops about 200 bubbles.
-void BM_ResolveShotBigDrop(benchmark::State& state) {
-  const bub::Board board = bub::chainBoard(kFullRows, 42);
+// Repeats one shot on a fresh copy of `board` and reports what it popped and dropped.
+void repeatShot(benchmark::State& state, const bub::Board& board, double angle, bub::Ball ball) {
   bub::ShotResult result;
   for (auto _ : state) {
     bub::Board copy = board;
-    bub::resolveShot(copy, bub::layout::kCatapult, 90, bub::Ball{0}, result);
-    benchmark::DoNotOptimize(result.settle.dropped.data());
+    bub::resolveShot(copy, bub::layout::kCatapult, angle, ball, result);
+    benchmark::DoNotOptimize(result.settle.popped.data());
   }
-  state.counters["dropped"] = static_cast<double>(result.settle.dropped.size());
   state.counters["popped"] = static_cast<double>(result.settle.popped.size());
+  state.counters["dropped"] = static_cast<double>(result.settle.dropped.size());
 }
+
+// The heaviest shot: pops a 31-ball chain and drops 189 bubbles.
+void BM_ResolveShotBigDrop(benchmark::State& state) { repeatShot(state, bub::chainBoard(kFullRows, 42), 90, bub::Ball{0}); }
 BENCHMARK(BM_ResolveShotBigDrop);
 
 // One colour everywhere: the pop flood fill walks the whole board.
 void BM_ResolveShotWholeBoardPop(benchmark::State& state) {
-  const bub::Board board = bub::fullBoard(kFullRows, 1, 42);
-  bub::ShotResult result;
-  for (auto _ : state) {
-    bub::Board copy = board;
-    bub::resolveShot(copy, bub::layout::kCatapult, 75, bub::Ball{0}, result);
-    benchmark::DoNotOptimize(result.settle.popped.data());
-  }
-  state.counters["popped"] = static_cast<double>(result.settle.popped.size());
+  repeatShot(state, bub::fullBoard(kFullRows, 1, 42), 75, bub::Ball{0});
 }
 BENCHMARK(BM_ResolveShotWholeBoardPop);
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kMaxAttempts = 40;
 constexpr int kMaxBotShots = 90;  // a layout the bot needs more shots for is too slow to be fun
-constexpr int kSpareMoves = 2;
+constexpr int kSpareMoves = 3;
 constexpr int kMinRows = 3;
 constexpr int kMaxPlanRows = 12;
 constexpr int kAlwaysFullRows = 2;  // everything below hangs from these
@@ -181,7 +181,7 @@ LevelPlan planFor(int number) {
   }
   plan.maxStones = n >= 20 ? 1 + (n - 20) / 20 : 0;
   plan.popShare = lerp(0.3, 0.5, t);
-  plan.moveSlack = lerp(1.7, 1.15, t);
+  plan.moveSlack = lerp(2.0, 1.3, t);
   plan.powers = {n >= 3, n >= 12, n >= 25};
   return plan;
 }

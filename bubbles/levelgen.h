@@ -21,7 +21,7 @@ struct LevelPlan {
   int fish = 0;             // fish bubbles for the fish target
   int maxStones = 0;
   double popShare = 0.6;    // share of the board the pop target asks for
-  double moveSlack = 1.7;   // moves allowed per shot the bot needed
+  double moveSlack = 2.0;   // moves allowed per shot the bot needed
   std::array<bool, kPowerCount> powers{};
 };
 LevelPlan planFor(int number);
