@@ -7,6 +7,7 @@
 #include <bit>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <limits>
 
 #include "engine/log.h"
