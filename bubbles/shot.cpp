@@ -187,6 +187,12 @@ double clampAngle(double degrees) {
   return std::clamp(degrees, kMinAngle, kMaxAngle);
 }
 
+double aimAngleToward(Vec2 from, Vec2 to) {
+  const double degrees = std::atan2(from.y - to.y, to.x - from.x) * 180 / kPi;
+  if (!(degrees >= 0)) return to.x >= from.x ? kMinAngle : kMaxAngle;  // below, or the same point
+  return std::clamp(degrees, kMinAngle, kMaxAngle);
+}
+
 Flight traceFlight(const Board& board, Vec2 start, double degrees, int maxBounces, std::vector<Vec2>* path) {
   const double radians = clampAngle(degrees) * kPi / 180;
   double dx = std::cos(radians);

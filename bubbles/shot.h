@@ -23,6 +23,10 @@ inline constexpr int kMinGroup = 3;
 // number, or beyond 0..180) is logged and treated as straight up or clamped.
 double clampAngle(double degrees);
 
+// The shot angle that aims from `from` (the catapult) toward a pointer at `to`, within
+// kMinAngle..kMaxAngle; a pointer level with or below the catapult aims flat to its side.
+double aimAngleToward(Vec2 from, Vec2 to);
+
 struct Flight {
   Vec2 contact;                 // ball centre where the flight ended
   std::optional<Cell> hitCell;  // the bubble it touched, if any

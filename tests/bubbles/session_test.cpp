@@ -31,7 +31,7 @@ bub::Level makeLevel(const std::vector<std::string>& rows, int moves, TargetType
   return level;
 }
 
-double aimAt(bub::Cell cell) { return bubtest::angleTo(bub::layout::kCatapult, bub::cellCenter(cell)); }
+double aimAt(bub::Cell cell) { return bub::aimAngleToward(bub::layout::kCatapult, bub::cellCenter(cell)); }
 
 TEST(BubbleSession, WinsOnTheTargetAndTurnsMovesLeftIntoBonusShots) {
   bub::Session session(makeLevel({"00.........."}, 5));

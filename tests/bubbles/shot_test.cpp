@@ -208,6 +208,17 @@ TEST(BubbleShot, BallIsLostWhenTheBoardHasNoRoom) {
   EXPECT_TRUE(log.contains("[bubbles] a ball cannot settle in row 0, column 0"));
 }
 
+TEST(BubbleShot, PointerAimGivesAnglesInRange) {
+  const Vec2 c = layout::kCatapult;
+  EXPECT_NEAR(bub::aimAngleToward(c, {c.x, 100}), 90, 1e-9);
+  EXPECT_NEAR(bub::aimAngleToward(c, {c.x + 100, c.y - 100}), 45, 1e-9);
+  EXPECT_NEAR(bub::aimAngleToward(c, {c.x - 100, c.y - 100}), 135, 1e-9);
+  EXPECT_EQ(bub::aimAngleToward(c, {c.x + 500, c.y - 10}), bub::kMinAngle);
+  EXPECT_EQ(bub::aimAngleToward(c, {c.x + 50, c.y + 200}), bub::kMinAngle);  // below the catapult, right
+  EXPECT_EQ(bub::aimAngleToward(c, {c.x - 50, c.y + 200}), bub::kMaxAngle);
+  EXPECT_EQ(bub::aimAngleToward(c, c), bub::kMinAngle);
+}
+
 TEST(BubbleShot, AnglesAreClampedAndNonsenseIsLogged) {
   bubtest::LogLines log;
   EXPECT_EQ(bub::clampAngle(5), bub::kMinAngle);

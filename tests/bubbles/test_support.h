@@ -1,7 +1,5 @@
-// Test helpers: boards written as row texts, the angle that aims at a point, and a
-// capture of the bubble game's log lines.
+// Test helpers: boards written as row texts, and a capture of the bubble game's log lines.
 #pragma once
-#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,11 +26,6 @@ inline bub::Board makeBoard(const std::vector<std::string>& rows) {
     ++row;
   }
   return board;
-}
-
-// Shot angle in degrees from `from` toward `to` (canvas y grows downward).
-inline double angleTo(bub::Vec2 from, bub::Vec2 to) {
-  return std::atan2(from.y - to.y, to.x - from.x) * 180.0 / 3.14159265358979323846;
 }
 
 // Collects the bubble game's log lines while alive.
