@@ -1,0 +1,85 @@
+// The heads-up counters (`TextCounter`): coins, gems, lives, the fish count with the
+// tank's capacity, and the level number, each punched when it changes. Its wake runs
+// the first-launch set-up of a new game and credits the pending level reward.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/handle.h"
+
+namespace gf {
+
+class TextCounter : public eng::ComponentT<TextCounter> {
+ public:
+  static constexpr const char* kTypeName = "TextCounter";
+  // Name of the counter object on the level-complete screen: it shows the level just won.
+  static constexpr const char* kLevelCompleteName = "levelCom";
+  static constexpr float kGgDelaySeconds = 0.1f;  // recount after a refresh
+  static constexpr float kPunchAmount = 1.2f;
+  static constexpr float kPunchSeconds = 0.5f;
+
+  // Scene fields (objects carrying an eng::Text unless said otherwise).
+  bool fishScene = false;         // the aquarium's counters
+  bool gameScene = false;         // a shooter level's counters
+  eng::ObjRef coinsText;          // coin balance
+  eng::ObjRef lifeText;           // lives
+  eng::ObjRef gemText;            // gem balance
+  eng::ObjRef fishesNumber;       // "count/capacity"
+  eng::ObjRef fishParent;         // the fish container; its children from 1 on are fish
+  std::vector<int> fishesInAq;    // fish capacity per tank, indexed by "bgvalue1"
+  eng::ObjRef levelNoTxt;         // level number
+  eng::ObjRef lifeImg;            // the lives icon
+  eng::ObjRef refill;             // the refill sign shown when no life is left
+  eng::ObjRef firstFish;          // the object carrying `FishProducter`, for the first fish
+
+  // The wake: publishes the instance, runs the first launch, fills every counter.
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Redraws every counter from the store; schedules `gg`.
+  void RefreshFish();
+  // Recounts the fish (a fish removed in the frame of the refresh is gone by now).
+  void gg();
+  void IndicateFishNumber();
+  void IndicateCoins();
+  void IndicateGems();
+  void IndicateLife();
+
+  // The capacity of the tank on show: fishesInAq["bgvalue1"], the index clamped into the
+  // table with a log line when the store holds a value outside it; 0 with no table.
+  [[nodiscard]] int capacity() const;
+  // Fish in the container now (child count - 1; 0 without a container).
+  [[nodiscard]] int fishCount() const;
+
+  static void registerOps(eng::OpBuilder<TextCounter>& b) {
+    b.op("RefreshFish", &TextCounter::RefreshFish)
+        .op("gg", &TextCounter::gg)
+        .op("IndicateFishNumber", &TextCounter::IndicateFishNumber)
+        .op("IndicateCoins", &TextCounter::IndicateCoins)
+        .op("IndicateGems", &TextCounter::IndicateGems)
+        .op("IndicateLife", &TextCounter::IndicateLife);
+  }
+  void visitRefs(const eng::RefVisitor& v) override {
+    v(coinsText);
+    v(lifeText);
+    v(gemText);
+    v(fishesNumber);
+    v(fishParent);
+    v(levelNoTxt);
+    v(lifeImg);
+    v(refill);
+    v(firstFish);
+  }
+
+ private:
+  void showLives();
+  void setFishText();
+  void punch(eng::ObjRef target);
+};
+
+// `TextCounter.instance`: the last counter set that woke, or null once it is gone
+// (callers skip a missing one).
+[[nodiscard]] TextCounter* textCounter(eng::World& world);
+
+}  // namespace gf
