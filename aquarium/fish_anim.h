@@ -31,6 +31,7 @@ class FishAnim : public eng::ComponentT<FishAnim> {
   eng::ObjRef Bg;       // the wide tank background
   eng::Vec3 offset;     // background position relative to the fish at a move's start
 
+  void Start() override;   // the swim begins
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;  // the background follow

@@ -7,6 +7,7 @@
 
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/math.h"
 
 namespace eng {
 class GameObject;
@@ -23,6 +24,12 @@ struct FishProducerState {
   // False from the aquarium start until the restore has rebuilt the stored fish: a save
   // in that window must not overwrite the records with a half-built tank.
   bool restored = false;
+};
+
+// The world position of the egg that is hatching (`egg.eggpos`): the egg sets it before
+// each InstFish of a baby, which appears there.
+struct EggHatchState {
+  eng::Vec2 eggpos;
 };
 
 // Delay between the aquarium start and GetBackup, seconds.

@@ -116,7 +116,7 @@ class FishPropertiesTembry : public eng::ComponentT<FishPropertiesTembry> {
   [[nodiscard]] std::string moved(const std::string& clock, double minutes);
   [[nodiscard]] float minutesBetweenNowAnd(const std::string& clock);
   [[nodiscard]] int childIndex() const;
-  void logTimingOp(const std::string& text) const;
+  void logTimingOp(const std::string& text);
 
   eng::RoutineId life_;
 };

@@ -5,7 +5,6 @@
 
 namespace gf {
 
-void buildFishScene(eng::World&) {}
 void buildTutorialScene(eng::World&) {}
 void buildShooterScene(eng::World&) {}
 void buildMapScene(eng::World&) {}

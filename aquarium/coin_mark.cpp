@@ -1,0 +1,17 @@
+// The coin mark's pop and its timed hide.
+#include "aquarium/coin_mark.h"
+
+#include "engine/object.h"
+#include "engine/world.h"
+
+namespace gf {
+
+void CoinMark::OnEnable() {
+  world().tweens().punchScale(object(), {0.3f, 0.3f, 0}, 0.4f);
+  CancelInvoke("Hide");
+  Invoke("Hide", kCoinMarkSeconds);
+}
+
+void CoinMark::Hide() { gameObject().setActive(false); }
+
+}  // namespace gf

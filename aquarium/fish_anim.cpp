@@ -1,0 +1,68 @@
+// A fish's wandering and the background follow.
+#include "aquarium/fish_anim.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object.h"
+#include "engine/world.h"
+
+namespace gf {
+
+float backgroundXFor(float fishLocalX) { return std::clamp(-fishLocalX, -kBgScrollLimit, kBgScrollLimit); }
+
+void FishAnim::OnEnable() {
+  // The swim begins when the fish starts; a fish whose swim was switched off picks it
+  // up again when switched on.
+  if (started() && !swim_) swim_ = StartCoroutine(Swim());
+}
+
+void FishAnim::OnDisable() {
+  if (swim_) StopCoroutine(swim_);
+  swim_ = {};
+}
+
+void FishAnim::Start() {
+  if (!swim_) swim_ = StartCoroutine(Swim());
+}
+
+void FishAnim::Update() {
+  if (!isBgMove) return;
+  eng::GameObject* bg = Bg.get();
+  if (!bg) return;
+  bg->transform().localPosition.x = backgroundXFor(transform().localPosition.x);
+}
+
+eng::Routine FishAnim::Swim() {
+  eng::Random& rnd = world().random();
+  eng::TweenSystem& tweens = world().tweens();
+  for (;;) {
+    if (time == 0) {
+      time = kSwimInSeconds;
+      const bool left = rnd.range(0, 2) == 0;
+      pointMove = {(left ? min.x : max.x) / kSwimInDivisor, kSwimInY, 0};
+    } else {
+      time = rnd.range(kSwimMinSeconds, kSwimMaxSeconds);
+      pointMove = {rnd.range(min.x, max.x), rnd.range(min.y, max.y), 0};
+    }
+    const eng::Vec3 here = transform().localPosition;
+    if (std::fabs(pointMove.x - here.x) <= kShortHop) {
+      co_await eng::nextFrame();
+      continue;
+    }
+    const float sx = transform().localScale.x;
+    if (here.x > pointMove.x) {
+      if (sx > 0) tweens.scaleX(object(), -sx, kTurnSeconds).setEase(eng::Ease::Linear);
+    } else {
+      tweens.scaleX(object(), std::fabs(sx), kTurnSeconds).setEase(eng::Ease::Linear);
+    }
+    co_await eng::wait(kTurnSeconds);
+    tweens.moveLocal(object(), {pointMove.x, pointMove.y, 0}, time).setEase(eng::Ease::Linear);
+    if (isBgMove) {
+      if (eng::GameObject* bg = Bg.get()) offset = bg->transform().localPosition - transform().localPosition;
+    }
+    co_await eng::wait(time);
+  }
+}
+
+}  // namespace gf

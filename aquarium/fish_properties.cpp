@@ -1,0 +1,358 @@
+// One fish's life: the once-a-minute pass, growing up, the death sequence and floating.
+#include "aquarium/fish_properties.h"
+
+#include <cmath>
+
+#include "aquarium/fish_anim.h"
+#include "aquarium/fish_producer.h"
+#include "aquarium/fish_tables.h"
+#include "aquarium/supply_state.h"
+#include "core/keys.h"
+#include "core/sound_bank.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/store.h"
+#include "engine/world.h"
+#include "progression/hint_queue.h"
+
+namespace gf {
+namespace {
+
+constexpr float kHungryMargin = 0.1f;        // FeedLevel is held at thr + 0.1 while hungry
+constexpr float kHintHalfThreshold = 0.5f;   // the feeding hint from half the threshold
+constexpr float kRecoveryMinutes = 180;      // life given back per fed pass
+constexpr float kAfterCureMinutes = 180;     // the after-cure disease roll waits this long
+constexpr float kFungusShift2 = 0.25f, kFungusShift3 = 0.5f;  // feed clock speed-up, minutes per pass
+constexpr float kAdultAlpha = 1.0f / 255.0f;  // an adult's own image: all but invisible
+constexpr float kHintDelay = 0.5f;
+
+bool coinFlip(eng::World& w) { return w.random().range(0, 2) == 0; }
+
+}  // namespace
+
+void FishPropertiesTembry::registerOps(eng::OpBuilder<FishPropertiesTembry>& b) {
+  b.op("FishLifeCounter", &FishPropertiesTembry::FishLifeCounter)
+      .op("BabyChecker", &FishPropertiesTembry::BabyChecker)
+      .op("DeadAnimStart", &FishPropertiesTembry::DeadAnimStart)
+      .op("boostLife", &FishPropertiesTembry::boostLife)
+      .op("ShowDeatils", &FishPropertiesTembry::ShowDeatils)
+      .op("FishClicked", &FishPropertiesTembry::FishClicked)
+      .op("TimeDiffernceCalculator", &FishPropertiesTembry::logTimingOp)
+      .op("FishLifeCounterTesting", &FishPropertiesTembry::FishLifeCounterTesting);
+}
+
+void FishPropertiesTembry::visitRefs(const eng::RefVisitor& v) {
+  v(ParentOfFish);
+  v(fungus);
+  v(LifeBar.objectRef());
+  v(FeedBar.objectRef());
+  v(SellPriceText.objectRef());
+  v(FishName.objectRef());
+  v(FishType.objectRef());
+  v(Status.objectRef());
+  v(deleteBtn);
+  v(cureBtn);
+  v(fungal);
+  v(sellBtn);
+  v(retriveBtn);
+  v(StatusPanel);
+  v(StatusBg);
+  v(BgForMovement);
+  v(localref.objectRef());
+  v(deadFishParticles);
+}
+
+// ---- clocks ----
+
+std::string FishPropertiesTembry::nowText() const { return timestampNow(world().wallClock()); }
+
+float FishPropertiesTembry::TimeDiffernceCalculator(const std::string& text) const {
+  return gf::TimeDiffernceCalculator(text, world().wallClock(), gameObject().name());
+}
+
+void FishPropertiesTembry::logTimingOp(const std::string& text) {
+  eng::logInfo("fish", gameObject().name() + ": " + std::to_string(TimeDiffernceCalculator(text)) + " minutes");
+}
+
+std::string FishPropertiesTembry::moved(const std::string& clock, double minutes) {
+  const Timestamp base = readTimestampOrNow(clock, gameObject().name(), world().wallClock());
+  tempLong1 = base.utcTicks;
+  LifeValue1 = addMinutes(base, minutes);
+  return encodeTimestamp(LifeValue1);
+}
+
+float FishPropertiesTembry::minutesBetweenNowAnd(const std::string& clock) { return TimeDiffernceCalculator(clock); }
+
+float FishPropertiesTembry::hungerThreshold() const {
+  const FishProducter* p = localref.get();
+  if (!p || Type < 1 || Type > static_cast<int>(p->FeedLevelFishes.size())) return 0;
+  return p->FeedLevelFishes[static_cast<std::size_t>(Type - 1)];
+}
+
+float FishPropertiesTembry::lifeSpan() const {
+  const FishProducter* p = localref.get();
+  if (!p || Type < 1 || Type > static_cast<int>(p->LifeFishes.size())) return 0;
+  return p->LifeFishes[static_cast<std::size_t>(Type - 1)];
+}
+
+int FishPropertiesTembry::childIndex() const { return gameObject().siblingIndex(); }
+
+void FishPropertiesTembry::showParticles() {
+  eng::GameObject* p = deadFishParticles.get();
+  if (!p) return;
+  p->setActive(true);
+  // A particle system plays on its first wake only; shown again it must be restarted.
+  if (auto* ps = p->get<eng::ParticleSystem>(); ps && !ps->isPlaying()) ps->Play();
+}
+
+// ---- start and the life routine ----
+
+void FishPropertiesTembry::Start() {
+  if (eng::GameObject* parent = ParentOfFish.get()) localref = eng::CompRef<FishProducter>(parent->ref());
+  if (!localref) eng::logWarn("fish", gameObject().name() + " has no fish container; its tables are missing");
+  FishLifeCounter();
+  if (eng::Text* s = Status.get()) s->text = "Normal";
+}
+
+void FishPropertiesTembry::FishLifeCounter() {
+  if (life_ && world().routineRunning(life_)) return;  // one life routine per fish
+  life_ = StartCoroutine(LifeRoutine());
+}
+
+eng::Routine FishPropertiesTembry::LifeRoutine() {
+  for (;;) {
+    co_await eng::wait(kLifePassLead);
+    if (lifePass()) {
+      co_await eng::waitFor(StartCoroutine(DeathSequence()));
+      co_return;
+    }
+    co_await eng::wait(kLifePassRest);
+  }
+}
+
+bool FishPropertiesTembry::lifePass() {
+  if (isDead) return true;
+  if (!isBaby) {
+    adultPass();
+    if (isDead) return true;
+  }
+  if (isBaby) BabyChecker();
+  return false;
+}
+
+void FishPropertiesTembry::adultPass() {
+  const float thr = hungerThreshold();
+  const float L = lifeSpan();
+  if (FeedLevel <= thr) fedBranch(thr, L);
+  if (FeedLevel > thr) hungryBranch(thr, L);
+  coinCheck();
+}
+
+void FishPropertiesTembry::fedBranch(float thr, float L) {
+  LifeFeedCheck = false;
+  const int stage = world().context<FungusTimerState>().fungusStatus;
+  if (stage == 2) DOF = moved(DOF, -kFungusShift2);
+  else if (stage == 3) DOF = moved(DOF, -kFungusShift3);
+  FeedLevel = minutesBetweenNowAnd(DOF) / 60.0f;
+  if (FeedLevel > thr * kHintHalfThreshold) raiseItemHint(world(), 4, key::feds, kHintDelay);
+  if (Life > 0 && !isDisease) {
+    DOB = moved(DOB, kRecoveryMinutes);
+    Life = minutesBetweenNowAnd(DOB) / 60.0f;
+  }
+  if (isDisease) {
+    showParticles();
+    DOB = moved(DOB, -1);
+    Life = minutesBetweenNowAnd(DOB) / 60.0f;
+    if (Life >= L) isDead = true;
+  }
+}
+
+void FishPropertiesTembry::hungryBranch(float thr, float L) {
+  FeedLevel = thr + kHungryMargin;
+  if (!DiseaseFirst && coinFlip(world())) {
+    isDisease = DiseaseFirst = true;
+    raiseItemHint(world(), 1, key::disead, kHintDelay);
+  }
+  if (!timeCkeck) {
+    const auto& supply = world().context<SupplyState>();
+    if (minutesBetweenNowAnd(supply.RecoveryFromDisease) >= kAfterCureMinutes) {
+      if (coinFlip(world())) isDisease = true;
+      timeCkeck = true;
+    }
+  }
+  if (!LifeFeedCheck) {
+    LifeFeedCheck = true;
+    DOB = moved(nowText(), -static_cast<double>(Life) * 60.0);
+  }
+  if (isDisease) {
+    if (!isDead) showParticles();
+    DOB = moved(DOB, -1);
+  }
+  Life = minutesBetweenNowAnd(DOB) / 60.0f;
+  if (Life >= L) isDead = true;
+}
+
+void FishPropertiesTembry::coinCheck() {
+  const int m = wholeMinutes(minutesBetweenNowAnd(TotalLife));
+  if (m < kCoinPeriodMinutes || isDead) return;  // a dead fish earns nothing
+  if (eng::GameObject* mark = gameObject().child(kCoinMarkChild)) mark->setActive(true);
+  const FishProducter* p = localref.get();
+  int perPeriod = 0;
+  if (p && Type >= 1 && Type <= static_cast<int>(p->CoinsAmountProduce.size()))
+    perPeriod = static_cast<int>(p->CoinsAmountProduce[static_cast<std::size_t>(Type - 1)]);
+  eng::Store& store = world().store();
+  store.setInt(key::Gems, store.getInt(key::Gems) + (m / kCoinPeriodMinutes) * perPeriod);
+  store.requestFlush();
+  TotalLife = nowText();
+}
+
+// ---- growing up ----
+
+void FishPropertiesTembry::growUp() {
+  if (auto* img = gameObject().get<eng::Image>()) img->color = eng::Color::white(kAdultAlpha);
+  if (eng::GameObject* figure = gameObject().child(kFigureChild)) figure->setActive(true);
+  DOB = DOF = TotalLife = nowText();
+  isBaby = false;
+}
+
+void FishPropertiesTembry::BabyChecker() {
+  if (wholeMinutes(minutesBetweenNowAnd(TotalLife)) >= kBabyGrowMinutes) growUp();
+  const auto& supply = world().context<SupplyState>();
+  if (supply.isInstaGrow || supply.isMagicExist) growUp();
+}
+
+void FishPropertiesTembry::boostLife(float minutes) {
+  if (!(Life > 0) || isDisease) return;
+  DOB = moved(DOB, minutes);
+  Life = minutesBetweenNowAnd(DOB) / 60.0f;
+}
+
+// ---- death ----
+
+eng::Routine FishPropertiesTembry::DeathSequence() {
+  if (auto* anim = gameObject().get<FishAnim>()) {
+    if (auto* audio = gameObject().get<eng::AudioSource>()) {
+      audio->clip = deadFish;
+      audio->setEnabled(true);
+      audio->Play();
+    }
+    if (auto* img = gameObject().get<eng::Image>()) {
+      if (const FishProducter* p = localref.get()) img->sprite = p->DeadFish;
+      img->color = eng::Color::white();
+      img->setNativeSize();
+    }
+    if (gameObject().childCount() > kFigureChild) gameObject().child(kFigureChild)->setActive(false);
+    gameObject().removeComponent(anim);
+    world().tweens().stop(object());
+    transform().localScale = coinFlip(world()) ? eng::Vec3{-1, 1, 1} : eng::Vec3{1, 1, 1};
+    world().tweens().moveLocalY(object(), kDeadSinkY, kSinkSeconds).setEase(eng::Ease::Linear);
+  }
+  co_await eng::wait(kSinkSeconds);
+  DeadAnimStart();
+  if (isBaby) BabyChecker();
+}
+
+void FishPropertiesTembry::DeadAnimStart() {
+  raiseItemHint(world(), 8, key::deadtut, kHintDelay);
+  world()
+      .tweens()
+      .moveLocalY(object(), kDeadFloatY, kFloatSeconds)
+      .setEase(eng::Ease::Linear)
+      .setLoops(-1, eng::LoopType::PingPong);
+}
+
+// ---- the status panel ----
+
+void FishPropertiesTembry::FishClicked() {
+  playSound(world(), "screenMove");
+  ShowDeatils();
+}
+
+bool FishPropertiesTembry::OnPointerClick() {
+  FishClicked();
+  return true;
+}
+
+void FishPropertiesTembry::ShowDeatils() {
+  auto setShown = [](eng::ObjRef r, bool shown) {
+    if (eng::GameObject* o = r.get()) o->setActive(shown);
+  };
+  auto setText = [](const eng::CompRef<eng::Text>& t, const std::string& text) {
+    if (eng::Text* x = t.get()) x->text = text;
+  };
+  auto setBarsShown = [&](bool shown) {
+    for (const auto* bar : {&LifeBar, &FeedBar})
+      if (eng::GameObject* o = bar->object().get(); o && o->parent()) o->parent()->setActive(shown);
+  };
+  auto setBg = [&](const std::string& sprite) {
+    if (eng::GameObject* bg = StatusBg.get())
+      if (auto* img = bg->get<eng::Image>()) img->sprite = sprite;
+  };
+
+  if (eng::GameObject* container = ParentOfFish.get()) {
+    for (eng::GameObject* child : container->children()) {
+      if (child->childCount() > 0) child->child(kSelectionMarkChild)->setActive(false);
+      if (auto* anim = child->get<FishAnim>()) anim->isBgMove = false;
+    }
+  }
+  if (eng::GameObject* mark = gameObject().child(kSelectionMarkChild)) mark->setActive(true);
+  if (auto* anim = gameObject().get<FishAnim>()) anim->isBgMove = true;
+  if (eng::GameObject* bg = BgForMovement.get())
+    bg->transform().localPosition.x = backgroundXFor(transform().localPosition.x);
+  if (eng::GameObject* panel = StatusPanel.get()) {
+    panel->setActive(true);
+    world().callOperation(*panel, kStatusPanelValueOp, childIndex());
+  }
+
+  const FishProducter* p = localref.get();
+  const bool known = p && Type >= 1 && Type <= static_cast<int>(p->namesFish.size());
+  setText(FishName, known ? p->namesFish[static_cast<std::size_t>(Type - 1)] : std::string());
+  const auto& supply = world().context<SupplyState>();
+  if (isDead) {
+    setShown(cureBtn, false);
+    setShown(sellBtn, false);
+    setShown(fungal, false);
+    setShown(deleteBtn, true);
+    setShown(retriveBtn, true);
+    setBarsShown(false);
+    setBg(SpriteForDeadBg);
+    setText(SellPriceText, "Nill");
+    setText(Status, "Dead");
+  } else {
+    const float thr = hungerThreshold();
+    if (isBaby) {
+      setText(SellPriceText, "Nill");
+      setText(FishName, "Fry");
+    } else {
+      const float L = lifeSpan();
+      if (eng::Image* bar = LifeBar.get()) bar->setFillAmount(L > 0 ? (L - Life) / L : 0);
+      if (eng::Image* bar = FeedBar.get())
+        bar->setFillAmount(supply.AutoFeederExist || supply.isMagicExist ? 1 : thr > 0 ? (thr - FeedLevel) / thr : 0);
+      const bool bonus = supply.isMagicExist || supply.InstaValueExist;
+      const int price = SellPrice + (bonus ? static_cast<int>(static_cast<float>(SellPrice) * 0.4f) : 0);
+      setText(SellPriceText, std::to_string(price));
+    }
+    setShown(deleteBtn, false);
+    setShown(retriveBtn, false);
+    setShown(sellBtn, true);
+    setBarsShown(true);
+    setBg(NrmlSpriteBg);
+    if (isDisease) {
+      setShown(cureBtn, true);
+      setShown(fungal, false);
+      setText(Status, "Diseased");
+    } else {
+      setShown(cureBtn, false);
+      if (supply.fungusStatus >= 2) {
+        setShown(fungal, true);
+        setText(Status, "Sick(Fungal)");
+      } else {
+        setShown(fungal, false);
+        setText(Status, FeedLevel >= thr ? "Hungery" : "Normal");
+      }
+    }
+  }
+  setText(FishType, FishTables::isRare(Type) ? "Rare" : "Common");
+}
+
+}  // namespace gf

@@ -1,0 +1,261 @@
+// The aquarium scene "fishscene", built in code: the tank with its wide background, the
+// fish container, the fish template and figures, the supplies holder, the decoration
+// store, the screen canvas with a placeholder status panel, and the sound bank. The
+// other modules add their parts through buildFishSceneParts.
+#include "aquarium/fish_scene.h"
+
+#include <string>
+
+#include "aquarium/coin_mark.h"
+#include "aquarium/fish_anim.h"
+#include "aquarium/fish_producer.h"
+#include "aquarium/fish_properties.h"
+#include "aquarium/fish_sorting.h"
+#include "aquarium/fish_tables.h"
+#include "core/keys.h"
+#include "core/modules.h"
+#include "core/sound_bank.h"
+#include "engine/object.h"
+#include "engine/store.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+
+namespace gf {
+namespace {
+
+constexpr eng::Vec2 kScreen{1080, 1920};
+constexpr eng::Vec2 kTankSize{3240, 1920};    // the wide background, three screens
+constexpr eng::Vec2 kFishTapSize{220, 140};   // a fish's own image: its tap area
+constexpr float kPixelsPerUnit = 100;         // figure scale 100 draws the sprites at their size
+constexpr eng::Vec3 kTemplatePosition{0, 83, 0};
+constexpr eng::Vec3 kSwimMin{-1500, -420, 0};  // the template's wander box ("full" fish)
+constexpr eng::Vec3 kSwimMax{1500, 319, 0};
+constexpr int kSwimFrames = 4;
+constexpr float kSwimFps = 8;
+
+eng::GameObject* text(eng::World& w, const char* name, eng::GameObject* parent, eng::Vec3 at, float size) {
+  eng::GameObject* o = w.create(name, parent);
+  o->transform().localPosition = at;
+  o->transform().size = {600, size * 1.4f};
+  o->add<eng::Text>()->fontSize = size;
+  return o;
+}
+
+eng::GameObject* button(eng::World& w, const char* name, eng::GameObject* parent, eng::Vec3 at) {
+  eng::GameObject* o = w.create(name, parent);
+  o->transform().localPosition = at;
+  o->transform().size = {220, 110};
+  o->add<eng::Image>()->sprite = std::string("UI/") + name;
+  o->add<eng::Button>();
+  return o;
+}
+
+// One figure per type: the swimming sprites (with FishSorting) and the disease effect.
+void buildFigures(eng::World& w, eng::GameObject& holder, int types) {
+  for (int t = 1; t <= types; ++t) {
+    const std::string id = std::to_string(t);
+    eng::GameObject* figure = w.create("Figure" + id, &holder);
+    eng::GameObject* sprites = w.create("Sprites", figure);
+    sprites->transform().localScale = {1 / kPixelsPerUnit, 1 / kPixelsPerUnit, 1};
+    auto* sorting = sprites->add<FishSorting>();
+    eng::GameObject* body = w.create("Body", sprites);
+    auto* sr = body->add<eng::SpriteRenderer>();
+    sr->sprite = "FishAnim/" + id + "/0";
+    sr->sortingLayer = "full";
+    auto* anim = body->add<eng::Animator>();
+    eng::Animator::State swim;
+    for (int f = 0; f < kSwimFrames; ++f) swim.frames.push_back("FishAnim/" + id + "/" + std::to_string(f));
+    swim.framesPerSecond = kSwimFps;
+    anim->states["swim"] = swim;
+    anim->state = "swim";
+
+    eng::GameObject* disease = w.create("Disease", figure);
+    disease->transform().localScale = {1 / kPixelsPerUnit, 1 / kPixelsPerUnit, 1};
+    auto* overlay = disease->add<eng::SpriteRenderer>();
+    overlay->sprite = "Effects/disease";
+    overlay->sortingLayer = "full";
+    auto* ps = disease->add<eng::ParticleSystem>();
+    ps->sprite = "Effects/bubble";
+    ps->color = eng::Color::rgba8(150, 220, 90, 200);
+    ps->sortingLayer = "full";
+    ps->loop = true;
+    ps->playOnAwake = true;
+    ps->rate = 3;
+    ps->lifetime = 1.2f;
+    ps->speedRange = {20, 50};
+    ps->sizeRange = {8, 16};
+    ps->emitBox = {120, 40};
+    ps->maxParticles = 8;
+    disease->setActive(false);
+    sorting->disease = eng::CompRef<eng::SpriteRenderer>(disease->ref());
+  }
+}
+
+// The panel the fish fills with its state; its behaviour comes with the status panel.
+eng::GameObject* buildStatusPanel(eng::World& w, eng::GameObject& parent) {
+  eng::GameObject* panel = w.create("StatusPanel", &parent);
+  panel->transform().localPosition = {0, -620, 0};
+  panel->transform().size = {1000, 560};
+  eng::GameObject* bg = w.create("StatusBg", panel);
+  bg->transform().size = {1000, 560};
+  bg->add<eng::Image>()->sprite = "UI/status_bg";
+  text(w, "FishName", panel, {0, 220, 0}, 52)->get<eng::Text>()->bold = true;
+  text(w, "FishType", panel, {-300, 150, 0}, 40);
+  text(w, "Status", panel, {300, 150, 0}, 40);
+  text(w, "SellPriceText", panel, {300, -40, 0}, 44);
+  for (const char* name : {"LifeBar", "FeedBar"}) {
+    const bool life = std::string(name) == "LifeBar";
+    eng::GameObject* holder = w.create(std::string(name) + "Holder", panel);
+    holder->transform().localPosition = {-180, life ? 60.0f : -20.0f, 0};
+    holder->transform().size = {460, 40};
+    holder->add<eng::Image>()->sprite = "UI/bar_bg";
+    eng::GameObject* bar = w.create(name, holder);
+    bar->transform().size = {440, 28};
+    auto* img = bar->add<eng::Image>();
+    img->sprite = life ? "UI/bar_life" : "UI/bar_feed";
+    img->fillMethod = eng::FillMethod::Horizontal;
+  }
+  button(w, "sellBtn", panel, {-360, -180, 0});
+  button(w, "cureBtn", panel, {-120, -180, 0});
+  button(w, "fungal", panel, {120, -180, 0});
+  button(w, "deleteBtn", panel, {-360, -180, 0});
+  button(w, "retriveBtn", panel, {360, -180, 0});
+  panel->setActive(false);
+  return panel;
+}
+
+// The fish template: own image (tap area), selection and coin marks, swim, life, sound.
+eng::GameObject* buildFishTemplate(eng::World& w, eng::GameObject& parent, const FishScene& scene,
+                                   eng::GameObject& panel) {
+  eng::GameObject* fish = w.create("FishToInst", &parent);
+  fish->transform().localPosition = kTemplatePosition;
+  fish->transform().size = kFishTapSize;
+  auto* img = fish->add<eng::Image>();
+  img->color = eng::Color::white(1.0f / 255.0f);
+  eng::GameObject* mark = w.create("SelectionMark", fish);
+  mark->transform().localPosition = {0, -60, 0};
+  mark->transform().size = {240, 90};
+  auto* markImg = mark->add<eng::Image>();
+  markImg->sprite = "UI/selection_mark";
+  markImg->raycastTarget = false;
+  mark->setActive(false);
+  eng::GameObject* coin = w.create("CoinMark", fish);
+  coin->transform().localPosition = {0, 110, 0};
+  coin->transform().size = {80, 80};
+  auto* coinImg = coin->add<eng::Image>();
+  coinImg->sprite = "UI/coin_mark";
+  coinImg->raycastTarget = false;
+  coin->add<CoinMark>();
+  coin->setActive(false);
+
+  auto* anim = fish->add<FishAnim>();
+  anim->min = kSwimMin;
+  anim->max = kSwimMax;
+  anim->Bg = scene.background;
+
+  auto* f = fish->add<FishPropertiesTembry>();
+  f->ParentOfFish = scene.fishContainer;
+  f->deadFish = "Sounds/alert";
+  f->clickBtn = "Sounds/CommonClick";
+  auto find = [&](const char* path) { return panel.find(path); };
+  auto textRef = [&](const char* path) {
+    eng::GameObject* o = find(path);
+    return eng::CompRef<eng::Text>(o ? o->ref() : eng::ObjRef{});
+  };
+  auto imageRef = [&](const char* path) {
+    eng::GameObject* o = find(path);
+    return eng::CompRef<eng::Image>(o ? o->ref() : eng::ObjRef{});
+  };
+  auto objRef = [&](const char* path) {
+    eng::GameObject* o = find(path);
+    return o ? o->ref() : eng::ObjRef{};
+  };
+  f->LifeBar = imageRef("LifeBarHolder/LifeBar");
+  f->FeedBar = imageRef("FeedBarHolder/FeedBar");
+  f->SpriteForDeadBg = "UI/status_bg_dead";
+  f->NrmlSpriteBg = "UI/status_bg";
+  f->SellPriceText = textRef("SellPriceText");
+  f->FishName = textRef("FishName");
+  f->FishType = textRef("FishType");
+  f->Status = textRef("Status");
+  f->deleteBtn = objRef("deleteBtn");
+  f->cureBtn = objRef("cureBtn");
+  f->fungal = objRef("fungal");
+  f->sellBtn = objRef("sellBtn");
+  f->retriveBtn = objRef("retriveBtn");
+  f->StatusPanel = panel.ref();
+  f->StatusBg = objRef("StatusBg");
+  f->BgForMovement = scene.background;
+
+  auto* audio = fish->add<eng::AudioSource>();
+  audio->clip = "Sounds/fishSound";
+  fish->setActive(false);
+  return fish;
+}
+
+}  // namespace
+
+void buildFishScene(eng::World& world) {
+  world.sortingLayers = {"Default", "Background", "small", "medium", "full", "Deco", "UI"};
+  const FishTables& tables = world.context<FishTables>();
+  FishScene scene;
+
+  // The tank: a world canvas whose wide background scrolls; fish and decorations live
+  // on the background so they scroll with it.
+  eng::GameObject* tank = world.create("Tank");
+  tank->add<eng::Canvas>()->sortingLayer = "Background";
+  scene.tank = tank->ref();
+  eng::GameObject* bg = world.create("BgForMovement", tank);
+  bg->transform().size = kTankSize;
+  bg->add<eng::Image>()->sprite = "Tank/" + std::to_string(world.store().getInt(key::bgvalue));
+  scene.background = bg->ref();
+  eng::GameObject* container = world.create("fishInstiator", bg);
+  world.create("FishSpace", container);  // child 0: not a fish
+  scene.fishContainer = container->ref();
+  eng::GameObject* decorations = world.create("DecoBackup", bg);
+  world.create("DecoSpace", decorations);  // child 0: not a decoration
+  scene.decorations = decorations->ref();
+  scene.supplies = world.create("SuppliesBackup", bg)->ref();
+
+  // The screen: HUD below the pop-up panels.
+  eng::GameObject* canvas = world.create("Canvas");
+  auto* c = canvas->add<eng::Canvas>();
+  c->sortingLayer = "UI";
+  canvas->add<eng::CanvasScaler>();
+  canvas->transform().size = kScreen;
+  scene.canvas = canvas->ref();
+  scene.hud = world.create("HUD", canvas)->ref();
+  eng::GameObject* panels = world.create("Panels", canvas);
+  scene.panels = panels->ref();
+  eng::GameObject* statusPanel = buildStatusPanel(world, *panels);
+  scene.statusPanel = statusPanel->ref();
+
+  eng::GameObject* sounds = world.create("SoundBank");
+  sounds->add<SoundCaling>();
+  scene.soundBank = sounds->ref();
+
+  eng::GameObject* figures = world.create("FishAnimes", tank);
+  buildFigures(world, *figures, tables.typeCount());
+  figures->setActive(false);
+  scene.figures = figures->ref();
+  eng::GameObject* fishTemplate = buildFishTemplate(world, *tank, scene, *statusPanel);
+  scene.fishTemplate = fishTemplate->ref();
+
+  auto* producer = container->add<FishProducter>();
+  producer->namesFish = tables.namesFish;
+  producer->FeedLevelFishes = tables.FeedLevelFishes;
+  producer->LifeFishes = tables.LifeFishes;
+  producer->CoinsAmountProduce = tables.CoinsAmountProduce;
+  producer->SellPriceFishes = tables.SellPriceFishes;
+  producer->FishToInst = scene.fishTemplate;
+  producer->BabyFish = "BabyFish";
+  producer->DeadFish = "DeadFish";
+  producer->FishAnimes = scene.figures;
+  producer->SuppliesBackup = scene.supplies;
+  producer->DecoBackup = scene.decorations;
+  producer->CatFish = "Sounds/fishSound";
+
+  buildFishSceneParts(world, scene);
+}
+
+}  // namespace gf
