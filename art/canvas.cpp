@@ -158,6 +158,15 @@ void smoothOpen(cairo_t* cr, const std::vector<Point>& pts) {
   }
 }
 
+void inkedStroke(cairo_t* cr, const Rgb& ink, double inkWidth, const Rgb& colour, double width) {
+  setColour(cr, ink);
+  cairo_set_line_width(cr, inkWidth);
+  cairo_stroke_preserve(cr);
+  setColour(cr, colour);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
 void sparkle(cairo_t* cr, double cx, double cy, double size, const Rgb& colour) {
   glow(cr, cx, cy, size * 0.9, withAlpha(colour, colour.a * 0.5));
   cairo_new_path(cr);

@@ -77,6 +77,9 @@ void smoothClosed(cairo_t* cr, const std::vector<Point>& pts);
 // A smooth open curve through the points.
 void smoothOpen(cairo_t* cr, const std::vector<Point>& pts);
 
+// Strokes the current path twice: a wide dark ink line, then the colour on top.
+void inkedStroke(cairo_t* cr, const Rgb& ink, double inkWidth, const Rgb& colour, double width);
+
 // A four-pointed twinkle, the sparkle of rare fish, gems and magic.
 void sparkle(cairo_t* cr, double cx, double cy, double size, const Rgb& colour);
 // A shiny ball: radial body, rim shadow and a soft highlight at the top left.

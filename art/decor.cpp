@@ -63,6 +63,15 @@ void fillShaded(cairo_t* cr, const Rgb& colour, double x0, double y0, double x1,
   }
 }
 
+void freckles(cairo_t* cr, Rng& rng, int count, double x0, double x1, double y0, double y1,
+              double rMin, double rMax, const Rgb& colour) {
+  for (int i = 0; i < count; ++i) {
+    circle(cr, rng.range(x0, x1), rng.range(y0, y1), rng.range(rMin, rMax));
+    setColour(cr, colour);
+    cairo_fill(cr);
+  }
+}
+
 void addDecorJobs(JobList& jobs) {
   for (int n = 1; n <= kDecorationCount + kPlantCount; ++n)
     jobs.push_back({"DecShop/" + std::to_string(n), [n](AssetSink& s) { itemJob(s, n); }, 2});

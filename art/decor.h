@@ -18,4 +18,8 @@ void drawPlant(cairo_t* cr, int n, Rng& rng);
 void fillShaded(cairo_t* cr, const Rgb& colour, double x0, double y0, double x1, double y1,
                 double outline = 2.5);
 
+// Scatters `count` small round spots (moss, rust, pits) over the box.
+void freckles(cairo_t* cr, Rng& rng, int count, double x0, double x1, double y0, double y1,
+              double rMin, double rMax, const Rgb& colour);
+
 }  // namespace art

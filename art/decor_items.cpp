@@ -174,11 +174,7 @@ void rockPile(cairo_t* cr, Rng& rng) {
   boulder(cr, 140, G, 90, 60, shade(rock, -0.1), rng);
   boulder(cr, 104, G - 52, 84, 64, shade(rock, 0.08), rng);
   boulder(cr, 96, G - 104, 50, 38, shade(rock, 0.12), rng);
-  for (int i = 0; i < 8; ++i) {
-    circle(cr, rng.range(50, 150), rng.range(110, 180), rng.range(2, 5));
-    setColour(cr, hex(0x5a9a3a, 0.8));
-    cairo_fill(cr);
-  }
+  freckles(cr, rng, 8, 50, 150, 110, 180, 2, 5, hex(0x5a9a3a, 0.8));
 }
 
 void archPath(cairo_t* cr) {
@@ -211,11 +207,7 @@ void arch(cairo_t* cr, Rng& rng) {
   setColour(cr, withAlpha(shade(stone, -0.6), 0.85));
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  for (int i = 0; i < 10; ++i) {
-    circle(cr, rng.range(20, 180), rng.range(60, 190), rng.range(2, 4));
-    setColour(cr, hex(0x4a8a3a, 0.7));
-    cairo_fill(cr);
-  }
+  freckles(cr, rng, 10, 20, 180, 60, 190, 2, 4, hex(0x4a8a3a, 0.7));
 }
 
 void diverHelmet(cairo_t* cr, Rng&) {
@@ -304,31 +296,7 @@ void conch(cairo_t* cr, Rng&) {
 
 void coral(cairo_t* cr, Rng& rng, const Rgb& colour) {
   shadowBase(cr, 100, 60);
-  struct B { double x, y, a, len, w; int d; };
-  std::vector<B> st{{100, G, -kPi / 2, 50, 18, 0}};
-  while (!st.empty()) {
-    B b = st.back();
-    st.pop_back();
-    const double ex = b.x + std::cos(b.a) * b.len, ey = b.y + std::sin(b.a) * b.len;
-    cairo_move_to(cr, b.x, b.y);
-    cairo_line_to(cr, ex, ey);
-    setColour(cr, shade(colour, -0.45));
-    cairo_set_line_width(cr, b.w + 3);
-    cairo_stroke(cr);
-    cairo_move_to(cr, b.x, b.y);
-    cairo_line_to(cr, ex, ey);
-    setColour(cr, colour);
-    cairo_set_line_width(cr, b.w);
-    cairo_stroke(cr);
-    if (b.d < 4) {
-      for (int k = 0; k < 2; ++k)
-        st.push_back({ex, ey, b.a + (k ? 1 : -1) * rng.range(0.3, 0.6), b.len * rng.range(0.62, 0.8), b.w * 0.75, b.d + 1});
-    } else {
-      circle(cr, ex, ey, b.w * 0.75);
-      setColour(cr, shade(colour, 0.35));
-      cairo_fill(cr);
-    }
-  }
+  branchingCoral(cr, 100, G, 50, 18, colour, rng, 3);
 }
 
 void brain(cairo_t* cr, Rng& rng) {
@@ -418,11 +386,7 @@ void anchor(cairo_t* cr, Rng&) {
   cairo_restore(cr);
   // Rust freckles.
   Rng rust(31);
-  for (int i = 0; i < 14; ++i) {
-    circle(cr, rust.range(50, 150), rust.range(30, 180), rust.range(1.5, 3.5));
-    setColour(cr, hex(0xa0522a, 0.6));
-    cairo_fill(cr);
-  }
+  freckles(cr, rust, 14, 50, 150, 30, 180, 1.5, 3.5, hex(0xa0522a, 0.6));
 }
 
 void lighthouse(cairo_t* cr, Rng& rng) {
@@ -494,11 +458,7 @@ void ruins(cairo_t* cr, Rng& rng) {
   roundedRect(cr, -30, -14, 60, 28, 6);
   fillShaded(cr, shade(marble, -0.05), -30, -14, 30, 14);
   cairo_restore(cr);
-  for (int i = 0; i < 10; ++i) {
-    circle(cr, rng.range(30, 170), rng.range(50, 185), rng.range(2, 4));
-    setColour(cr, hex(0x5a9a4a, 0.7));
-    cairo_fill(cr);
-  }
+  freckles(cr, rng, 10, 30, 170, 50, 185, 2, 4, hex(0x5a9a4a, 0.7));
 }
 
 void starfishRock(cairo_t* cr, Rng& rng) {
@@ -647,11 +607,7 @@ void stoneHead(cairo_t* cr, Rng& rng) {
   setColour(cr, shade(stone, -0.55));
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
-  for (int i = 0; i < 12; ++i) {
-    circle(cr, rng.range(56, 144), rng.range(30, 185), rng.range(2, 4));
-    setColour(cr, hex(0x5a8a3a, 0.6));
-    cairo_fill(cr);
-  }
+  freckles(cr, rng, 12, 56, 144, 30, 185, 2, 4, hex(0x5a8a3a, 0.6));
 }
 
 void clam(cairo_t* cr, Rng&) {

@@ -223,7 +223,7 @@ void FishShape::buildFin(const FinDef& fin, bool top, std::vector<Point>& out) {
       case FinShape::Sail: g = bump(s, fin.peak, 0.7); break;
       case FinShape::Rounded: g = bump(s, fin.peak, 0.45); break;
       case FinShape::Triangle: g = std::pow(tent(s, fin.peak), 0.9); break;
-      case FinShape::Ribbon: g = std::min(1.0, std::min(s, 1 - s) * 8.0); break;
+      case FinShape::Ribbon: g = std::pow(std::sin(kPi * s), 0.3); break;
       case FinShape::Streamer: {
         const double t = tent(s, fin.peak);
         g = std::pow(t, 3.0) * 0.75 + 0.25 * bump(s, fin.peak, 0.7);

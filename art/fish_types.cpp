@@ -74,9 +74,9 @@ std::vector<FishType> buildTable() {
   // 6 Angelfish: tall triangle of silver with black bars and streaming fins.
   t.push_back({.name = "Angelfish", .height = 0.78, .hump = 0.6, .nose = 1.5, .tail = TailShape::Lyre,
                .tailLength = 0.34, .tailSpread = 0.3,
-               .dorsal = fin(0.18, 0.62, 0.46, 1.0, 0.62, FinShape::Triangle),
-               .anal = fin(0.14, 0.56, 0.46, 1.0, 0.58, FinShape::Triangle), .pectoral = 0.12,
-               .pelvic = 0.32, .back = hex(0xa7b0ba), .body = hex(0xdde1e6), .belly = hex(0xf6f6f2),
+               .dorsal = fin(0.18, 0.62, 0.36, 1.0, 0.62, FinShape::Triangle),
+               .anal = fin(0.14, 0.56, 0.36, 1.0, 0.58, FinShape::Triangle), .pectoral = 0.12,
+               .pelvic = 0.26, .back = hex(0xa7b0ba), .body = hex(0xdde1e6), .belly = hex(0xf6f6f2),
                .fin = hex(0xd2d8de),
                .markings = {bands(hex(0x26262e, 0.85), 3, 0.07, 0.2, 0.82)}, .finAlpha = 0.7});
   // 7 Puffer: a spiny yellow ball with brown freckles.
@@ -206,7 +206,7 @@ std::vector<FishType> buildTable() {
   // 23 Moorish idol: black and white bands, yellow rear, a long trailing banner.
   t.push_back({.name = "Moorish idol", .height = 0.8, .hump = 0.5, .nose = 1.1, .tail = TailShape::Crescent,
                .tailLength = 0.22, .tailSpread = 0.2,
-               .dorsal = fin(0.3, 0.66, 0.62, 1.3, 0.75, FinShape::Streamer),
+               .dorsal = fin(0.3, 0.66, 0.48, 1.4, 0.75, FinShape::Streamer),
                .anal = fin(0.2, 0.52, 0.26, 0.7, 0.55, FinShape::Triangle),
                .back = hex(0xf0e8d0), .body = hex(0xfaf8f0), .belly = hex(0xffffff), .fin = hex(0xfff4e0),
                .rear = hex(0xffd83a), .tailColour = hex(0x1a1a1a),
@@ -261,9 +261,9 @@ std::vector<FishType> buildTable() {
   // 29 Starlight angel: a pearly angelfish with very long streamers.
   t.push_back({.name = "Starlight angel", .height = 0.78, .hump = 0.6, .nose = 1.5, .tail = TailShape::Lyre,
                .tailLength = 0.5, .tailSpread = 0.34,
-               .dorsal = fin(0.16, 0.62, 0.58, 1.2, 0.66, FinShape::Streamer),
-               .anal = fin(0.14, 0.56, 0.54, 1.2, 0.62, FinShape::Streamer), .pectoral = 0.14,
-               .pelvic = 0.4, .back = hex(0xa8c8ff), .body = hex(0xf0f4ff), .belly = hex(0xffffff),
+               .dorsal = fin(0.16, 0.62, 0.46, 1.3, 0.66, FinShape::Streamer),
+               .anal = fin(0.14, 0.56, 0.44, 1.3, 0.62, FinShape::Streamer), .pectoral = 0.14,
+               .pelvic = 0.32, .back = hex(0xa8c8ff), .body = hex(0xf0f4ff), .belly = hex(0xffffff),
                .fin = hex(0xd8e4ff), .finTip = hex(0xff9ad8),
                .markings = {bands(hex(0x9ab4ff, 0.6), 3, 0.06, 0.2, 0.82)}, .finAlpha = 0.7, .rare = true,
                .iridescent = true, .glowColour = hex(0xa0d8ff, 0.7), .trim = kGold});

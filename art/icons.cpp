@@ -52,14 +52,7 @@ void note(cairo_t* cr) {
 void slash(cairo_t* cr) {
   cairo_move_to(cr, 20, 20);
   cairo_line_to(cr, 76, 76);
-  setColour(cr, hex(0x8a1010));
-  cairo_set_line_width(cr, 12);
-  cairo_stroke(cr);
-  cairo_move_to(cr, 20, 20);
-  cairo_line_to(cr, 76, 76);
-  setColour(cr, hex(0xff4a3a));
-  cairo_set_line_width(cr, 7);
-  cairo_stroke(cr);
+  inkedStroke(cr, hex(0x8a1010), 12, hex(0xff4a3a), 7);
 }
 
 void arrow(cairo_t* cr, bool right) {

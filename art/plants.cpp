@@ -19,11 +19,7 @@ void pot(cairo_t* cr, Rng& rng) {
   cairo_curve_to(cr, 50, G - 22, 150, G - 22, 160, G + 8);
   cairo_close_path(cr);
   fillShaded(cr, hex(0x9a8a70), 40, G - 22, 160, G + 8, 2);
-  for (int i = 0; i < 14; ++i) {
-    circle(cr, rng.range(52, 148), rng.range(G - 12, G + 4), rng.range(2, 4));
-    setColour(cr, hex(0x6a5e4a, 0.8));
-    cairo_fill(cr);
-  }
+  freckles(cr, rng, 14, 52, 148, G - 12, G + 4, 2, 4, hex(0x6a5e4a, 0.8));
 }
 
 // A leaf from base b towards tip t, width w at its widest.

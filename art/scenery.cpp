@@ -111,6 +111,40 @@ void kelp(cairo_t* cr, double x, double baseY, double height, double width, cons
   }
 }
 
+void branchingCoral(cairo_t* cr, double x, double baseY, double length, double width, const Rgb& colour,
+                    Rng& rng, double inkWidth) {
+  struct Limb {
+    double x, y, angle, length, width;
+    int depth;
+  };
+  std::vector<Limb> stack{{x, baseY, -kPi / 2, length, width, 0}};
+  while (!stack.empty()) {
+    const Limb b = stack.back();
+    stack.pop_back();
+    const double ex = b.x + std::cos(b.angle) * b.length, ey = b.y + std::sin(b.angle) * b.length;
+    cairo_move_to(cr, b.x, b.y);
+    cairo_line_to(cr, ex, ey);
+    if (inkWidth > 0) {
+      inkedStroke(cr, shade(colour, -0.45), b.width + inkWidth, colour, b.width);
+    } else {
+      setColour(cr, colour);
+      cairo_set_line_width(cr, b.width);
+      cairo_stroke(cr);
+    }
+    if (b.depth < 4) {
+      for (int k = 0; k < 2; ++k) {
+        const double turn = (k ? 1 : -1) * rng.range(0.3, 0.6);
+        const double shrink = rng.range(0.62, 0.82);
+        stack.push_back({ex, ey, b.angle + turn, b.length * shrink, b.width * 0.76, b.depth + 1});
+      }
+    } else {
+      circle(cr, ex, ey, b.width * 0.72);
+      setColour(cr, shade(colour, 0.32));
+      cairo_fill(cr);
+    }
+  }
+}
+
 void grassTuft(cairo_t* cr, double x, double baseY, double height, const Rgb& colour, Rng& rng) {
   const int blades = 7 + rng.below(5);
   for (int i = 0; i < blades; ++i) {

@@ -24,6 +24,10 @@ void rockRidge(cairo_t* cr, double x0, double x1, double baseY, double height, c
 // A kelp strand with leaves; sway bends it sideways (pixels at the tip).
 void kelp(cairo_t* cr, double x, double baseY, double height, double width, const Rgb& colour,
           double sway, Rng& rng);
+// Branching coral growing up from (x, baseY): forked limbs with round tips; with inkWidth > 0
+// each limb gets a dark outline that much wider.
+void branchingCoral(cairo_t* cr, double x, double baseY, double length, double width, const Rgb& colour,
+                    Rng& rng, double inkWidth = 0);
 // A tuft of thin grass blades.
 void grassTuft(cairo_t* cr, double x, double baseY, double height, const Rgb& colour, Rng& rng);
 // The sand bed: a wavy edge at topY, ripples and pebbles, to the bottom of the picture.

@@ -16,9 +16,7 @@ namespace {
 constexpr int kSupply = 160;
 constexpr int kSupplyCount = 12;
 
-void bottle(cairo_t* cr, const Rgb& liquid, const Rgb& cap) {
-  roundedRect(cr, 64, 20, 32, 24, 6);
-  fillShaded(cr, cap, 64, 20, 96, 44, 2.5);
+void bottlePath(cairo_t* cr) {
   cairo_move_to(cr, 68, 42);
   cairo_line_to(cr, 92, 42);
   cairo_line_to(cr, 92, 58);
@@ -26,17 +24,17 @@ void bottle(cairo_t* cr, const Rgb& liquid, const Rgb& cap) {
   cairo_curve_to(cr, 126, 146, 34, 146, 30, 120);
   cairo_curve_to(cr, 26, 100, 30, 66, 68, 58);
   cairo_close_path(cr);
+}
+
+void bottle(cairo_t* cr, const Rgb& liquid, const Rgb& cap) {
+  roundedRect(cr, 64, 20, 32, 24, 6);
+  fillShaded(cr, cap, 64, 20, 96, 44, 2.5);
+  bottlePath(cr);
   fillShaded(cr, hex(0xe8f6ff, 0.9), 26, 42, 134, 146, 3);
   cairo_save(cr);
   cairo_rectangle(cr, 0, 86, 160, 80);
   cairo_clip(cr);
-  cairo_move_to(cr, 68, 42);
-  cairo_line_to(cr, 92, 42);
-  cairo_line_to(cr, 92, 58);
-  cairo_curve_to(cr, 130, 66, 134, 100, 130, 120);
-  cairo_curve_to(cr, 126, 146, 34, 146, 30, 120);
-  cairo_curve_to(cr, 26, 100, 30, 66, 68, 58);
-  cairo_close_path(cr);
+  bottlePath(cr);
   fillShaded(cr, liquid, 26, 86, 134, 146, 0);
   cairo_restore(cr);
   ellipse(cr, 52, 96, 8, 18);

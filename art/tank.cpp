@@ -53,29 +53,7 @@ TankMood mood(int n) {
 }
 
 void coralClump(cairo_t* cr, double x, double baseY, double size, const Rgb& colour, Rng& rng) {
-  // Branching coral: forked strokes with round tips.
-  struct Branch { double x, y, ang, len, width; int depth; };
-  std::vector<Branch> stack{{x, baseY, -kPi / 2, size * 0.35, size * 0.09, 0}};
-  while (!stack.empty()) {
-    Branch b = stack.back();
-    stack.pop_back();
-    const double ex = b.x + std::cos(b.ang) * b.len, ey = b.y + std::sin(b.ang) * b.len;
-    cairo_move_to(cr, b.x, b.y);
-    cairo_line_to(cr, ex, ey);
-    setColour(cr, colour);
-    cairo_set_line_width(cr, b.width);
-    cairo_stroke(cr);
-    if (b.depth < 4) {
-      for (int k = 0; k < 2; ++k) {
-        const double a = b.ang + (k ? 1 : -1) * rng.range(0.25, 0.6);
-        stack.push_back({ex, ey, a, b.len * rng.range(0.6, 0.85), b.width * 0.78, b.depth + 1});
-      }
-    } else {
-      circle(cr, ex, ey, b.width * 0.7);
-      setColour(cr, shade(colour, 0.3));
-      cairo_fill(cr);
-    }
-  }
+  branchingCoral(cr, x, baseY, size * 0.35, size * 0.09, colour, rng);
 }
 
 void brainCoral(cairo_t* cr, double x, double baseY, double w, const Rgb& colour, Rng& rng) {

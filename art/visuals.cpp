@@ -109,14 +109,7 @@ void drawWand(cairo_t* cr, double cx, double cy, double s) {
   cairo_scale(cr, s / 200, s / 200);
   cairo_move_to(cr, 40, 170);
   cairo_line_to(cr, 120, 84);
-  setColour(cr, hex(0x2a1a3a));
-  cairo_set_line_width(cr, 18);
-  cairo_stroke(cr);
-  cairo_move_to(cr, 40, 170);
-  cairo_line_to(cr, 120, 84);
-  setColour(cr, hex(0x6a3ab0));
-  cairo_set_line_width(cr, 12);
-  cairo_stroke(cr);
+  inkedStroke(cr, hex(0x2a1a3a), 18, hex(0x6a3ab0), 12);
   cairo_move_to(cr, 44, 166);
   cairo_line_to(cr, 60, 149);
   setColour(cr, hex(0xffffff));
