@@ -56,7 +56,6 @@ class StaticFunctionsTembry : public eng::ComponentT<StaticFunctionsTembry> {
   eng::ObjRef lifeText;          // the refill countdown text
   eng::ObjRef objisgrow;         // scratch: the fish being grown
 
-  void OnDestroy() override;
 
   // --- operations ---
   // The supply restore (from the store), then the supply routine.
@@ -113,4 +112,16 @@ struct StaticFuncs {
   static void InstaValueTut(eng::World& world, eng::ObjRef obj);
 };
 
+}  // namespace gf
+
+namespace gf {
+struct FishScene;
+// The care part of the aquarium: `StaticFunctionsTembry` on SuppliesBackup; the snail,
+// the auto feeder (with FeederParticles) and the magic on the wide background
+// (Tank/BgForMovement/Snail, .../AutoFeeder, .../Magic); the glass with the fungus
+// overlay and effect (Tank/FungusGlass/fungusObj, Tank/FungusGlass/visualEffect); the
+// second fungus clock (Tank/FungusTimer); and, until the inventory takes them over, the
+// temporary care buttons Canvas/HUD/CareBar/{Feed, Cure, Clean, Snail, Feeder, InstaGrow,
+// InstaValue, Magic}.
+void buildCarePart(eng::World& world, FishScene& scene);
 }  // namespace gf

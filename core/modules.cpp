@@ -3,9 +3,15 @@
 
 #include "aquarium/fish_tables.h"
 #include "core/game.h"
+#include "progression/item_tutorials_content.h"
+#include "shop/msgs_panel_texts.h"
 
 namespace gf {
 
-void installModules(Game& game) { installFish(game); }
+void installModules(Game& game) {
+  installFish(game);
+  installMessageTexts(game);
+  installItemHints(game);
+}
 
 }  // namespace gf

@@ -10,6 +10,8 @@
 
 namespace gf {
 
+struct FishScene;
+
 class TextCounter : public eng::ComponentT<TextCounter> {
  public:
   static constexpr const char* kTypeName = "TextCounter";
@@ -35,6 +37,8 @@ class TextCounter : public eng::ComponentT<TextCounter> {
 
   // The wake: publishes the instance, runs the first launch, fills every counter.
   void Awake() override;
+  // After the aquarium start: a new game is saved at once.
+  void Start() override;
   void OnDestroy() override;
 
   // Redraws every counter from the store; schedules `gg`.
@@ -76,10 +80,27 @@ class TextCounter : public eng::ComponentT<TextCounter> {
   void showLives();
   void setFishText();
   void punch(eng::ObjRef target);
+
+  bool saveNewGame_ = false;
+  mutable int reportedBadTank_ = -1;  // the "bgvalue1" already logged as outside the table
 };
 
 // `TextCounter.instance`: the last counter set that woke, or null once it is gone
 // (callers skip a missing one).
 [[nodiscard]] TextCounter* textCounter(eng::World& world);
 
+// Small helpers of the HUD and the panels: the text of an object's eng::Text (false when
+// the object or its text is missing), and showing or hiding an object that may be gone.
+bool setObjectText(eng::ObjRef object, const std::string& text);
+void setObjectShown(eng::ObjRef object, bool shown);
+[[nodiscard]] bool objectShown(eng::ObjRef object);
+
+}  // namespace gf
+
+namespace gf {
+// The aquarium's top bar: Canvas/HUD/Counters carries `TextCounter`; under
+// Canvas/HUD/TopBar the counters Coins/Text, Gems/Text, Lives/Text with the heart
+// Lives/Heart and the refill sign Lives/Refill (its countdown Lives/Refill/Text),
+// Fish/Text ("count/capacity") and Level/Text.
+void buildHudPart(eng::World& world, FishScene& scene);
 }  // namespace gf

@@ -3,9 +3,12 @@
 // Every module that earns or spends goes through these helpers or the store directly.
 #pragma once
 
+#include <string>
+
 namespace eng {
 class World;
 class Store;
+class WallClock;
 }  // namespace eng
 
 namespace gf {
@@ -29,6 +32,12 @@ struct PendingCoinReward {
 // with a log line. Callers show the message and punch the counter themselves.
 [[nodiscard]] bool trySpendCoins(eng::World& world, int price);
 [[nodiscard]] bool trySpendGems(eng::World& world, int price);
+
+// The life refill clock as stored under "lifetimer": a timestamp, or "none". An empty,
+// unreadable or wrongly typed value counts as "none" (logged when not empty), so a
+// damaged clock never keeps the lives from refilling.
+[[nodiscard]] std::string readLifeTimer(const eng::Store& store);
+[[nodiscard]] std::string normalizeLifeTimer(const std::string& text);
 
 // Adds to a balance (amounts may be negative; the result saturates at the int range).
 void addCoins(eng::World& world, int amount);

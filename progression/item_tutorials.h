@@ -51,3 +51,12 @@ class ItemTutorials : public eng::ComponentT<ItemTutorials> {
 [[nodiscard]] ItemTutorials* itemTutorials(eng::World& world);
 
 }  // namespace gf
+
+namespace gf {
+struct FishScene;
+// The item hints under Canvas/Panels/ItemTutorials (drawn above the panels, below the
+// messages): one hidden hint object per hint number, named as in content/texts/hints.json
+// (decoration, sick, instagrow, instahatch, autofeeder, instavalue, capicaty, myitem,
+// dead, fungus). Tapping a hint that is up (tap Canvas/Panels/ItemTutorials/sick) ends it.
+void buildItemHintsPart(eng::World& world, FishScene& scene);
+}  // namespace gf

@@ -31,6 +31,7 @@ class OneTimeInteration : public eng::ComponentT<OneTimeInteration> {
   void OnEnable() override;
   // A tap on the hint: `isClicked`.
   bool OnPointerClick() override;
+  void OnDestroy() override;
 
   void isClicked();
   // The end of the hint: unblocks the queue, asks for the next hint, hides the object.
@@ -48,8 +49,10 @@ class OneTimeInteration : public eng::ComponentT<OneTimeInteration> {
 
  private:
   eng::Routine Show();
+  void endShowing();
   eng::Vec3 turtleHome_;
   bool leaving_ = false;
+  bool showing_ = false;  // shown and not yet ended
 };
 
 // What a hint object is made of; the aquarium's hints come from content/texts/hints.json

@@ -43,6 +43,8 @@ class MsgsPanel : public eng::ComponentT<MsgsPanel> {
 
   // A message field by its name ("noCoins"); an empty handle for an unknown name.
   [[nodiscard]] eng::ObjRef message(std::string_view name) const;
+  // The field itself (the scene set-up fills it); null for an unknown name.
+  [[nodiscard]] eng::ObjRef* messageField(std::string_view name);
 
   static void registerOps(eng::OpBuilder<MsgsPanel>& b) {
     b.op("ActivePanel", &MsgsPanel::ActivePanel)
@@ -69,4 +71,13 @@ struct PanelLayersState {
   bool isfromMsg = false;
 };
 
+}  // namespace gf
+
+namespace gf {
+struct FishScene;
+// The message panels under Canvas/Panels/MsgsPanel (drawn above the other panels): the
+// dimming layer "blackLayer" and one hidden message per field name, each with "Title",
+// "Text", a "Close" button (DeActivePanel) and, where the texts ask for it, a "Shop"
+// button (ShopOpen): Canvas/Panels/MsgsPanel/noCoins/Close.
+void buildMessagePanelsPart(eng::World& world, FishScene& scene);
 }  // namespace gf

@@ -1,0 +1,155 @@
+// The care part of the aquarium: supply visuals, the fungus on the glass, and the
+// temporary care buttons.
+#include <string>
+#include <vector>
+
+#include "aquarium/feed_anim.h"
+#include "aquarium/fish_scene.h"
+#include "aquarium/fungus_timer.h"
+#include "aquarium/snail_movement.h"
+#include "aquarium/soultion_center.h"
+#include "aquarium/static_functions_tembry.h"
+#include "engine/object.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+
+namespace gf {
+namespace {
+
+constexpr int kGlassSortingOrder = -10;  // in front of the tank, behind the HUD
+constexpr float kCareBarY = -860;
+constexpr float kCareButtonSize = 116;
+const std::vector<std::string> kFoodSprites = {"Food/0", "Food/1", "Food/2", "Food/3"};
+
+eng::GameObject* visual(eng::World& w, const char* name, eng::GameObject* parent, const char* sprite, eng::Vec3 at,
+                        eng::Vec2 size) {
+  eng::GameObject* o = w.create(name, parent);
+  o->transform().localPosition = at;
+  o->transform().size = size;
+  auto* img = o->add<eng::Image>();
+  img->sprite = sprite;
+  img->raycastTarget = false;  // never in the way of a tap on a fish
+  return o;
+}
+
+eng::GameObject* buildFeeder(eng::World& w, eng::GameObject* bg) {
+  eng::GameObject* feeder = visual(w, "AutoFeeder", bg, "Visual/autofeeder", {300, 700, 0}, {220, 240});
+  eng::GameObject* particles = w.create("FeederParticles", feeder);
+  particles->transform().localPosition = {0, -110, 0};
+  auto* ps = particles->add<eng::ParticleSystem>();
+  ps->sprite = "Effects/food_pellet";
+  ps->duration = 2;
+  ps->burst = 6;
+  ps->rate = 8;
+  ps->lifetime = 3;
+  ps->speedRange = {20, 60};
+  ps->spreadDegrees = 160;
+  ps->gravity = -120;
+  ps->emitBox = {80, 10};
+  ps->maxParticles = 40;
+  feeder->setActive(false);
+  return feeder;
+}
+
+eng::GameObject* buildGlass(eng::World& w, eng::GameObject* tank, eng::GameObject** effectOut) {
+  eng::GameObject* glass = w.create("FungusGlass", tank);
+  auto* canvas = glass->add<eng::Canvas>();
+  canvas->sortingLayer = "UI";
+  canvas->sortingOrder = kGlassSortingOrder;
+  eng::GameObject* overlay = visual(w, "fungusObj", glass, "Visual/fungus", {}, {1080, 1920});
+  auto* img = overlay->get<eng::Image>();
+  img->fillMethod = eng::FillMethod::Vertical;
+  img->setFillAmount(0);
+
+  eng::GameObject* effect = w.create("visualEffect", glass);
+  effect->transform().size = {1080, 1920};
+  auto* anim = effect->add<eng::Animator>();
+  anim->states["grow"] = {{"Visual/fungus"}, 1, true};
+  anim->states["clear"] = {{"Visual/fungus"}, 1, false};
+  anim->state = "grow";
+  effect->add<fungusDeactive>();
+  auto* spores = effect->add<eng::ParticleSystem>();
+  spores->sprite = "Effects/bubble";
+  spores->color = eng::Color::rgba8(120, 170, 60, 160);
+  spores->loop = true;
+  spores->playOnAwake = true;
+  spores->rate = 2;
+  spores->lifetime = 4;
+  spores->emitBox = {1000, 1800};
+  spores->speedRange = {5, 15};
+  spores->maxParticles = 12;
+  effect->setActive(false);
+  *effectOut = effect;
+  return overlay;
+}
+
+// The care buttons stand in for the supply tiles of the inventory; one panel, so it
+// can go as a whole when the tiles arrive.
+void buildCareBar(eng::World& w, eng::GameObject* hud, eng::ObjRef supplies, eng::ObjRef background) {
+  eng::GameObject* bar = w.create("CareBar", hud);
+  bar->transform().localPosition = {0, kCareBarY, 0};
+  bar->transform().size = {1060, 150};
+  auto* barImg = bar->add<eng::Image>();
+  barImg->color = eng::Color::rgba8(20, 60, 100, 160);
+  barImg->raycastTarget = false;
+  struct Entry {
+    const char* name;
+    const char* op;
+    const char* sprite;
+  };
+  const Entry entries[] = {{"Feed", "FeedFishes", "supplies/1"},     {"Cure", "RecoverFromDisease", "supplies/9"},
+                           {"Clean", "DeFungus", "supplies/11"},     {"Snail", "ActiveSnail", "supplies/3"},
+                           {"Feeder", "FeederAuto", "supplies/2"},   {"InstaGrow", "InstaGrow", "supplies/5"},
+                           {"InstaValue", "InstaValue", "supplies/7"}, {"Magic", "MagicExist", "supplies/8"}};
+  const float step = 130;
+  float x = -step * 3.5f;
+  for (const Entry& e : entries) {
+    eng::GameObject* b = w.create(e.name, bar);
+    b->transform().localPosition = {x, 0, 0};
+    b->transform().size = {kCareButtonSize, kCareButtonSize};
+    b->add<eng::Image>()->sprite = e.sprite;
+    auto* button = b->add<eng::Button>();
+    if (std::string(e.name) == "Feed") {
+      eng::World* world = &w;
+      button->addHandler([world, background] {
+        if (eng::GameObject* bg = background.get()) makeFoodDrop(*world, bg, kFoodSprites, 0);
+      });
+    }
+    button->addHandler(supplies, e.op);
+    x += step;
+  }
+}
+
+}  // namespace
+
+void buildCarePart(eng::World& world, FishScene& scene) {
+  eng::GameObject* supplies = scene.supplies.get();
+  eng::GameObject* bg = scene.background.get();
+  eng::GameObject* tank = scene.tank.get();
+  if (!supplies || !bg || !tank) return;
+
+  eng::GameObject* snail = visual(world, "Snail", bg, "Visual/snail", {20, -190, 0}, {220, 160});
+  snail->add<snailMovement>();
+  snail->setActive(false);
+  eng::GameObject* feeder = buildFeeder(world, bg);
+  eng::GameObject* magic = visual(world, "Magic", bg, "Visual/magic", {-113.7127f, -149.9842f, 0}, {300, 300});
+  magic->setActive(false);
+  eng::GameObject* effect = nullptr;
+  eng::GameObject* overlay = buildGlass(world, tank, &effect);
+  world.create("FungusTimer", tank)->add<FungusTimer>();
+
+  auto* care = supplies->add<StaticFunctionsTembry>();
+  care->FishParent = scene.fishContainer;
+  care->fungusObj = overlay->ref();
+  care->visualEffect = effect->ref();
+  care->snailsVisual = snail->ref();
+  care->AutoFeederVisual = feeder->ref();
+  care->feederParticles = feeder->find("FeederParticles")->ref();
+  care->MagicVisual = magic->ref();
+  if (eng::GameObject* hud = scene.hud.get()) {
+    if (eng::GameObject* text = hud->find("TopBar/Lives/Refill/Text")) care->lifeText = text->ref();
+    buildCareBar(world, hud, scene.supplies, scene.background);
+  }
+}
+
+}  // namespace gf

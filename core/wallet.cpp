@@ -1,0 +1,66 @@
+// Reading, spending and adding coins, gems and lives.
+#include "core/wallet.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "core/keys.h"
+#include "core/timestamp.h"
+#include "engine/log.h"
+#include "engine/store.h"
+#include "engine/world.h"
+
+namespace gf {
+namespace {
+
+int saturatedSum(int a, int b) {
+  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(sum);
+}
+
+bool trySpend(eng::World& world, const char* key, const char* currency, int price) {
+  if (!world.hasStore()) return false;
+  if (price < 0) {
+    eng::logWarn("wallet", std::string("refused a negative price of ") + std::to_string(price) + " " + currency);
+    return false;
+  }
+  eng::Store& store = world.store();
+  const int balance = store.getInt(key);
+  if (balance < price) return false;
+  store.setInt(key, balance - price);
+  return true;
+}
+
+void add(eng::World& world, const char* key, int amount) {
+  if (!world.hasStore()) return;
+  eng::Store& store = world.store();
+  store.setInt(key, saturatedSum(store.getInt(key), amount));
+}
+
+}  // namespace
+
+int coinBalance(const eng::Store& store) { return store.getInt(key::Gems); }
+int gemBalance(const eng::Store& store) { return store.getInt(key::coins); }
+int lives(const eng::Store& store) { return store.getInt(key::Lifes); }
+
+bool trySpendCoins(eng::World& world, int price) { return trySpend(world, key::Gems, "coins", price); }
+bool trySpendGems(eng::World& world, int price) { return trySpend(world, key::coins, "gems", price); }
+
+std::string normalizeLifeTimer(const std::string& text) {
+  if (text == key::lifetimerNone || text.empty()) return key::lifetimerNone;
+  if (!parseTimestamp(text)) {
+    eng::logWarn("wallet", "the life refill clock \"" + text + "\" is unreadable; no refill is running");
+    return key::lifetimerNone;
+  }
+  return text;
+}
+
+std::string readLifeTimer(const eng::Store& store) { return normalizeLifeTimer(store.getString(key::lifetimer)); }
+
+void addCoins(eng::World& world, int amount) { add(world, key::Gems, amount); }
+void addGems(eng::World& world, int amount) { add(world, key::coins, amount); }
+
+}  // namespace gf

@@ -1,0 +1,169 @@
+// A one-time hint: the turtle, the text, the pictures, and the tap that ends it.
+#include "progression/one_time_hint.h"
+
+#include <string>
+
+#include "core/sound_bank.h"
+#include "core/text_counter.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/store.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "progression/item_tutorials.h"
+
+namespace gf {
+namespace {
+
+constexpr float kNextCheckSeconds = 0.5f;
+constexpr float kPictureSeconds = 0.05f;
+constexpr float kTurtleEntrySeconds = 0.8f;
+constexpr float kTurtleEntryOffset = -700;  // the turtle swims in from the left
+
+void setImageOn(eng::GameObject& o, bool on) {
+  if (auto* img = o.get<eng::Image>()) img->setEnabled(on);
+}
+
+}  // namespace
+
+void OneTimeInteration::Awake() {
+  if (eng::GameObject* turtle = Turtle.get()) turtleHome_ = turtle->transform().localPosition;
+}
+
+void OneTimeInteration::OnEnable() {
+  leaving_ = false;
+  showing_ = true;
+  setImageOn(gameObject(), true);
+  for (eng::ObjRef r : {TextPanel, textImage1, textImage2}) setObjectShown(r, false);
+  StartCoroutine(Show());
+}
+
+eng::Routine OneTimeInteration::Show() {
+  const bool hasStore = world().hasStore();
+  eng::logInfo("hints", "hint " + playerPrefName + " = " +
+                            std::to_string(hasStore ? world().store().getInt(playerPrefName) : 0));
+  if (eng::GameObject* turtle = Turtle.get()) {
+    turtle->setActive(true);
+    turtle->transform().localPosition = {turtleHome_.x + kTurtleEntryOffset, turtleHome_.y, turtleHome_.z};
+    world().tweens().moveLocal(Turtle, turtleHome_, kTurtleEntrySeconds).setEase(eng::Ease::OutBack);
+  }
+  co_await eng::wait(kTurtleSeconds);
+  if (eng::GameObject* panel = TextPanel.get()) panel->setActive(true);
+  // Set once the text is up: a hint interrupted before the tap is not offered again.
+  if (hasStore) world().store().setInt(playerPrefName, 1);
+  co_await eng::wait(_delay1);
+  if (eng::GameObject* img = textImage1.get()) {
+    img->setActive(true);
+    world().tweens().scale(textImage1, {zoom1, zoom1, 1}, kPictureSeconds);
+    co_await eng::wait(_delay2);
+  }
+  if (eng::GameObject* img = textImage2.get()) {
+    img->setActive(true);
+    world().tweens().scale(textImage2, {zoom2, zoom2, 1}, kPictureSeconds);
+  }
+}
+
+bool OneTimeInteration::OnPointerClick() {
+  isClicked();
+  return true;
+}
+
+void OneTimeInteration::isClicked() {
+  if (leaving_ || !gameObject().activeInHierarchy()) return;
+  leaving_ = true;
+  StopAllCoroutines();
+  auto& state = world().context<ItemHintState>();
+  if (type != TutorialType::none) state.pending[static_cast<std::size_t>(type)] = false;
+  if (world().hasStore()) world().store().setInt(playerPrefName, 1);
+  if (eng::GameObject* panel = TextPanel.get()) panel->setActive(false);
+  playSound(world(), "screenMove");
+  setImageOn(gameObject(), false);
+  if (Turtle) {
+    world().tweens().stop(Turtle);
+    world().tweens().moveLocal(Turtle, {xValue, yValue, turtleHome_.z}, _time).setEase(eng::Ease::Linear);
+  }
+  Invoke("DactiveObj", _time);
+}
+
+void OneTimeInteration::DactiveObj() {
+  endShowing();
+  world().context<ItemHintState>().isblock = false;
+  if (ItemTutorials* queue = itemTutorials(world())) queue->CheckStatus(kNextCheckSeconds);
+  gameObject().setActive(false);
+}
+
+void OneTimeInteration::endShowing() { showing_ = false; }
+
+void OneTimeInteration::OnDestroy() {
+  // A hint that goes away while up (its scene ended) has ended too: the queue opens.
+  if (!showing_) return;
+  endShowing();
+  world().context<ItemHintState>().isblock = false;
+}
+
+eng::GameObject* makeOneTimeHint(eng::World& world, eng::GameObject* parent, const OneTimeHintDef& def) {
+  world.beginBatch();
+  eng::GameObject* hint = world.create(def.name, parent);
+  hint->setActive(false);
+  hint->transform().size = {1080, 1920};
+  auto* catcher = hint->add<eng::Image>();
+  catcher->color = {0, 0, 0, 0.3f};  // a light dim; the whole screen takes the tap
+
+  eng::GameObject* turtle = world.create("Turtle", hint);
+  turtle->transform().localPosition = {-300, -560, 0};
+  turtle->transform().size = {380, 300};
+  auto* turtleImg = turtle->add<eng::Image>();
+  turtleImg->sprite = "Turtle/turtle";
+  turtleImg->raycastTarget = false;
+  turtle->setActive(false);
+
+  eng::GameObject* panel = world.create("TextPanel", hint);
+  panel->transform().localPosition = {120, -220, 0};
+  panel->transform().size = {820, 400};
+  auto* panelImg = panel->add<eng::Image>();
+  panelImg->sprite = "UI/hint_panel";
+  panelImg->color = eng::Color::rgba8(250, 244, 224);
+  panelImg->raycastTarget = false;
+  eng::GameObject* text = world.create("Text", panel);
+  text->transform().size = {760, 340};
+  auto* t = text->add<eng::Text>();
+  t->text = def.text;
+  t->fontSize = 42;
+  t->color = eng::Color::rgba8(40, 52, 70);
+  panel->setActive(false);
+
+  auto picture = [&](const char* name, const std::string& sprite, float x) -> eng::GameObject* {
+    if (sprite.empty()) return nullptr;
+    eng::GameObject* img = world.create(name, hint);
+    img->transform().localPosition = {x, 260, 0};
+    img->transform().size = {600, 600};
+    img->transform().localScale = {0, 0, 1};  // pops up to its zoom
+    auto* image = img->add<eng::Image>();
+    image->sprite = sprite;
+    image->raycastTarget = false;
+    img->setActive(false);
+    return img;
+  };
+  const bool two = !def.image1.empty() && !def.image2.empty();
+  eng::GameObject* image1 = picture("Image1", def.image1, two ? -220.0f : 0.0f);
+  eng::GameObject* image2 = picture("Image2", def.image2, two ? 220.0f : 0.0f);
+
+  auto* c = hint->add<OneTimeInteration>();
+  c->playerPrefName = def.key;
+  c->type = def.type;
+  c->Turtle = turtle->ref();
+  c->TextPanel = panel->ref();
+  if (image1) c->textImage1 = image1->ref();
+  if (image2) c->textImage2 = image2->ref();
+  c->_delay1 = def.delay1;
+  c->_delay2 = def.delay2;
+  c->zoom1 = def.zoom1;
+  c->zoom2 = def.zoom2;
+  c->xValue = def.turtleExit.x;
+  c->yValue = def.turtleExit.y;
+  c->_time = def.exitSeconds;
+  world.endBatch();
+  return hint;
+}
+
+}  // namespace gf
