@@ -80,12 +80,12 @@ void buildFigures(eng::World& w, eng::GameObject& holder, int types) {
     ps->sortingLayer = "full";
     ps->loop = true;
     ps->playOnAwake = true;
-    ps->rate = 3;
-    ps->lifetime = 1.2f;
+    ps->rate = 1.5f;
+    ps->lifetime = 1.0f;
     ps->speedRange = {20, 50};
     ps->sizeRange = {8, 16};
     ps->emitBox = {120, 40};
-    ps->maxParticles = 8;
+    ps->maxParticles = 3;
     disease->setActive(false);
     sorting->disease = eng::CompRef<eng::SpriteRenderer>(disease->ref());
   }

@@ -1,0 +1,142 @@
+// A game process on a scratch save with a manual wall clock, for aquarium tests: launch
+// the aquarium, let time run open or closed, quit or crash and launch again, and reach
+// the fish container and its fish.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "aquarium/fish_producer.h"
+#include "aquarium/fish_properties.h"
+#include "core/game.h"
+#include "core/keys.h"
+#include "core/prefs.h"
+#include "core/timestamp.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/world.h"
+
+namespace aquariumtest {
+
+namespace fs = std::filesystem;
+inline constexpr const char* kContainerPath = "Tank/BgForMovement/fishInstiator";
+// 2025-03-01 10:00:00 UTC.
+inline constexpr std::int64_t kStartMicros = 1'740'823'200'000'000;
+
+// One stored fish record, its clocks given as minutes before the moment it is written.
+struct StoredFish {
+  int type = 1;
+  double bornMinutesAgo = 600;  // "TotalLife"
+  double lifeMinutesAgo = 600;  // "Life" (the life clock's origin)
+  double fedMinutesAgo = 60;    // "Fed"
+  float lifeNumber = 0;
+  bool isBaby = false, starving = false, diseased = false, dead = false;
+  bool firstTime = true, timeCheck = true;
+  eng::Vec3 pos{100, 50, 0};
+};
+
+class TankTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* tz = std::getenv("TZ")) savedTz_ = tz;
+    setenv("TZ", "UTC", 1);
+    tzset();
+    eng::setLogToStderr(false);
+    dir_ = fs::temp_directory_path() / ("gf-aquarium-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    clock_.set(kStartMicros);
+  }
+  void TearDown() override {
+    game_.reset();
+    fs::remove_all(dir_);
+    if (!savedTz_.empty()) setenv("TZ", savedTz_.c_str(), 1); else unsetenv("TZ");
+    tzset();
+    eng::setLogToStderr(true);
+  }
+
+  // Opens the save without starting a scene (to prepare the store first).
+  gf::Game& open(std::uint64_t seed = 7) {
+    std::string error;
+    gf::GameConfig config;
+    config.saveDir = dir_;
+    config.wallClock = &clock_;
+    config.seed = seed;
+    game_ = gf::Game::create(config, &error);
+    EXPECT_TRUE(game_) << error;
+    // No first-launch set-up: each test makes the fish it needs.
+    game_->store().setInt(gf::key::Lauched1, 1);
+    return *game_;
+  }
+  // Starts the aquarium (opening the save when closed) and runs past the restore.
+  void launch(double runSeconds = 0.3) {
+    if (!game_) open();
+    EXPECT_TRUE(game_->launch(gf::kFishScene));
+    if (runSeconds > 0) run(runSeconds);
+  }
+  // Game time passes with the app open, in frames of `step` seconds.
+  void run(double seconds, double step = 0.1) {
+    for (double left = seconds; left > 1e-9; left -= step) {
+      const double dt = std::min(step, left);
+      clock_.advanceSeconds(dt);
+      game_->frame(static_cast<float>(dt));
+    }
+  }
+  void quit() {
+    game_->quit();
+    game_.reset();
+  }
+  void crash() { game_.reset(); }
+  // Wall-clock time passes with the app closed (or frozen between frames).
+  void wait(double seconds) { clock_.advanceSeconds(seconds); }
+
+  eng::World& world() { return game_->world(); }
+  eng::Store& store() { return game_->store(); }
+  eng::GameObject& container() { return *world().find(kContainerPath); }
+  gf::FishProducter& producer() { return *container().get<gf::FishProducter>(); }
+  int fishCount() { return container().childCount() - 1; }
+  gf::FishPropertiesTembry& fish(int i) { return *container().child(i)->get<gf::FishPropertiesTembry>(); }
+  eng::GameObject& fishObject(int i) { return *container().child(i); }
+
+  std::string now() { return gf::timestampNow(clock_); }
+  std::string minutesAgo(double minutes) {
+    return gf::encodeTimestamp(gf::addMinutes(gf::currentTimestamp(clock_), -minutes));
+  }
+  float minutesSince(const std::string& stamp) { return gf::TimeDiffernceCalculator(stamp, clock_); }
+
+  // Writes fish record i as the save would, and "FishNumber" / "FishProducer" so that
+  // the next aquarium start restores it.
+  void storeFish(int i, const StoredFish& f) {
+    eng::Store& s = store();
+    using gf::key::numbered;
+    namespace key = gf::key;
+    s.setInt(numbered(key::Type, i), f.type);
+    s.setString(numbered(key::TotalLife, i), minutesAgo(f.bornMinutesAgo));
+    s.setString(numbered(key::Life, i), minutesAgo(f.lifeMinutesAgo));
+    s.setString(numbered(key::Fed, i), minutesAgo(f.fedMinutesAgo));
+    s.setFloat(numbered(key::LifeNumber, i), f.lifeNumber);
+    s.setFloat(numbered(key::FedLevel, i), 0);
+    gf::writeFlag(s, numbered(key::isBaby, i), f.isBaby);
+    gf::writeFlag(s, numbered(key::LifeFeedCheck, i), f.starving);
+    gf::writeFlag(s, numbered(key::isDisease, i), f.diseased);
+    gf::writeFlag(s, numbered(key::isDead, i), f.dead);
+    gf::writeFlag(s, numbered(key::firstTime, i), f.firstTime);
+    gf::writeFlag(s, numbered(key::timeCheck, i), f.timeCheck);
+    gf::writeVector(s, numbered(key::pos, i), f.pos);
+    s.setInt(key::FishNumber, std::max(i, s.getInt(key::FishNumber)));
+    s.setInt(key::FishProducer, 1);
+  }
+
+  eng::ManualWallClock clock_;
+  std::unique_ptr<gf::Game> game_;
+  fs::path dir_;
+
+ private:
+  std::string savedTz_;
+};
+
+}  // namespace aquariumtest
