@@ -44,14 +44,18 @@ constexpr int kInstaValueHint = static_cast<int>(TutorialType::instavalue);
 // A stored supply clock: an active supply whose clock is empty or unreadable restarts it
 // now (it would otherwise never end, or end the moment it is read); an inactive one
 // keeps the text. Logged with the key.
-std::string restoredClock(const eng::Store& store, const char* key, bool active, const std::string& now) {
+enum class ClockUse { Supply, Fungus };
+std::string restoredClock(const eng::Store& store, const char* key, bool active, const std::string& now,
+                          ClockUse use = ClockUse::Supply) {
   std::string text = store.getString(key);
   if (!text.empty() && !parseTimestamp(text)) {
     eng::logWarn("supplies", std::string("unreadable clock in ") + key + ": \"" + text + "\"");
     text.clear();
   }
   if (active && text.empty()) {
-    eng::logWarn("supplies", std::string("the active supply of ") + key + " had no clock; it restarts now");
+    // A fungus clock that never started (a new game) simply starts now.
+    if (use == ClockUse::Supply)
+      eng::logWarn("supplies", std::string("the active supply of ") + key + " had no clock; it restarts now");
     return now;
   }
   return text;
@@ -131,7 +135,7 @@ void StaticFunctionsTembry::StarterFun() {
   // clocks ever started); they are loaded too instead of being dropped. Missing keys
   // read as inactive supplies and an unstarted fungus clock.
   if (store.getInt(key::Once) != 1) eng::logInfo("supplies", "first start of the supply clocks");
-  s.FungusLife = restoredClock(store, key::fungusLife, true, now);
+  s.FungusLife = restoredClock(store, key::fungusLife, true, now, ClockUse::Fungus);
   s.fungusStatus = store.getInt(key::fungusStatus);
   if (s.fungusStatus < 0 || s.fungusStatus > 3) {
     eng::logWarn("supplies", "fungus stage " + std::to_string(s.fungusStatus) + " is outside 0..3; cleared");

@@ -1,0 +1,225 @@
+// The wallet and the HUD counters: a new game's first and second start, counters that
+// show what the store holds, spending, the life refill, the pending level reward and the
+// punch of a counter.
+#include <gtest/gtest.h>
+
+#include "core/text_counter.h"
+#include "core/wallet.h"
+#include "progression/item_tutorials.h"
+#include "shop/msgs_panel.h"
+#include "tests/aquarium/supplies_fixture.h"
+
+namespace {
+using namespace caretest;
+namespace key = gf::key;
+
+class WalletTest : public CareGameTest {
+ protected:
+  gf::TextCounter& counter() { return *gf::textCounter(world()); }
+};
+
+TEST_F(WalletTest, NewGameStartsWithItsFirstFishCoinsLivesAndLevel) {
+  open(false);
+  ASSERT_TRUE(game_->launch(gf::kFishScene));
+  // The counters woke with the scene: the stored fish count is not written yet.
+  EXPECT_EQ(text(kFishText), "0/5");
+  EXPECT_EQ(text(kCoinsText), "50");
+  EXPECT_EQ(text(kGemsText), "0");
+  EXPECT_EQ(text(kLivesText), "5");
+  EXPECT_EQ(text(kLevelText), "1");
+  EXPECT_TRUE(shown(kHeart));
+  EXPECT_FALSE(shown(kRefill));
+  run(0.3);
+  ASSERT_EQ(fishCount(), 1);
+  EXPECT_EQ(fish(1).Type, 1);
+  EXPECT_FALSE(fish(1).isBaby);
+  EXPECT_EQ(store().getInt(key::Gems), 50);
+  EXPECT_EQ(store().getInt(key::coins), 0);
+  EXPECT_EQ(store().getInt(key::Lifes), 5);
+  EXPECT_EQ(store().getInt(key::Lauched1), 1);
+  EXPECT_EQ(store().getInt(key::levelShowNo), 1);
+  counter().RefreshFish();
+  EXPECT_EQ(text(kFishText), "1/5");
+}
+
+TEST_F(WalletTest, FirstFishSurvivesACrashBeforeTheFirstPauseAndTheSecondStartRepeatsNothing) {
+  open(false);
+  ASSERT_TRUE(game_->launch(gf::kFishScene));
+  run(0.1);
+  crash();  // no pause, no quit, no later flush
+  wait(5 * kMinute);
+  launch();
+  ASSERT_EQ(fishCount(), 1) << "the first fish was saved with the set-up";
+  EXPECT_EQ(fish(1).Type, 1);
+  store().setInt(key::Gems, 80);
+  store().setInt(key::Lifes, 3);
+  restartAfter(kHour);
+  EXPECT_EQ(fishCount(), 1) << "no second first fish";
+  EXPECT_EQ(store().getInt(key::Gems), 80);
+  EXPECT_EQ(store().getInt(key::Lifes), 3);
+  EXPECT_EQ(text(kCoinsText), "80");
+  EXPECT_EQ(text(kLivesText), "3");
+  EXPECT_EQ(text(kFishText), "1/5");
+}
+
+TEST_F(WalletTest, ALevelWonBeforeTheFirstAquariumStartKeepsItsLevelNumber) {
+  open(false);
+  store().setInt(key::levelShowNo, 3);
+  ASSERT_TRUE(game_->launch(gf::kFishScene));
+  EXPECT_EQ(store().getInt(key::levelShowNo), 3);
+  EXPECT_EQ(text(kLevelText), "3");
+}
+
+TEST_F(WalletTest, CountersShowDamagedBalancesAsStored) {
+  open(true);
+  store().setInt(key::Gems, -40);
+  store().setInt(key::coins, 2147483647);
+  store().setInt(key::Lifes, -3);
+  store().setInt(key::bgvalue1, 99);  // outside the capacity table: the last tank's
+  launch();
+  EXPECT_EQ(text(kCoinsText), "-40");
+  EXPECT_EQ(text(kGemsText), "2147483647");
+  counter().RefreshFish();
+  EXPECT_EQ(text(kLivesText), "");
+  EXPECT_TRUE(shown(kRefill)) << "no life to play with";
+  EXPECT_EQ(text(kFishText), "0/25");
+  store().setInt(key::bgvalue1, -1);
+  counter().RefreshFish();
+  EXPECT_EQ(text(kFishText), "0/5");
+  EXPECT_FALSE(gf::trySpendCoins(world(), 1));
+  EXPECT_EQ(store().getInt(key::Gems), -40);
+}
+
+TEST_F(WalletTest, SpendingTakesThePriceOnlyWhenTheBalanceCoversIt) {
+  struct Case {
+    int balance, price;
+    bool spent;
+    int after;
+  };
+  const Case cases[] = {{50, 50, true, 0}, {49, 50, false, 49}, {120, 35, true, 85},
+                        {10, -1, false, 10}, {-5, 0, false, -5}, {0, 0, true, 0}};
+  open(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.balance) + " for " + std::to_string(c.price));
+    store().setInt(key::Gems, c.balance);
+    store().setInt(key::coins, c.balance);
+    EXPECT_EQ(gf::trySpendCoins(world(), c.price), c.spent);
+    EXPECT_EQ(store().getInt(key::Gems), c.after) << "coins live under \"Gems\"";
+    EXPECT_EQ(gf::trySpendGems(world(), c.price), c.spent);
+    EXPECT_EQ(store().getInt(key::coins), c.after) << "gems live under \"coins\"";
+  }
+}
+
+TEST_F(WalletTest, LivesRefillAnHourAfterRunningOutAcrossARestart) {
+  open(true);
+  store().setInt(key::Lifes, 0);
+  launch();
+  EXPECT_FALSE(shown(kHeart));
+  ASSERT_TRUE(shown(kRefill));
+  EXPECT_EQ(text(kRefillText), "00:60");
+  run(kMinute, 0.5);
+  EXPECT_EQ(text(kRefillText), "00:59");
+  run(22 * kMinute, 1);
+  EXPECT_EQ(text(kRefillText), "00:37");
+  quit();
+  wait(32 * kMinute);
+  open(true);
+  EXPECT_NE(store().getString(key::lifetimer), key::lifetimerNone) << "saved with the fish";
+  launch();
+  EXPECT_EQ(text(kRefillText), "00:5") << "minutes without a leading zero";
+  EXPECT_EQ(store().getInt(key::Lifes), 0);
+  run(5 * kMinute, 1);
+  EXPECT_EQ(store().getInt(key::Lifes), 5);
+  EXPECT_EQ(supply().lifeTimer, key::lifetimerNone);
+  EXPECT_TRUE(shown(kHeart));
+  EXPECT_FALSE(shown(kRefill));
+  EXPECT_EQ(text(kLivesText), "5");
+}
+
+TEST_F(WalletTest, LivesBoughtDuringTheRefillStopIt) {
+  open(true);
+  store().setInt(key::Lifes, 0);
+  launch();
+  run(20 * kMinute, 1);
+  store().setInt(key::Lifes, 5);  // bought, as the lives panel does, then the refresh
+  gf::textCounter(world())->RefreshFish();
+  EXPECT_EQ(supply().lifeTimer, key::lifetimerNone);
+  store().setInt(key::Lifes, 2);  // two levels lost since
+  run(50 * kMinute, 1);
+  EXPECT_EQ(store().getInt(key::Lifes), 2) << "no refill of 5 later";
+}
+
+TEST_F(WalletTest, AnEmptyOrUnreadableRefillClockStartsAFreshRefill) {
+  for (const char* stored : {"", "not a clock", "12:30"}) {
+    SCOPED_TRACE(stored);
+    open(true);
+    store().setInt(key::Lifes, 0);
+    store().setString(key::lifetimer, stored);
+    launch();
+    EXPECT_EQ(text(kRefillText), "00:60");
+    run(60 * kMinute, 2);
+    EXPECT_EQ(store().getInt(key::Lifes), 5);
+    crash();
+    fs::remove_all(dir_);
+  }
+}
+
+TEST_F(WalletTest, PendingLevelRewardIsCreditedOnceWhenTheCountersWake) {
+  open(true);
+  world().context<gf::PendingCoinReward>().coins = 30;
+  launch();
+  EXPECT_EQ(store().getInt(key::Gems), 80);
+  EXPECT_EQ(text(kCoinsText), "80");
+  EXPECT_EQ(world().context<gf::PendingCoinReward>().coins, 0);
+  world().loadScene(gf::kFishScene);  // back from another level: nothing pending
+  run(0.3);
+  EXPECT_EQ(store().getInt(key::Gems), 80);
+}
+
+TEST_F(WalletTest, APunchStillRunningIsCompletedBeforeTheNext) {
+  launch();
+  eng::GameObject& coins = object(kCoinsText);
+  counter().IndicateCoins();
+  run(0.1);
+  ASSERT_NE(coins.transform().localScale.x, 1.0f) << "punching";
+  counter().IndicateCoins();
+  run(0.6);
+  EXPECT_EQ(coins.transform().localScale, (eng::Vec3{1, 1, 1})) << "back to its size";
+  counter().IndicateFishNumber();
+  counter().IndicateLife();
+  counter().IndicateGems();
+  run(0.6);
+  for (const char* path : {kFishText, kLivesText, kGemsText})
+    EXPECT_EQ(object(path).transform().localScale, (eng::Vec3{1, 1, 1})) << path;
+}
+
+TEST_F(WalletTest, InstancesAreClearedWhenTheirSceneGoes) {
+  launch();
+  ASSERT_TRUE(gf::textCounter(world()));
+  ASSERT_TRUE(gf::msgsPanel(world()));
+  ASSERT_TRUE(gf::itemTutorials(world()));
+  world().loadScene(gf::kTutorialScene);
+  run(0.1);
+  EXPECT_EQ(gf::textCounter(world()), nullptr);
+  EXPECT_EQ(gf::msgsPanel(world()), nullptr);
+  EXPECT_EQ(gf::itemTutorials(world()), nullptr);
+  EXPECT_FALSE(gf::showMessage(world(), "noCoins")) << "callers skip a missing panel";
+}
+
+TEST_F(WalletTest, TheLevelCompleteScreenShowsTheLevelJustWon) {
+  open(true);
+  store().setInt(key::levelShowNo, 8);
+  for (const char* name : {"levelCom", "Counters"}) {
+    world().beginBatch();
+    eng::GameObject* o = world().create(name);
+    eng::GameObject* label = world().create("Level", o);
+    label->add<eng::Text>();
+    auto* c = o->add<gf::TextCounter>();
+    c->gameScene = true;
+    c->levelNoTxt = label->ref();
+    world().endBatch();
+    EXPECT_EQ(label->get<eng::Text>()->text, std::string(name) == "levelCom" ? "level 7" : "level 8");
+  }
+}
+
+}  // namespace

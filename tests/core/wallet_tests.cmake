@@ -1,0 +1,3 @@
+gf_test(wallet_tests
+  ${GF_TEST_DIR}/wallet_test.cpp
+)
