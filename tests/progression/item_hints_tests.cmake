@@ -1,0 +1,3 @@
+gf_test(item_hints_tests
+  ${GF_TEST_DIR}/item_hints_test.cpp
+)
