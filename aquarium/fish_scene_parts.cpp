@@ -6,6 +6,7 @@
 #include "engine/world.h"
 #include "progression/item_tutorials.h"
 #include "shop/msgs_panel.h"
+#include "shop/shop_scene_part.h"
 
 namespace gf {
 
@@ -14,6 +15,7 @@ void buildFishSceneParts(eng::World& world, FishScene& scene) {
   buildCarePart(world, scene);
   buildMessagePanelsPart(world, scene);
   buildItemHintsPart(world, scene);
+  buildShopPart(world, scene);
 }
 
 }  // namespace gf

@@ -58,7 +58,7 @@ void TextCounter::Awake() {
       addCoins(world(), reward.coins);
       reward.coins = 0;
     }
-    setObjectText(coinsText, std::to_string(coinBalance(store)));
+    showCoins(coinBalance(store));
     if (lives(store) != 0) {
       setObjectText(lifeText, std::to_string(lives(store)));
       setObjectShown(lifeImg, true);
@@ -67,7 +67,7 @@ void TextCounter::Awake() {
       setObjectText(lifeText, "");
       setObjectShown(refill, true);
     }
-    setObjectText(gemText, std::to_string(gemBalance(store)));
+    showGems(gemBalance(store));
   }
   if (gameScene) {
     int level = store.getInt(key::levelShowNo, 1);
@@ -80,6 +80,23 @@ void TextCounter::Start() {
   if (!saveNewGame_) return;
   saveNewGame_ = false;
   saveFirstLaunch(world(), firstFish);
+}
+
+void TextCounter::LateUpdate() {
+  if (!fishScene || !world().hasStore()) return;
+  const eng::Store& store = world().store();
+  if (const int coins = coinBalance(store); coins != shownCoins_) showCoins(coins);
+  if (const int gems = gemBalance(store); gems != shownGems_) showGems(gems);
+}
+
+void TextCounter::showCoins(int coins) {
+  shownCoins_ = coins;
+  setObjectText(coinsText, std::to_string(coins));
+}
+
+void TextCounter::showGems(int gems) {
+  shownGems_ = gems;
+  setObjectText(gemText, std::to_string(gems));
 }
 
 void TextCounter::OnDestroy() {
@@ -127,11 +144,11 @@ void TextCounter::showLives() {
 void TextCounter::RefreshFish() {
   if (!world().hasStore()) return;
   eng::Store& store = world().store();
-  setObjectText(coinsText, std::to_string(coinBalance(store)));
+  showCoins(coinBalance(store));
   setFishText();
   Invoke("gg", kGgDelaySeconds);
   showLives();
-  setObjectText(gemText, std::to_string(gemBalance(store)));
+  showGems(gemBalance(store));
 }
 
 void TextCounter::gg() { setFishText(); }
@@ -147,12 +164,14 @@ void TextCounter::punch(eng::ObjRef target) {
 void TextCounter::IndicateFishNumber() { punch(fishesNumber); }
 
 void TextCounter::IndicateCoins() {
-  if (!world().hasStore() || !setObjectText(coinsText, std::to_string(coinBalance(world().store())))) return;
+  if (!world().hasStore() || !coinsText || !coinsText->get<eng::Text>()) return;
+  showCoins(coinBalance(world().store()));
   punch(coinsText);
 }
 
 void TextCounter::IndicateGems() {
-  if (!world().hasStore() || !setObjectText(gemText, std::to_string(gemBalance(world().store())))) return;
+  if (!world().hasStore() || !gemText || !gemText->get<eng::Text>()) return;
+  showGems(gemBalance(world().store()));
   punch(gemText);
 }
 

@@ -39,6 +39,9 @@ class TextCounter : public eng::ComponentT<TextCounter> {
   void Awake() override;
   // After the aquarium start: a new game is saved at once.
   void Start() override;
+  // Keeps the coin and gem texts on the stored balances, whoever changed them (a fish's
+  // coin credit asks for no refresh).
+  void LateUpdate() override;
   void OnDestroy() override;
 
   // Redraws every counter from the store; schedules `gg`.
@@ -78,10 +81,13 @@ class TextCounter : public eng::ComponentT<TextCounter> {
 
  private:
   void showLives();
+  void showCoins(int coins);
+  void showGems(int gems);
   void setFishText();
   void punch(eng::ObjRef target);
 
   bool saveNewGame_ = false;
+  int shownCoins_ = 0, shownGems_ = 0;  // what coinsText and gemText show
   mutable int reportedBadTank_ = -1;  // the "bgvalue1" already logged as outside the table
 };
 

@@ -73,7 +73,8 @@ void OneTimeInteration::isClicked() {
   leaving_ = true;
   StopAllCoroutines();
   auto& state = world().context<ItemHintState>();
-  if (type != TutorialType::none) state.pending[static_cast<std::size_t>(type)] = false;
+  if (const auto n = static_cast<std::size_t>(type); type != TutorialType::none && n < state.pending.size())
+    state.pending[n] = false;
   if (world().hasStore()) world().store().setInt(playerPrefName, 1);
   if (eng::GameObject* panel = TextPanel.get()) panel->setActive(false);
   playSound(world(), "screenMove");

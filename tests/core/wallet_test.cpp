@@ -90,6 +90,15 @@ TEST_F(WalletTest, CountersShowDamagedBalancesAsStored) {
   EXPECT_EQ(store().getInt(key::Gems), -40);
 }
 
+TEST_F(WalletTest, CoinAndGemCountersFollowTheBalancesWithoutARefresh) {
+  launch();
+  store().setInt(key::Gems, 77);  // a fish's coin credit asks for no refresh
+  store().setInt(key::coins, 4);
+  run(0.1);
+  EXPECT_EQ(text(kCoinsText), "77");
+  EXPECT_EQ(text(kGemsText), "4");
+}
+
 TEST_F(WalletTest, SpendingTakesThePriceOnlyWhenTheBalanceCoversIt) {
   struct Case {
     int balance, price;

@@ -1,0 +1,39 @@
+// `myItemsBtm`: the inventory's open/close button. The side panel slides in local x
+// between `inPos` (closed, off the screen's edge) and `outPos` (open) in 0.5 s.
+#pragma once
+#include <string>
+
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/routine.h"
+
+namespace gf {
+
+inline constexpr float kSidePanelSlideSeconds = 0.5f;
+
+class myItemsBtm : public eng::ComponentT<myItemsBtm> {
+ public:
+  static constexpr const char* kTypeName = "myItemsBtm";
+
+  eng::ObjRef obj;  // the side panel
+  std::string openSound = "popOpen";
+  std::string closeSound = "popClose";
+  float inPos = 585;
+  float outPos = -30;
+
+  // Opens the panel when it is hidden, closes it when it is shown.
+  void BtnClicked();
+  // Opens the panel (also when it is already open).
+  void OpenSideButtonPanel();
+
+  static void registerOps(eng::OpBuilder<myItemsBtm>& b) {
+    b.op("BtnClicked", &myItemsBtm::BtnClicked).op("OpenSideButtonPanel", &myItemsBtm::OpenSideButtonPanel);
+  }
+  void visitRefs(const eng::RefVisitor& v) override { v(obj); }
+
+ private:
+  eng::Routine Slide(bool toggle);
+  void setUsable(bool usable);
+};
+
+}  // namespace gf

@@ -1,0 +1,134 @@
+// The supplies inventory of the aquarium scene: the open/close button, the side panel
+// with its tile list, and the tile templates with the care operation each one runs.
+#include <string>
+#include <vector>
+
+#include "aquarium/feed_anim.h"
+#include "aquarium/fish_scene.h"
+#include "engine/object.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "shop/my_items_btm.h"
+#include "shop/my_items_insite.h"
+#include "shop/my_items_obj.h"
+#include "shop/obj_use_destory.h"
+#include "shop/shop_content.h"
+#include "shop/shop_scene_part.h"
+#include "shop/shop_scene_ui.h"
+
+namespace gf {
+namespace {
+
+using shopui::button;
+using shopui::image;
+using shopui::text;
+
+constexpr eng::Vec3 kInventoryAt{370, -60, 0};  // the open panel's right edge meets the screen's
+constexpr eng::Vec2 kPanelSize{400, 1320};
+constexpr eng::Vec2 kTileSize{170, 170};
+const std::vector<std::string> kFoodSprites = {"Food/0", "Food/1", "Food/2", "Food/3"};
+constexpr const char* kEggPlacer = "StaticFuncs";
+
+// What each supply does: the operations and where they run, whether it drops food.
+struct TileUse {
+  const char* suffix = "";         // part of the tile's name ("Snell", "Magic")
+  std::vector<std::string> ops;
+  bool onEggPlacer = false;        // the egg operations live on StaticFuncs
+  bool drops = false;
+  bool looksAtFish = false;        // supply 5: the condition looks at the fish
+};
+
+TileUse useOf(int n) {
+  switch (n) {
+    case 1: return {"", {"FeedFishes"}, false, true};
+    case 2: return {"", {"FeederAuto"}};
+    case 3: return {"Snell", {"ActiveSnail"}};
+    case 4: return {"", {"Hatch"}, true};
+    case 5: return {"", {"InstaGrow"}, false, true, true};
+    case 6: return {"", {"HatchRare"}, true};
+    case 7: return {"", {"InstaValue"}, false, true};
+    case 8: return {"Magic", {"MagicExist"}};
+    case 9: return {"", {"RecoverFromDisease"}, false, true};
+    case 10: return {"", {"DelayHatch"}, true};
+    case 11: return {"", {"DeFungus"}, false, true};
+    default: return {"", {"FeedFishes", "RecoverFromDisease", "DeFungus"}, false, true};
+  }
+}
+
+eng::GameObject* tileTemplate(eng::World& w, const std::string& name, eng::GameObject* parent, int picture,
+                              bool counted) {
+  eng::GameObject* tile = button(w, name, parent, "UI/tile", {}, kTileSize);
+  image(w, "Icon", tile, "supplies/" + std::to_string(picture), {0, 10, 0}, {120, 120});
+  auto* use = tile->add<ObjUseDestory>();
+  use->val = picture;
+  if (counted) {
+    eng::GameObject* count = text(w, "Count", tile, "0", {50, -58, 0}, {70, 48}, 38);
+    count->get<eng::Text>()->bold = true;
+    use->amntVal = count->ref();
+  }
+  tile->get<eng::Button>()->addHandler(tile->ref(), counted ? "CheckToDestory" : "Feeder");
+  return tile;
+}
+
+}  // namespace
+
+void buildInventoryPart(eng::World& world, FishScene& scene, ShopSceneRefs& refs) {
+  eng::GameObject* hud = scene.hud.get();
+  if (!hud) return;
+  const ShopContent& content = shopContent(world);
+
+  eng::GameObject* root = world.create(kMyItemsName, hud);
+  root->transform().localPosition = kInventoryAt;
+  refs.inventory = root->ref();
+  root->add<MyItemsInsite>();
+
+  eng::GameObject* openBtn = button(world, "ItemsButton", root, "Icons/inventory", {100, -770, 0}, {150, 150});
+  refs.inventoryButton = openBtn->ref();
+  eng::GameObject* panel = image(world, "SidePanel", root, "UI/panel", {585, 0, 0}, kPanelSize, true);
+  refs.sidePanel = panel->ref();
+  eng::GameObject* list = world.create("Items", panel);
+  list->transform().size = {kPanelSize.x, kPanelSize.y - 60};
+  refs.tileList = list->ref();
+  auto* toggle = openBtn->add<myItemsBtm>();
+  toggle->obj = panel->ref();
+  openBtn->get<eng::Button>()->addHandler(openBtn->ref(), "BtnClicked");
+
+  eng::GameObject* templates = world.create("Templates", root);
+  templates->setActive(false);
+  eng::GameObject* drop = makeFoodDrop(world, templates, kFoodSprites, 0);
+
+  auto* items = root->add<MyItemsObj>();
+  items->objPar = list->ref();
+  eng::GameObject* food = tileTemplate(world, "Food", templates, 1, false);
+  auto* feed = food->get<ObjUseDestory>();
+  feed->objInst = drop->ref();
+  feed->objInstPa = scene.background;
+  feed->careTarget = scene.supplies;
+  feed->careOps = {"FeedFishes"};
+  items->suppliesObj.push_back(food->ref());
+
+  const int count = content.supplies.itemCount();
+  for (int n = 1; n <= count; ++n) {
+    const TileUse u = useOf(n);
+    eng::GameObject* tile = tileTemplate(world, "Supply" + std::to_string(n) + u.suffix, templates, n, true);
+    auto* use = tile->get<ObjUseDestory>();
+    use->careOps = u.ops;
+    if (u.onEggPlacer) {
+      use->careComponent = kEggPlacer;  // built by the eggs' part, looked up at the tap
+    } else {
+      use->careTarget = scene.supplies;
+    }
+    use->isplace = !u.drops;
+    if (u.drops) {
+      use->objInst = drop->ref();
+      use->objInstPa = scene.background;
+      use->foodval = n % static_cast<int>(kFoodSprites.size());
+    }
+    if (u.looksAtFish) use->fishParent = scene.fishContainer;
+    items->suppliesObj.push_back(tile->ref());
+    items->suppliesAmount.push_back(use->amntVal);
+  }
+  panel->setActive(false);
+}
+
+}  // namespace gf

@@ -1,0 +1,359 @@
+// The shop panel of the aquarium scene: tabs, catalogues with their previews, item grids
+// with level lock covers, the new-item indicators and the unlock scan.
+#include "shop/shop_scene_part.h"
+
+#include <string>
+#include <vector>
+
+#include "aquarium/fish_scene.h"
+#include "core/sound_bank.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "shop/buy_object_shop.h"
+#include "shop/fish_unlock.h"
+#include "shop/locker_levler.h"
+#include "shop/shop_content.h"
+#include "shop/shop_scene_ui.h"
+#include "shop/tap_function.h"
+
+namespace gf {
+namespace {
+
+using shopui::button;
+using shopui::image;
+using shopui::show;
+using shopui::text;
+
+constexpr eng::Vec3 kShopAt{0, -60, 0};
+constexpr eng::Vec2 kShopSize{1040, 1560};
+constexpr float kTabsY = 690;
+constexpr float kSubTabsY = 180;
+constexpr eng::Vec2 kTabSize{300, 100};
+constexpr eng::Vec2 kSubTabSize{360, 90};
+constexpr eng::Vec2 kItemSize{150, 150};
+constexpr float kItemStep = 160;
+constexpr int kGridColumns = 6;
+constexpr float kGridTop = 40;
+constexpr float kPreviewScale = 0.8f;  // fits a plant at 1.5 times its size into the preview area
+constexpr const char* kTabSprite = "UI/tab";
+constexpr const char* kTabSelectedSprite = "UI/tab_selected";
+constexpr const char* kStaticFuncsType = "StaticFuncs";
+const eng::Color kShade{0.05f, 0.08f, 0.15f, 0.3f};
+
+
+eng::GameObject* indicator(eng::World& w, eng::GameObject* parent, eng::Vec2 parentSize) {
+  eng::GameObject* o = image(w, "New", parent, "Icons/new", {parentSize.x / 2 - 24, parentSize.y / 2 - 20, 0}, {56, 56});
+  o->setActive(false);
+  return o;
+}
+
+// A top tab or a sub tab: base image, the selected mark (sub tabs), label, New indicator.
+eng::GameObject* tab(eng::World& w, const std::string& name, eng::GameObject* parent, const std::string& label,
+                     eng::Vec3 at, eng::Vec2 size, bool withMark) {
+  eng::GameObject* t = button(w, name, parent, kTabSprite, at, size);
+  if (withMark) {
+    image(w, "Selected", t, kTabSelectedSprite, {}, size)->setActive(false);
+  }
+  text(w, "Label", t, label, {}, size, 40)->get<eng::Text>()->bold = true;
+  indicator(w, t, size);
+  return t;
+}
+
+// Shows page `index` among `pages` (a tab press), marks its tab, hides its New badge.
+void wireTabs(eng::World& w, const std::vector<eng::GameObject*>& tabs, const std::vector<eng::GameObject*>& pages,
+              bool markTopTabs) {
+  std::vector<eng::ObjRef> tabRefs, pageRefs;
+  for (auto* t : tabs) tabRefs.push_back(t->ref());
+  for (auto* p : pages) pageRefs.push_back(p->ref());
+  eng::World* world = &w;
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    tabs[i]->get<eng::Button>()->addHandler([world, tabRefs, pageRefs, i, markTopTabs] {
+      playSound(*world, "BtnTab");
+      for (std::size_t k = 0; k < pageRefs.size(); ++k) {
+        if (k != i) show(pageRefs[k].get(), false);
+        if (eng::GameObject* t = tabRefs[k].get(); t && markTopTabs)
+          t->get<eng::Image>()->sprite = k == i ? kTabSelectedSprite : kTabSprite;
+      }
+      show(pageRefs[i].get(), true);
+      if (eng::GameObject* t = tabRefs[i].get()) show(t->find("New"), false);
+    });
+  }
+}
+
+struct Catalogue {
+  eng::GameObject* root = nullptr;
+  buyObjectShop* shop = nullptr;
+};
+
+// The preview area and buy button of a catalogue.
+Catalogue buildCatalogue(eng::World& w, eng::GameObject* page, const char* path, const ShopCatalogue& table,
+                         const char* buyOp) {
+  Catalogue c;
+  c.root = w.create("Catalogue", page);
+  c.shop = c.root->add<buyObjectShop>();
+  buyObjectShop& s = *c.shop;
+  s.path = path;
+  s.Titles = table.Titles;
+  s.textPreview = table.textPreview;
+  s.prices = table.prices;
+  s.tapSound = "itemClick";
+
+  eng::GameObject* holder = w.create("Preview", c.root);
+  holder->transform().localPosition = {-320, 410, 0};
+  holder->transform().localScale = {kPreviewScale, kPreviewScale, 1};
+  s.previewImg = image(w, "Image", holder, "", {}, {220, 220})->ref();
+  eng::GameObject* title = text(w, "Title", c.root, "", {140, 520, 0}, {600, 70}, 50);
+  title->get<eng::Text>()->bold = true;
+  s.title = title->ref();
+  eng::GameObject* description = text(w, "Description", c.root, "", {140, 410, 0}, {600, 150}, 28);
+  description->get<eng::Text>()->align = eng::TextAlign::Left;
+  s.previewText = description->ref();
+  s.HolderImage = image(w, "Currency", c.root, s.coinsImage, {40, 300, 0}, {70, 70})->ref();
+  s.priceText = text(w, "Price", c.root, "", {150, 300, 0}, {160, 70}, 46)->ref();
+  eng::GameObject* buy = button(w, "Buy", c.root, "UI/button_green", {380, 300, 0}, {220, 100});
+  text(w, "Label", buy, "BUY", {}, {220, 100}, 44)->get<eng::Text>()->bold = true;
+  buy->get<eng::Button>()->addHandler(c.root->ref(), buyOp);
+  return c;
+}
+
+// A level lock cover over an item: the shade (made see-through when unlocked) and the
+// cover that takes the taps and names the level while locked.
+void lockCover(eng::World& w, eng::GameObject* parent, int unlockLevel, eng::Vec2 size, bool shade) {
+  eng::GameObject* lock = w.create("Lock", parent);
+  if (shade) image(w, "Shade", lock, "", {}, size)->get<eng::Image>()->color = kShade;
+  eng::GameObject* cover = shopui::tapBlocker(w, "Cover", lock, {}, size);
+  text(w, "Label", cover, "Level " + std::to_string(unlockLevel), {0, -size.y / 2 + 30, 0}, {size.x, 44}, 30);
+  image(w, "Icon", cover, "Icons/lock", {0, 14, 0}, {64, 64});
+  auto* locker = lock->add<LockerLevler>();
+  locker->unLockAt = unlockLevel;
+  locker->bg = true;
+  locker->Caller = !shade;
+  locker->buyBtn = cover->ref();
+}
+
+// A grid page of items first..last of a catalogue; `unlock` gives each item's level (an
+// empty table: no locks). The page previews `first` when shown.
+eng::GameObject* gridPage(eng::World& w, const std::string& name, eng::GameObject* parent, const Catalogue& c,
+                          int first, int last, const std::vector<int>& unlock, float top) {
+  eng::GameObject* page = w.create(name, parent);
+  auto* tf = page->add<tapFunction>();
+  tf->obj1 = c.root->ref();
+  tf->val = first;
+  eng::GameObject* highlight = image(w, "Highlight", page, "UI/highlight", {}, {kItemSize.x + 10, kItemSize.y + 10});
+  highlight->setActive(false);
+  tf->higlighter = highlight->ref();
+  const eng::ObjRef highlightRef = highlight->ref();
+  const std::string& path = c.shop->path;
+  for (int n = first; n <= last; ++n) {
+    const int i = n - first;
+    const eng::Vec3 at{-400 + kItemStep * static_cast<float>(i % kGridColumns),
+                       top - kItemStep * static_cast<float>(i / kGridColumns), 0};
+    eng::GameObject* item = button(w, "Item" + std::to_string(n), page, "UI/tile", at, kItemSize);
+    const std::string sprite = path + "/" + std::to_string(n);
+    eng::Vec2 icon{120, 120};
+    if (path == kFishCatalogue) icon = {130, 83};
+    if (path == kDecorationCatalogue && n >= kFirstPlantItem) icon = {75, 120};
+    image(w, "Icon", item, sprite, {}, icon);
+    auto* b = item->get<eng::Button>();
+    b->addHandler(c.root->ref(), "PreviewImageData", n);
+    b->addHandler(c.root->ref(), "TapDataSound");
+    const eng::ObjRef itemRef = item->ref();
+    b->addHandler([highlightRef, itemRef] {
+      eng::GameObject* h = highlightRef.get();
+      eng::GameObject* it = itemRef.get();
+      if (!h || !it) return;
+      h->transform().localPosition = it->transform().localPosition;
+      h->setActive(true);
+    });
+    const auto k = static_cast<std::size_t>(i);
+    if (k < unlock.size() && unlock[k] > 1) lockCover(w, item, unlock[k], kItemSize, true);
+  }
+  return page;
+}
+
+// The sub tabs of a page with two grids; each grid's page marks its own tab.
+void subTabs(eng::World& w, eng::GameObject* page, const char* leftName, const char* rightName,
+             eng::GameObject* leftGrid, eng::GameObject* rightGrid, eng::GameObject** leftTab,
+             eng::GameObject** rightTab) {
+  eng::GameObject* bar = w.create("SubTabs", page);
+  *leftTab = tab(w, leftName, bar, leftName, {-200, kSubTabsY, 0}, kSubTabSize, true);
+  *rightTab = tab(w, rightName, bar, rightName, {200, kSubTabsY, 0}, kSubTabSize, true);
+  auto* l = leftGrid->get<tapFunction>();
+  l->tap1 = (*leftTab)->find("Selected")->ref();
+  l->tap2 = (*rightTab)->find("Selected")->ref();
+  auto* r = rightGrid->get<tapFunction>();
+  r->tap1 = (*rightTab)->find("Selected")->ref();
+  r->tap2 = (*leftTab)->find("Selected")->ref();
+  wireTabs(w, {*leftTab, *rightTab}, {leftGrid, rightGrid}, false);
+  rightGrid->setActive(false);
+}
+
+void buildFishPage(eng::World& w, eng::GameObject* page, const ShopContent& content, const FishScene& scene,
+                   ShopSceneRefs& refs, FishUnlock& unlock) {
+  Catalogue c = buildCatalogue(w, page, kFishCatalogue, content.fish, "BuyFish");
+  c.shop->SendMsg = scene.fishContainer;
+  c.shop->fishContainer = scene.fishContainer;
+  c.shop->fishesInAq = content.fishesInAq;
+  refs.fishCatalogue = c.root->ref();
+  const int last = content.fish.itemCount();
+  eng::GameObject* common =
+      gridPage(w, "Common", page, c, 1, kCommonFishItems, content.unlock.levelsFish, kGridTop);
+  eng::GameObject* rare = gridPage(w, "Rare", page, c, kFirstRareFishItem, last, content.unlock.levelsRare, kGridTop);
+
+  // The rare page stays covered below level 15, and so does its tab.
+  eng::GameObject* pageLock = w.create("PageLock", rare);
+  eng::GameObject* cover = shopui::tapBlocker(w, "Cover", pageLock, {0, -200, 0}, {1000, 520});
+  text(w, "Label", cover, "Level " + std::to_string(kRareLockLevel), {0, -80, 0}, {600, 70}, 48);
+  image(w, "Icon", cover, "Icons/lock", {0, 40, 0}, {120, 120});
+  auto* pageLocker = pageLock->add<LockerLevler>();
+  pageLocker->unLockAt = kRareLockLevel;
+  pageLocker->bg = true;
+  pageLocker->Caller = true;
+  pageLocker->buyBtn = cover->ref();
+  rare->get<tapFunction>()->islock = pageLock->ref();
+
+  eng::GameObject *commonTab = nullptr, *rareTab = nullptr;
+  subTabs(w, page, "Common", "Rare", common, rare, &commonTab, &rareTab);
+  eng::GameObject* rareCover = image(w, "RareLock", rareTab, kTabSprite, {}, kSubTabSize, true);
+  image(w, "Icon", rareCover, "Icons/lock", {-110, 0, 0}, {64, 64});
+  text(w, "Label", rareCover, "Level " + std::to_string(kRareLockLevel), {40, 0, 0}, {240, 60}, 36);
+  rareCover->add<rareLock>();
+  unlock.cFishIndactor = commonTab->find("New")->ref();
+  unlock.rFishIndactor = rareTab->find("New")->ref();
+}
+
+void buildDecorationPage(eng::World& w, eng::GameObject* page, const ShopContent& content, const FishScene& scene,
+                         ShopSceneRefs& refs, FishUnlock& unlock) {
+  Catalogue c = buildCatalogue(w, page, kDecorationCatalogue, content.decorations, "BuyDecoration");
+  c.shop->SendMsg = scene.decorations;
+  c.shop->fishContainer = scene.fishContainer;
+  refs.decorationCatalogue = c.root->ref();
+  eng::GameObject* decorations =
+      gridPage(w, "Decorations", page, c, 1, kDecorationItems, content.unlock.levelDecoration, kGridTop);
+  eng::GameObject* plants = gridPage(w, "Plants", page, c, kFirstPlantItem, content.decorations.itemCount(),
+                                     content.unlock.levelPlant, kGridTop);
+  eng::GameObject *decoTab = nullptr, *plantTab = nullptr;
+  subTabs(w, page, "Decorations", "Plants", decorations, plants, &decoTab, &plantTab);
+  unlock.decIndactor = decoTab->find("New")->ref();
+  unlock.plantIndactor = plantTab->find("New")->ref();
+}
+
+void buildSupplyPage(eng::World& w, eng::GameObject* page, const ShopContent& content, const FishScene& scene,
+                     ShopSceneRefs& refs) {
+  Catalogue c = buildCatalogue(w, page, kSupplyCatalogue, content.supplies, "BuySupply");
+  c.shop->fishContainer = scene.fishContainer;
+  refs.supplyCatalogue = c.root->ref();
+  // The rare egg's lock over the buy button, shown by the preview below level 15.
+  eng::GameObject* locked = shopui::tapBlocker(w, "Locked", c.root, {380, 300, 0}, {220, 100});
+  image(w, "Icon", locked, "Icons/lock", {-70, 0, 0}, {56, 56});
+  text(w, "Label", locked, "Level " + std::to_string(kRareLockLevel), {30, 0, 0}, {150, 50}, 30);
+  locked->setActive(false);
+  c.shop->locked = locked->ref();
+  gridPage(w, "Items", page, c, 1, content.supplies.itemCount(), {}, kGridTop + 120);
+}
+
+// The shop button opens the shop through StaticFuncs (found by its type name: the eggs'
+// part may be built after this one); when it has no shop panel wired, or there is none,
+// the button shows the panel itself, and the close button hides it.
+void wireOpenClose(eng::World& w, const ShopSceneRefs& refs, eng::GameObject* openBtn, eng::GameObject* closeBtn) {
+  eng::World* world = &w;
+  const eng::ObjRef panel = refs.shopPanel, blink = refs.blinkingShop;
+  auto staticFuncs = [world]() -> eng::GameObject* {
+    eng::GameObject* found = nullptr;
+    world->forEachObject([&](eng::GameObject& o) {
+      if (!found && !o.destroyPending() && o.findComponent(kStaticFuncsType)) found = &o;
+    });
+    return found;
+  };
+  openBtn->get<eng::Button>()->addHandler([world, panel, blink, staticFuncs] {
+    playSound(*world, "shopBtn");
+    if (eng::GameObject* funcs = staticFuncs()) (void)world->callOperation(*funcs, "OpenShop");
+    if (eng::GameObject* p = panel.get(); p && !p->activeSelf()) {
+      p->setActive(true);
+      show(blink.get(), false);
+    }
+  });
+  closeBtn->get<eng::Button>()->addHandler([world, panel, staticFuncs] {
+    eng::GameObject* funcs = staticFuncs();
+    if (funcs) (void)world->callOperation(*funcs, "ClosedShop");
+    if (eng::GameObject* p = panel.get(); p && p->activeSelf()) {
+      if (!funcs) playSound(*world, "popClose");
+      p->setActive(false);
+    }
+  });
+}
+
+}  // namespace
+
+ShopSceneRefs& shopSceneRefs(eng::World& world) { return world.context<ShopSceneRefs>(); }
+
+void buildShopPart(eng::World& world, FishScene& scene) {
+  eng::GameObject* hud = scene.hud.get();
+  eng::GameObject* panels = scene.panels.get();
+  if (!hud || !panels) {
+    eng::logError("shop", "the aquarium scene has no HUD or panels root; no shop built");
+    return;
+  }
+  const ShopContent& content = shopContent(world);
+  ShopSceneRefs& refs = shopSceneRefs(world);
+  refs = {};
+
+  eng::GameObject* shopButton = button(world, "ShopButton", hud, "Icons/shop", {-430, -830, 0}, {150, 150});
+  eng::GameObject* blink = indicator(world, shopButton, {150, 150});
+  blink->setName("Blink");
+  refs.shopButton = shopButton->ref();
+  refs.blinkingShop = blink->ref();
+
+  eng::GameObject* shop = world.create("Shop", panels);
+  shop->transform().localPosition = kShopAt;
+  shop->transform().size = kShopSize;
+  image(world, "Frame", shop, "UI/panel", {}, kShopSize, true);
+  refs.shopPanel = shop->ref();
+  eng::GameObject* close = button(world, "Close", shop, "Icons/close", {470, 740, 0}, {96, 96});
+
+  eng::GameObject* unlockObject = world.create("ShopUnlock", hud);
+  refs.unlock = unlockObject->ref();
+  // The scan wakes with the scene: add the component once its indicators are wired.
+  FishUnlock unlock;
+
+  eng::GameObject* tabs = world.create("Tabs", shop);
+  eng::GameObject* fishTab = tab(world, "FishTab", tabs, "Fish", {-320, kTabsY, 0}, kTabSize, false);
+  eng::GameObject* decoTab = tab(world, "DecoTab", tabs, "Decor", {0, kTabsY, 0}, kTabSize, false);
+  eng::GameObject* supplyTab = tab(world, "SupplyTab", tabs, "Supplies", {320, kTabsY, 0}, kTabSize, false);
+  fishTab->get<eng::Image>()->sprite = kTabSelectedSprite;
+
+  eng::GameObject* pages = world.create("Pages", shop);
+  eng::GameObject* fishPage = world.create("Fish", pages);
+  eng::GameObject* decoPage = world.create("Decorations", pages);
+  eng::GameObject* supplyPage = world.create("Supplies", pages);
+  buildFishPage(world, fishPage, content, scene, refs, unlock);
+  buildDecorationPage(world, decoPage, content, scene, refs, unlock);
+  buildSupplyPage(world, supplyPage, content, scene, refs);
+  // The supplies page is one grid: it previews its first item when shown.
+  wireTabs(world, {fishTab, decoTab, supplyTab}, {fishPage, decoPage, supplyPage}, true);
+  decoPage->setActive(false);
+  supplyPage->setActive(false);
+
+  buildInventoryPart(world, scene, refs);
+  if (eng::GameObject* list = refs.inventory.get())
+    refs.supplyCatalogue->get<buyObjectShop>()->SendMsg = list->ref();
+
+  unlock.levelsFish = content.unlock.levelsFish;
+  unlock.levelsRare = content.unlock.levelsRare;
+  unlock.levelDecoration = content.unlock.levelDecoration;
+  unlock.levelPlant = content.unlock.levelPlant;
+  unlock.levelstank = content.unlock.levelstank;
+  unlock.levelsupplies = content.unlock.levelsupplies;
+  unlock.blinkingShop = blink->ref();
+  unlock.mainFishTap = fishTab->find("New")->ref();
+  unlock.maindecoTap = decoTab->find("New")->ref();
+  unlock.supplyIndactor = supplyTab->find("New")->ref();
+  unlockObject->add<FishUnlock>(unlock);
+
+  wireOpenClose(world, refs, shopButton, close);
+  shop->setActive(false);
+}
+
+}  // namespace gf
