@@ -26,7 +26,7 @@ void FishAnim::Start() {
   if (!swim_) swim_ = StartCoroutine(Swim());
 }
 
-void FishAnim::Update() {
+void FishAnim::followBackground() {
   if (!isBgMove) return;
   eng::GameObject* bg = Bg.get();
   if (!bg) return;

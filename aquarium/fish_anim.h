@@ -34,12 +34,21 @@ class FishAnim : public eng::ComponentT<FishAnim> {
   void Start() override;   // the swim begins
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;  // the background follow
+  // The background follow: while isBgMove, the background's x keeps this fish in view.
+  // Run every frame for the selected fish (FishSelection) by the fish container, so
+  // that the other fish cost the frame loop nothing.
+  void followBackground();
   void visitRefs(const eng::RefVisitor& v) override { v(Bg); }
 
  private:
   eng::Routine Swim();
   eng::RoutineId swim_;
+};
+
+// The fish whose details were shown last (`ShowDeatils` sets it): the one fish whose
+// background follow runs each frame.
+struct FishSelection {
+  eng::ObjRef fish;
 };
 
 // The background x that keeps a fish at local x in view: -x clamped to ±1050.

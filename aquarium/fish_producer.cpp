@@ -2,6 +2,7 @@
 #include "aquarium/fish_producer.h"
 
 #include "aquarium/fish_anim.h"
+#include "aquarium/fish_figure.h"
 #include "aquarium/fish_properties.h"
 #include "aquarium/fish_sorting.h"
 #include "aquarium/supply_state.h"
@@ -77,6 +78,12 @@ void FishProducter::OnApplicationPause(bool paused) {
 
 void FishProducter::OnApplicationQuit() { StoreToDb(); }
 
+void FishProducter::Update() {
+  eng::GameObject* selected = world().context<FishSelection>().fish.get();
+  if (!selected || selected->parent() != &gameObject()) return;
+  if (auto* anim = selected->get<FishAnim>(); anim && anim->enabled()) anim->followBackground();
+}
+
 void FishProducter::SizeLayerMov(eng::GameObject& animSize, eng::GameObject& fishMov) {
   int& checkSize = world().context<FishProducerState>().checkSize;
   const SizeStep& step = kSizes[checkSize % 3];
@@ -103,6 +110,7 @@ void FishProducter::makeFigure(eng::GameObject& fish, FishPropertiesTembry& prop
   eng::GameObject* figure = world().instantiate(*source, &fish);
   figure->transform().localPosition = {};
   tempAnim = figure->ref();
+  dressFigure(*figure, type);
   eng::GameObject* particles = figure->child(kFigureParticlesChild);
   props.deadFishParticles = particles ? particles->ref() : eng::ObjRef{};
   SizeLayerMov(*figure, fish);

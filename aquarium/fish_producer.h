@@ -96,6 +96,7 @@ class FishProducter : public eng::ComponentT<FishProducter> {
   void Start() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
+  void Update() override;  // the background follow of the selected fish
   void visitRefs(const eng::RefVisitor& v) override;
 
   // The number of fish (children 1 and up).

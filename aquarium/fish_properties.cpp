@@ -297,6 +297,7 @@ void FishPropertiesTembry::ShowDeatils() {
   }
   if (eng::GameObject* mark = gameObject().child(kSelectionMarkChild)) mark->setActive(true);
   if (auto* anim = gameObject().get<FishAnim>()) anim->isBgMove = true;
+  world().context<FishSelection>().fish = object();
   if (eng::GameObject* bg = BgForMovement.get())
     bg->transform().localPosition.x = backgroundXFor(transform().localPosition.x);
   if (eng::GameObject* panel = StatusPanel.get()) {

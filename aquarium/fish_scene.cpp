@@ -7,10 +7,10 @@
 #include <string>
 
 #include "aquarium/coin_mark.h"
+#include "aquarium/fish_figure.h"
 #include "aquarium/fish_anim.h"
 #include "aquarium/fish_producer.h"
 #include "aquarium/fish_properties.h"
-#include "aquarium/fish_sorting.h"
 #include "aquarium/fish_tables.h"
 #include "core/keys.h"
 #include "core/modules.h"
@@ -26,12 +26,9 @@ namespace {
 constexpr eng::Vec2 kScreen{1080, 1920};
 constexpr eng::Vec2 kTankSize{3240, 1920};    // the wide background, three screens
 constexpr eng::Vec2 kFishTapSize{220, 140};   // a fish's own image: its tap area
-constexpr float kPixelsPerUnit = 100;         // figure scale 100 draws the sprites at their size
 constexpr eng::Vec3 kTemplatePosition{0, 83, 0};
 constexpr eng::Vec3 kSwimMin{-1500, -420, 0};  // the template's wander box ("full" fish)
 constexpr eng::Vec3 kSwimMax{1500, 319, 0};
-constexpr int kSwimFrames = 4;
-constexpr float kSwimFps = 8;
 
 eng::GameObject* text(eng::World& w, const char* name, eng::GameObject* parent, eng::Vec3 at, float size) {
   eng::GameObject* o = w.create(name, parent);
@@ -48,47 +45,6 @@ eng::GameObject* button(eng::World& w, const char* name, eng::GameObject* parent
   o->add<eng::Image>()->sprite = std::string("UI/") + name;
   o->add<eng::Button>();
   return o;
-}
-
-// One figure per type: the swimming sprites (with FishSorting) and the disease effect.
-void buildFigures(eng::World& w, eng::GameObject& holder, int types) {
-  for (int t = 1; t <= types; ++t) {
-    const std::string id = std::to_string(t);
-    eng::GameObject* figure = w.create("Figure" + id, &holder);
-    eng::GameObject* sprites = w.create("Sprites", figure);
-    sprites->transform().localScale = {1 / kPixelsPerUnit, 1 / kPixelsPerUnit, 1};
-    auto* sorting = sprites->add<FishSorting>();
-    eng::GameObject* body = w.create("Body", sprites);
-    auto* sr = body->add<eng::SpriteRenderer>();
-    sr->sprite = "FishAnim/" + id + "/0";
-    sr->sortingLayer = "full";
-    auto* anim = body->add<eng::Animator>();
-    eng::Animator::State swim;
-    for (int f = 0; f < kSwimFrames; ++f) swim.frames.push_back("FishAnim/" + id + "/" + std::to_string(f));
-    swim.framesPerSecond = kSwimFps;
-    anim->states["swim"] = swim;
-    anim->state = "swim";
-
-    eng::GameObject* disease = w.create("Disease", figure);
-    disease->transform().localScale = {1 / kPixelsPerUnit, 1 / kPixelsPerUnit, 1};
-    auto* overlay = disease->add<eng::SpriteRenderer>();
-    overlay->sprite = "Effects/disease";
-    overlay->sortingLayer = "full";
-    auto* ps = disease->add<eng::ParticleSystem>();
-    ps->sprite = "Effects/bubble";
-    ps->color = eng::Color::rgba8(150, 220, 90, 200);
-    ps->sortingLayer = "full";
-    ps->loop = true;
-    ps->playOnAwake = true;
-    ps->rate = 1.5f;
-    ps->lifetime = 1.0f;
-    ps->speedRange = {20, 50};
-    ps->sizeRange = {8, 16};
-    ps->emitBox = {120, 40};
-    ps->maxParticles = 3;
-    disease->setActive(false);
-    sorting->disease = eng::CompRef<eng::SpriteRenderer>(disease->ref());
-  }
 }
 
 // The panel the fish fills with its state; its behaviour comes with the status panel.
@@ -235,7 +191,7 @@ void buildFishScene(eng::World& world) {
   scene.soundBank = sounds->ref();
 
   eng::GameObject* figures = world.create("FishAnimes", tank);
-  buildFigures(world, *figures, tables.typeCount());
+  for (int t = 1; t <= tables.typeCount(); ++t) buildFigureTemplate(world, *figures, t);
   figures->setActive(false);
   scene.figures = figures->ref();
   eng::GameObject* fishTemplate = buildFishTemplate(world, *tank, scene, *statusPanel);

@@ -4,4 +4,5 @@ gf_test(aquarium_tests
   ${GF_TEST_DIR}/save_test.cpp
   ${GF_TEST_DIR}/spawn_test.cpp
   ${GF_TEST_DIR}/day_test.cpp
+  ${GF_TEST_DIR}/tables_test.cpp
 )

@@ -89,7 +89,9 @@ TEST_F(SpawnTest, ANewFishIsNamedAndSetUpByHowItCame) {
       EXPECT_EQ(o->get<eng::Image>()->sprite, "BabyFish");
       EXPECT_EQ(o->transform().position(), (eng::Vec3{-640, -233, 0}));
     }
-    if (c.type == gf::kCatFishType) EXPECT_EQ(o->get<eng::AudioSource>()->clip, producer().CatFish);
+    if (c.type == gf::kCatFishType) {
+      EXPECT_EQ(o->get<eng::AudioSource>()->clip, producer().CatFish);
+    }
   }
   EXPECT_EQ(world().context<gf::FishProducerState>().FishAmount, made);
   eng::LogCapture log;

@@ -1,0 +1,83 @@
+// A full tank for the aquarium benchmarks: a scratch save folder, a stored tank of
+// living fish of every type in turn, and a game process on it with a manual clock.
+#pragma once
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/game.h"
+#include "core/keys.h"
+#include "core/prefs.h"
+#include "core/timestamp.h"
+#include "engine/clock.h"
+#include "engine/log.h"
+#include "engine/store.h"
+
+namespace aquariumbench {
+
+namespace fs = std::filesystem;
+inline constexpr std::int64_t kStartMicros = 1'740'823'200'000'000;  // 2025-03-01 10:00 UTC
+
+class ScratchDir {
+ public:
+  explicit ScratchDir(const std::string& name)
+      : path_(fs::temp_directory_path() / ("gf-bench-aquarium-" + name + "-" + std::to_string(::getpid()))) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~ScratchDir() { fs::remove_all(path_); }
+  [[nodiscard]] const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// `fish` living adults saved an hour ago: types 1..36 in turn, fed an hour before the
+// save, spread over the tank; no first-launch set-up, supply clocks running.
+inline void writeStoredTank(eng::Store& s, const eng::WallClock& clock, int fish) {
+  namespace key = gf::key;
+  const gf::Timestamp now = gf::currentTimestamp(clock);
+  const auto ago = [&](double minutes) { return gf::encodeTimestamp(gf::addMinutes(now, -minutes)); };
+  s.setInt(key::Lauched1, 1);
+  s.setInt(key::FishProducer, 1);
+  s.setInt(key::Once, 1);
+  s.setString(key::fungusLife, ago(60));
+  s.setString(key::dateopen, ago(60));
+  s.setInt(key::FishNumber, fish);
+  for (int i = 1; i <= fish; ++i) {
+    s.setInt(key::numbered(key::Type, i), 1 + (i - 1) % 36);
+    s.setString(key::numbered(key::TotalLife, i), ago(90 + i));
+    s.setString(key::numbered(key::Life, i), ago(600 + i));
+    s.setString(key::numbered(key::Fed, i), ago(120));
+    s.setFloat(key::numbered(key::LifeNumber, i), 0);
+    s.setFloat(key::numbered(key::FedLevel, i), 1);
+    for (const char* flag : {key::isBaby, key::LifeFeedCheck, key::isDisease, key::isDead, key::firstTime})
+      gf::writeFlag(s, key::numbered(flag, i), false);
+    gf::writeFlag(s, key::numbered(key::timeCheck, i), true);
+    gf::writeVector(s, key::numbered(key::pos, i),
+                    {static_cast<float>(-1400 + (i * 97) % 2800), static_cast<float>(-300 + (i * 53) % 600), 0});
+  }
+}
+
+// Writes the stored tank into the save folder and closes it again.
+inline void prepareSave(const fs::path& dir, const eng::WallClock& clock, int fish) {
+  std::string error;
+  auto store = eng::Store::open(dir, &error);
+  writeStoredTank(*store, clock, fish);
+  (void)store->flush();
+}
+
+// A game process on the folder (or in memory when empty).
+inline std::unique_ptr<gf::Game> openGame(const fs::path& dir, eng::WallClock& clock) {
+  gf::GameConfig config;
+  config.saveDir = dir;
+  config.wallClock = &clock;
+  std::string error;
+  auto game = gf::Game::create(config, &error);
+  if (!game) eng::logError("bench", error);
+  return game;
+}
+
+}  // namespace aquariumbench
