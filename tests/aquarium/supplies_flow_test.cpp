@@ -3,11 +3,8 @@
 // headless runner.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "aquarium/snail_movement.h"
 #include "core/sound_bank.h"
-#include "sim/runner.h"
 #include "tests/aquarium/supplies_fixture.h"
 
 namespace {
@@ -218,30 +215,25 @@ TEST_F(SupplyFlowTest, DamagedSupplyValuesNeverStopTheRestOfThePass) {
 }
 
 TEST_F(SupplyFlowTest, CareButtonsAndOperationsAreReachableFromTheRunner) {
-  std::ostringstream out, err;
-  gf::sim::RunnerConfig config;
-  config.saveDir = dir_;
-  gf::sim::Runner runner(config, out, err);
-  std::istringstream script(
-      "now 2025-03-01 10:00:00\n"
-      "launch fishscene\n"
-      "run 1s\n"
-      "call Tank/BgForMovement/SuppliesBackup ActiveSnail\n"
-      "call Tank/BgForMovement/SuppliesBackup MagicExist\n"
-      "call Tank/BgForMovement/SuppliesBackup InstaValue\n"
-      "run 2s\n"
-      "quit\n"
-      "expect SnailExist 1\n"
-      "expect magicExist 1\n"
-      "expect InstaValueCheck 1\n"
-      "wait 7h\n"
-      "launch fishscene\n"
-      "run 1s\n"
-      "quit\n"
-      "expect magicExist 0\n"
-      "expect InstaValueCheck 0\n"
-      "expect SnailExist 1\n");
-  EXPECT_EQ(runner.runScript(script), gf::sim::Outcome::Ok) << err.str();
+  EXPECT_EQ(runScript("now 2025-03-01 10:00:00\n"
+                      "launch fishscene\n"
+                      "run 1s\n"
+                      "call Tank/BgForMovement/SuppliesBackup ActiveSnail\n"
+                      "call Tank/BgForMovement/SuppliesBackup MagicExist\n"
+                      "call Tank/BgForMovement/SuppliesBackup InstaValue\n"
+                      "run 2s\n"
+                      "quit\n"
+                      "expect SnailExist 1\n"
+                      "expect magicExist 1\n"
+                      "expect InstaValueCheck 1\n"
+                      "wait 7h\n"
+                      "launch fishscene\n"
+                      "run 1s\n"
+                      "quit\n"
+                      "expect magicExist 0\n"
+                      "expect InstaValueCheck 0\n"
+                      "expect SnailExist 1\n"),
+            "");
 }
 
 }  // namespace

@@ -104,8 +104,7 @@ TEST_F(SuppliesTest, FungusStageFollowsTheAgeOfItsClock) {
     EXPECT_NEAR(overlayFill(), std::clamp(c.minutesOld / 60 / 12, 0.0, 1.0), 1e-3);
     EXPECT_NEAR(care().life, c.minutesOld / 60, 1e-3);
     EXPECT_EQ(shown(std::string(kHints) + "/fungus"), c.effect) << "the fungus hint comes with the first stage";
-    crash();
-    fs::remove_all(dir_);
+    freshSave();
   }
 }
 

@@ -168,8 +168,7 @@ TEST_F(WalletTest, AnEmptyOrUnreadableRefillClockStartsAFreshRefill) {
     EXPECT_EQ(text(kRefillText), "00:60");
     run(60 * kMinute, 2);
     EXPECT_EQ(store().getInt(key::Lifes), 5);
-    crash();
-    fs::remove_all(dir_);
+    freshSave();
   }
 }
 

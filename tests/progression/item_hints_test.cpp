@@ -190,13 +190,8 @@ TEST(ItemHintContentTest, TheHintFileIsCheckedWhenTheGameStarts) {
     SCOPED_TRACE(c.what);
     nlohmann::json doc = good;
     c.damage(doc);
-    try {
-      (void)gf::parseItemHints(doc, "hints.json");
-      ADD_FAILURE() << "accepted";
-    } catch (const gf::ContentError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find("hints.json"), std::string::npos) << e.what();
-    }
+    expectContentError([&] { (void)gf::parseItemHints(doc, "hints.json"); }, c.message);
+    expectContentError([&] { (void)gf::parseItemHints(doc, "hints.json"); }, "hints.json");
   }
 }
 

@@ -2,13 +2,10 @@
 // the shop from a message, the runner's paths, and the checks of the message texts.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "core/content.h"
 #include "core/sound_bank.h"
 #include "shop/msgs_panel.h"
 #include "shop/msgs_panel_texts.h"
-#include "sim/runner.h"
 #include "tests/aquarium/supplies_fixture.h"
 
 namespace {
@@ -87,18 +84,13 @@ TEST_F(MsgsPanelTest, TheShopButtonOfAMessageOpensTheShop) {
 }
 
 TEST_F(MsgsPanelTest, MessagesAreShownAndClosedFromTheRunner) {
-  std::ostringstream out, err;
-  gf::sim::RunnerConfig config;
-  config.saveDir = dir_;
-  gf::sim::Runner runner(config, out, err);
-  std::istringstream script(
-      "launch fishscene\n"
-      "run 1s\n"
-      "call Canvas/Panels/MsgsPanel ShowMessage noGems\n"
-      "call Canvas/Panels/MsgsPanel ActivePanel Canvas/Panels/MsgsPanel/gotlife\n"
-      "tap Canvas/Panels/MsgsPanel/noGems/Close\n"
-      "call Canvas/Panels/MsgsPanel DeActivePanel Canvas/Panels/MsgsPanel/gotlife\n");
-  ASSERT_EQ(runner.runScript(script), gf::sim::Outcome::Ok) << err.str();
+  EXPECT_EQ(runScript("launch fishscene\n"
+                      "run 1s\n"
+                      "call Canvas/Panels/MsgsPanel ShowMessage noGems\n"
+                      "call Canvas/Panels/MsgsPanel ActivePanel Canvas/Panels/MsgsPanel/gotlife\n"
+                      "tap Canvas/Panels/MsgsPanel/noGems/Close\n"
+                      "call Canvas/Panels/MsgsPanel DeActivePanel Canvas/Panels/MsgsPanel/gotlife\n"),
+            "");
 }
 
 TEST(MessageTextsTest, TheMessageFileIsCheckedWhenTheGameStarts) {
@@ -124,12 +116,7 @@ TEST(MessageTextsTest, TheMessageFileIsCheckedWhenTheGameStarts) {
     SCOPED_TRACE(c.what);
     nlohmann::json doc = good;
     c.damage(doc);
-    try {
-      (void)gf::parseMessageTexts(doc, "messages.json");
-      ADD_FAILURE() << "accepted";
-    } catch (const gf::ContentError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
+    expectContentError([&] { (void)gf::parseMessageTexts(doc, "messages.json"); }, c.message);
   }
 }
 
