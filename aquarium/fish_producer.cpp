@@ -54,17 +54,22 @@ FishPropertiesTembry* FishProducter::fishAt(int childIndex) const {
   return c ? c->get<FishPropertiesTembry>() : nullptr;
 }
 
+void FishProducter::Awake() {
+  // Known before any Start of the scene runs, so a save from another part's Start
+  // already knows whether there is a tank still to rebuild.
+  world().context<FishProducerState>().restored = world().store().getInt(key::FishProducer) != 1;
+}
+
 void FishProducter::Start() {
   eng::Store& s = world().store();
-  auto& state = world().context<FishProducerState>();
   if (!s.hasKey(key::settimer)) s.setInt(key::settimer, 1);
   if (s.getInt(key::FishProducer) == 1) {
-    state.restored = false;
+    world().context<FishProducerState>().restored = false;
     Invoke("GetBackup", kRestoreDelay);
   } else {
     // The very first start: nothing to restore; the first fish comes with the counters.
     s.setInt(key::FishProducer, 1);
-    state.restored = true;
+    world().context<FishProducerState>().restored = true;
   }
   if (eng::GameObject* o = obj.get()) o->setActive(true);
 }

@@ -93,6 +93,7 @@ class FishProducter : public eng::ComponentT<FishProducter> {
   }
 
   // Lifecycle: the aquarium start, the save on pause and quit.
+  void Awake() override;
   void Start() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
