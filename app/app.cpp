@@ -1,0 +1,228 @@
+// The frame loop. The game runs on the real clock: each frame is as long as the time
+// since the last one, clamped so a stall (a dragged window, a debugger) is one long
+// frame rather than a jump.
+#include "app/app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+#include "app/audio.h"
+#include "app/demo_scene.h"
+#include "app/frame_stats.h"
+#include "app/input.h"
+#include "app/log_file.h"
+#include "app/platform_window.h"
+#include "app/process_stats.h"
+#include "app/renderer.h"
+#include "app/text_renderer.h"
+#include "app/textures.h"
+#include "core/game.h"
+#include "core/save_folder.h"
+#include "engine/clock.h"
+#include "engine/log.h"
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kMaxFrameSeconds = 0.1f;  // longest step given to the game at once
+constexpr double kFrameBudgetMs = 1000.0 / 60;  // pacing when the display gives no vsync
+constexpr Uint32 kBackgroundWaitMs = 100;       // event wait while in the background
+
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// SDL's libraries, started in order and ended in reverse.
+struct SdlLibraries {
+  bool sdl = false, image = false, ttf = false;
+  ~SdlLibraries() {
+    if (ttf) TTF_Quit();
+    if (image) IMG_Quit();
+    if (sdl) SDL_Quit();
+  }
+};
+
+}  // namespace
+
+struct App::Parts {
+  AppOptions options;
+  Clock::time_point processStart;
+  LogFile logFile;
+  SdlLibraries sdl;
+  std::unique_ptr<PlatformWindow> window;
+  std::unique_ptr<TextureCache> textures;
+  std::unique_ptr<TextRenderer> texts;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<AudioPlayer> audio;
+  eng::SystemWallClock wallClock;
+  std::unique_ptr<gf::Game> game;
+  InputRouter input;
+  FrameStats frameTimes, updateTimes, drawTimes;
+  double firstFrameMs = -1;
+  bool vsync = false;
+  bool done = false;
+  bool shotTaken = false;
+  bool audioPaused = false;
+  int exitStatus = 0;
+  Clock::time_point runStart;
+};
+
+std::unique_ptr<App> App::create(const AppOptions& options, Clock::time_point processStart, std::string* error) {
+  std::unique_ptr<App> app(new App());
+  app->p_ = std::make_unique<Parts>();
+  Parts& p = *app->p_;
+  p.options = options;
+  p.processStart = processStart;
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return nullptr;
+  };
+
+  const std::filesystem::path saveDir = options.saveDir.empty() ? gf::defaultSaveFolder() : options.saveDir;
+  const std::filesystem::path assetDir = options.assetDir.empty() ? std::filesystem::path(GF_ASSET_DIR) : options.assetDir;
+  (void)p.logFile.open(saveDir);
+
+  // The Android back button arrives as a key instead of ending the activity.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(std::string("cannot start SDL: ") + SDL_GetError());
+  p.sdl.sdl = true;
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return fail(std::string("cannot load PNG support: ") + IMG_GetError());
+  p.sdl.image = true;
+  if (TTF_Init() != 0) return fail(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+  p.sdl.ttf = true;
+
+  WindowDef wd;
+  wd.width = options.windowWidth;
+  wd.height = options.windowHeight;
+  wd.fitToScreen = !options.windowGiven;
+  wd.hidden = options.headless;
+  wd.vsync = options.frames == 0;  // a frame-time run measures frames, not the display
+  std::string why;
+  p.window = PlatformWindow::open(wd, &why);
+  if (!p.window) return fail(why);
+  SDL_RendererInfo info;
+  p.vsync = SDL_GetRendererInfo(p.window->renderer(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  eng::logInfo("app", "renderer " + p.window->rendererName() + (p.vsync ? " with vsync" : ""));
+  p.textures = std::make_unique<TextureCache>(p.window->renderer(), assetDir);
+  p.texts = std::make_unique<TextRenderer>(p.window->renderer());
+  p.renderer = std::make_unique<Renderer>(p.window->renderer(), *p.textures, *p.texts);
+  p.audio = std::make_unique<AudioPlayer>(assetDir);
+  (void)p.audio->open();
+
+  gf::GameConfig gc;
+  gc.saveDir = saveDir;
+  gc.wallClock = &p.wallClock;
+  gc.seed = options.seed ? *options.seed : std::random_device{}();
+  gc.assetDir = assetDir;
+  p.game = gf::Game::create(gc, &why);
+  if (!p.game) return fail(why);
+  bool launched = true;
+  if (options.demo) {
+    addDemoScene(p.game->world());
+    launched = p.game->launch(kDemoScene);
+  } else {
+    launched = p.game->launch(options.scene);
+  }
+  if (!launched) return fail("no scene named " + options.scene);
+  eng::logInfo("app", "save folder " + saveDir.string() + ", assets " + assetDir.string());
+  return app;
+}
+
+App::~App() {
+  if (!p_) return;
+  // The game ends before the window and SDL it was drawn with.
+  p_->game.reset();
+  p_->audio.reset();
+  p_->renderer.reset();
+  p_->texts.reset();
+  p_->textures.reset();
+  p_->window.reset();
+}
+
+void App::update(float dt) {
+  Parts& p = *p_;
+  SDL_Event e;
+  const Letterbox box = p.window->letterbox();
+  while (SDL_PollEvent(&e)) p.input.handle(e, box, *p.game);
+  if (p.input.quitRequested()) {
+    p.done = true;
+    return;
+  }
+  if (p.input.paused() != p.audioPaused) {
+    p.audioPaused = p.input.paused();
+    p.audio->setPaused(p.audioPaused);
+  }
+  if (p.input.paused()) return;
+  p.game->frame(dt);
+  p.audio->update(p.game->world());
+}
+
+void App::draw() {
+  Parts& p = *p_;
+  p.renderer->draw(p.game->world(), p.window->letterbox());
+  if (!p.options.screenshot.empty() && !p.shotTaken &&
+      std::chrono::duration<double>(Clock::now() - p.runStart).count() >= p.options.screenshotAfter) {
+    p.shotTaken = true;
+    if (p.window->saveScreenshot(p.options.screenshot)) {
+      eng::logInfo("app", "screenshot written to " + p.options.screenshot.string());
+    } else {
+      p.exitStatus = 1;
+    }
+    p.done = true;  // and quit the normal way, so the save is written
+  }
+  p.window->present();
+}
+
+int App::run() {
+  Parts& p = *p_;
+  p.runStart = Clock::now();
+  Clock::time_point last = p.runStart;
+  int frames = 0;
+  while (!p.done) {
+    const Clock::time_point frameStart = Clock::now();
+    const float dt = std::clamp(static_cast<float>(std::chrono::duration<double>(frameStart - last).count()), 0.0f,
+                                kMaxFrameSeconds);
+    last = frameStart;
+    update(dt);
+    if (p.done) break;
+    const double updateMs = msSince(frameStart);
+    const Clock::time_point drawStart = Clock::now();
+    draw();
+    p.drawTimes.add(msSince(drawStart));
+    p.updateTimes.add(updateMs);
+    const double frameMs = msSince(frameStart);
+    p.frameTimes.add(frameMs);
+    if (p.firstFrameMs < 0) {
+      p.firstFrameMs = msSince(p.processStart);
+      eng::logInfo("app", "first frame " + std::to_string(static_cast<int>(p.firstFrameMs)) + " ms after start");
+    }
+    if (p.options.frames > 0 && ++frames >= p.options.frames) p.done = true;
+    if (p.input.paused()) {
+      SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+    } else if (!p.vsync && p.options.frames == 0 && frameMs < kFrameBudgetMs) {
+      SDL_Delay(static_cast<Uint32>(kFrameBudgetMs - frameMs));
+    }
+  }
+  p.game->quit();
+  eng::logInfo("app", "quit; the save is written");
+  if (p.options.frames > 0) report();
+  return p.exitStatus;
+}
+
+void App::report() const {
+  const Parts& p = *p_;
+  const long rssKb = residentKilobytes();
+  std::printf("frames %zu: frame median %.2f ms, p99 %.2f ms (update median %.2f ms, p99 %.2f ms; draw median %.2f ms, "
+              "p99 %.2f ms)\n",
+              p.frameTimes.count(), p.frameTimes.median(), p.frameTimes.percentile(99), p.updateTimes.median(),
+              p.updateTimes.percentile(99), p.drawTimes.median(), p.drawTimes.percentile(99));
+  std::printf("first frame %.0f ms after start; resident memory %.1f MB; renderer %s\n", p.firstFrameMs,
+              rssKb >= 0 ? static_cast<double>(rssKb) / 1024.0 : -1.0, p.window->rendererName().c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+// glimmerfin: the game in a window. Parses the flags and runs the app.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/options.h"
+
+int main(int argc, char** argv) {
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::AppOptions options;
+  std::string error;
+  if (!app::parseOptions(args, options, &error)) {
+    std::fprintf(stderr, "glimmerfin: %s\n%s", error.c_str(), app::kUsage);
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(app::kUsage, stdout);
+    return 0;
+  }
+  auto game = app::App::create(options, start, &error);
+  if (!game) {
+    std::fprintf(stderr, "glimmerfin: %s\n", error.c_str());
+    // A player who started the game from a desktop sees no terminal.
+    if (!options.headless && options.screenshot.empty() && options.frames == 0)
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Glimmerfin", error.c_str(), nullptr);
+    return 1;
+  }
+  return game->run();
+}

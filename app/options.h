@@ -1,0 +1,32 @@
+// The command line of the window game.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+  std::filesystem::path saveDir;   // empty: the default save folder
+  int windowWidth = 540;           // window size in points
+  int windowHeight = 960;
+  bool windowGiven = false;        // --window was given (no shrinking to the screen)
+  std::filesystem::path screenshot;  // empty: no screenshot
+  double screenshotAfter = 2;      // seconds of running before the screenshot
+  int frames = 0;                  // > 0: run that many frames, print frame times, exit
+  std::optional<std::uint64_t> seed;  // none: a fresh seed per run
+  bool headless = false;           // hidden window (for Xvfb)
+  bool demo = false;               // the frontend's own demo tank instead of the game's start
+  std::string scene;               // empty: the normal start (the splash)
+  std::filesystem::path assetDir;  // empty: the build's asset folder
+  bool help = false;
+};
+
+extern const char* const kUsage;
+
+// Parses the arguments (without the program name). False with a message on a bad one.
+[[nodiscard]] bool parseOptions(const std::vector<std::string>& args, AppOptions& out, std::string* error);
+
+}  // namespace app

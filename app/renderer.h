@@ -1,0 +1,59 @@
+// Draws a world's frame from the engine's draw list, back to front: images (tint, alpha,
+// fills, natural size), texts, sprite renderers (mirroring, animator frames) and
+// particles. Reads the world only; drawing never changes game state.
+#pragma once
+#include "app/letterbox.h"
+#include "engine/math.h"
+
+struct SDL_Renderer;
+
+namespace eng {
+class World;
+struct DrawItem;
+}  // namespace eng
+
+namespace app {
+
+class TextureCache;
+class TextRenderer;
+struct Texture;
+struct FillCut;
+
+struct RenderStats {
+  int items = 0;   // drawables in the list
+  int drawn = 0;   // draw calls made (culled and invisible items excluded)
+};
+
+class Renderer {
+ public:
+  Renderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts);
+
+  // Clears the output (bars black, the canvas `background`) and draws the frame.
+  RenderStats draw(const eng::World& world, const Letterbox& box);
+  // What an empty scene shows: deep tank water.
+  eng::Color background = eng::Color::rgba8(12, 44, 74);
+
+ private:
+  void drawImage(const eng::DrawItem& item);
+  void drawSprite(const eng::DrawItem& item);
+  void drawText(const eng::DrawItem& item);
+  void drawParticles(const eng::DrawItem& item);
+  // A sprite (or, with no texture, a plain rectangle of `color`) over the rectangle of
+  // half size `half` around the item, cut by a fill.
+  void drawQuad(const Texture* texture, const eng::DrawItem& item, eng::Vec2 half, bool flipX, bool flipY,
+                const FillCut& cut, eng::Color color);
+  void drawRadial(const Texture* texture, const eng::DrawItem& item, eng::Vec2 half, bool flipX, bool flipY,
+                  float amount, eng::Color color);
+  // Off the canvas by the item's own rectangle: skipped before its texture is touched,
+  // so the parts of a wide tank out of view cost nothing.
+  [[nodiscard]] bool culled(const eng::DrawItem& item) const;
+  [[nodiscard]] bool offCanvas(eng::Vec2 centrePixels, float radiusPixels) const;
+
+  SDL_Renderer* renderer_;
+  TextureCache& textures_;
+  TextRenderer& texts_;
+  Letterbox box_;
+  RenderStats stats_;
+};
+
+}  // namespace app

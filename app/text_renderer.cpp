@@ -1,0 +1,159 @@
+// Text pictures: our own line breaking (text_layout.h) over SDL_ttf measuring, then the
+// lines rendered and composed into one texture per text.
+#include "app/text_renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "app/text_layout.h"
+#include "engine/log.h"
+
+namespace app {
+namespace {
+
+constexpr int kMinPixelSize = 4, kMaxPixelSize = 400;
+constexpr std::int64_t kKeepFrames = 90;  // a text unseen this long is freed
+constexpr const char* kFontDirs[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
+                                     "/usr/share/fonts/TTF"};
+
+std::string findFont(const char* file) {
+  for (const char* dir : kFontDirs) {
+    std::filesystem::path p = std::filesystem::path(dir) / file;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(p, ec)) return p.string();
+  }
+  return {};
+}
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+std::uint32_t colourBytes(eng::Color c) {
+  return static_cast<std::uint32_t>(byte(c.r)) << 16 | static_cast<std::uint32_t>(byte(c.g)) << 8 | byte(c.b);
+}
+
+std::string cacheKey(const TextRequest& r) {
+  std::string key(r.text);
+  key += '\x1f';
+  key += std::to_string(r.pixelSize) + (r.bold ? "b" : "r") + std::to_string(static_cast<int>(r.wrapWidth)) + "a" +
+         std::to_string(static_cast<int>(r.align)) + "m" + std::to_string(r.maxVisibleCharacters) + "c" +
+         std::to_string(colourBytes(r.color));
+  return key;
+}
+
+}  // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+  regularFile_ = findFont("DejaVuSans.ttf");
+  boldFile_ = findFont("DejaVuSans-Bold.ttf");
+  if (boldFile_.empty()) boldFile_ = regularFile_;
+  if (regularFile_.empty())
+    eng::logError("text", "font DejaVuSans.ttf not found in /usr/share/fonts/truetype/dejavu; install the "
+                          "Debian package fonts-dejavu-core. Texts are not drawn.");
+}
+
+TextRenderer::~TextRenderer() {
+  for (auto& [key, e] : pictures_)
+    if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+  for (auto& [key, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+}
+
+TTF_Font* TextRenderer::font(bool bold, int pixelSize) {
+  const int key = pixelSize * 2 + (bold ? 1 : 0);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  const std::string& file = bold ? boldFile_ : regularFile_;
+  TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
+  if (!f) eng::logError("text", "cannot open font " + file + ": " + TTF_GetError());
+  fonts_[key] = f;
+  return f;
+}
+
+const TextPicture* TextRenderer::get(const TextRequest& request) {
+  if (!available() || request.text.empty() || request.maxVisibleCharacters == 0) return nullptr;
+  TextRequest r = request;
+  r.pixelSize = std::clamp(r.pixelSize, kMinPixelSize, kMaxPixelSize);
+  std::string key = cacheKey(r);
+  auto it = pictures_.find(key);
+  if (it == pictures_.end()) it = pictures_.emplace(std::move(key), Entry{render(r), frame_}).first;
+  it->second.lastUsed = frame_;
+  return it->second.picture.texture ? &it->second.picture : nullptr;
+}
+
+TextPicture TextRenderer::render(const TextRequest& r) {
+  TTF_Font* f = font(r.bold, r.pixelSize);
+  if (!f) return {};
+  const std::string text(r.text);
+  auto measure = [&](std::string_view piece) {
+    int w = 0, h = 0;
+    std::string s(piece);
+    TTF_SizeUTF8(f, s.c_str(), &w, &h);
+    return static_cast<float>(w);
+  };
+  const std::vector<LineSpan> lines = layoutLines(text, r.wrapWidth, measure);
+  const std::size_t visible = utf8PrefixBytes(text, r.maxVisibleCharacters);
+  const int lineSkip = TTF_FontLineSkip(f);
+  const int height = std::max(TTF_FontHeight(f), lineSkip * static_cast<int>(lines.size()));
+  // The block is as wide as the full text, so a text being typed does not move.
+  int width = 0;
+  for (const LineSpan& l : lines) width = std::max(width, static_cast<int>(measure(std::string_view(text).substr(l.begin, l.end - l.begin))));
+  if (width <= 0) return {};
+
+  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!block) return {};
+  SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+  bool any = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::size_t end = std::min(lines[i].end, visible);
+    if (end <= lines[i].begin) continue;
+    const std::string piece = text.substr(lines[i].begin, end - lines[i].begin);
+    SDL_Surface* line = TTF_RenderUTF8_Blended(f, piece.c_str(), SDL_Color{byte(r.color.r), byte(r.color.g), byte(r.color.b), 255});
+    if (!line) continue;
+    // The whole line's width places it, not the typed part's.
+    const int fullWidth = static_cast<int>(measure(std::string_view(text).substr(lines[i].begin, lines[i].end - lines[i].begin)));
+    int x = 0;
+    if (r.align == eng::TextAlign::Center) x = (width - fullWidth) / 2;
+    else if (r.align == eng::TextAlign::Right) x = width - fullWidth;
+    SDL_Rect dst{x, static_cast<int>(i) * lineSkip, line->w, line->h};
+    SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(line, nullptr, block, &dst);
+    SDL_FreeSurface(line);
+    any = true;
+  }
+  TextPicture picture;
+  if (any) {
+    picture.texture = SDL_CreateTextureFromSurface(renderer_, block);
+    picture.width = width;
+    picture.height = height;
+    if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+  }
+  SDL_FreeSurface(block);
+  return picture;
+}
+
+void TextRenderer::endFrame() {
+  ++frame_;
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
+      it = pictures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  // Fonts are few (one per size on screen) but a window being resized makes many sizes.
+  if (fonts_.size() > 48) {
+    for (auto& [key, e] : pictures_)
+      if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+    pictures_.clear();
+    for (auto& [key, f] : fonts_)
+      if (f) TTF_CloseFont(f);
+    fonts_.clear();
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+# The window frontend: its pure parts (letterbox, frame statistics, text layout, fill
+# geometry, flags), the renderer, input and audio against SDL without a screen, and
+# the real `glimmerfin` program under Xvfb.
+if(TARGET appcore)
+  gf_test(app_tests
+    ${GF_TEST_DIR}/letterbox_test.cpp
+    ${GF_TEST_DIR}/frame_stats_test.cpp
+    ${GF_TEST_DIR}/text_layout_test.cpp
+    ${GF_TEST_DIR}/draw_geometry_test.cpp
+    ${GF_TEST_DIR}/options_test.cpp
+    ${GF_TEST_DIR}/renderer_test.cpp
+    ${GF_TEST_DIR}/input_test.cpp
+    ${GF_TEST_DIR}/audio_test.cpp
+    ${GF_TEST_DIR}/window_test.cpp
+  )
+  target_link_libraries(app_tests PRIVATE appcore)
+  target_compile_definitions(app_tests PRIVATE GF_APP_BINARY="$<TARGET_FILE:glimmerfin>")
+  # The window test runs the real program on the generated art.
+  add_dependencies(app_tests glimmerfin)
+  if(TARGET assets)
+    add_dependencies(app_tests assets)
+  endif()
+endif()

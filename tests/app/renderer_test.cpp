@@ -1,0 +1,299 @@
+// The renderer drawing worlds into an off-screen software surface: what is drawn where,
+// in which order and colour, with fills, mirroring, animation frames, texts, particles
+// and the letterbox bars. No window or display needed.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/renderer.h"
+#include "app/text_renderer.h"
+#include "app/textures.h"
+#include "engine/clock.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Rgb {
+  int r, g, b;
+};
+
+constexpr Rgb kRed{255, 0, 0}, kBlue{0, 0, 255};
+
+// Writes a w x h picture, the left half `left` and the right half `right`.
+void writePicture(const fs::path& file, int w, int h, Rgb left, Rgb right) {
+  fs::create_directories(file.parent_path());
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Rect l{0, 0, w / 2, h}, r{w / 2, 0, w - w / 2, h};
+  SDL_FillRect(s, &l, SDL_MapRGBA(s->format, left.r, left.g, left.b, 255));
+  SDL_FillRect(s, &r, SDL_MapRGBA(s->format, right.r, right.g, right.b, 255));
+  IMG_SavePNG(s, file.string().c_str());
+  SDL_FreeSurface(s);
+}
+
+class RendererTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    SDL_Init(0);
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+  }
+  static void TearDownTestSuite() {
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+  }
+
+  void SetUp() override { makeTarget(270, 480); }
+  void TearDown() override {
+    renderer_.reset();
+    texts_.reset();
+    textures_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
+    sdl_ = nullptr;
+    surface_ = nullptr;
+    std::error_code ec;
+    if (!assets_.empty()) fs::remove_all(assets_, ec);
+  }
+
+  // An output of w x h pixels (a quarter of the canvas when 270 x 480).
+  void makeTarget(int w, int h) {
+    TearDown();
+    assets_ = fs::temp_directory_path() / ("gf-render-" + std::to_string(::getpid()));
+    writePicture(assets_ / "Test/halves.png", 40, 20, kRed, kBlue);
+    writePicture(assets_ / "Test/blue.png", 40, 20, kBlue, kBlue);
+    world_.sprites().add("Test/halves", {{40, 20}, {}});
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    textures_ = std::make_unique<app::TextureCache>(sdl_, assets_);
+    texts_ = std::make_unique<app::TextRenderer>(sdl_);
+    renderer_ = std::make_unique<app::Renderer>(sdl_, *textures_, *texts_);
+    box_ = app::Letterbox::fit(w, h, w, h);
+  }
+
+  void draw() {
+    renderer_->draw(world_, box_);
+    SDL_RenderPresent(sdl_);
+  }
+
+  Rgb pixel(int x, int y) const {
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    Uint8 r, g, b;
+    SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], surface_->format, &r, &g, &b);
+    return {r, g, b};
+  }
+  // The colour drawn at a world point.
+  Rgb at(eng::Vec2 world) const {
+    const eng::Vec2 p = box_.toPixels(world);
+    return pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+  }
+  static bool same(Rgb a, Rgb b, int tolerance = 8) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+  }
+  Rgb background() const {
+    const eng::Color c = renderer_->background;
+    return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)};
+  }
+
+  eng::Image* plain(const char* name, eng::Vec2 at, eng::Vec2 size, eng::Color color, eng::GameObject* parent = nullptr) {
+    eng::GameObject* o = world_.create(name, parent);
+    o->transform().localPosition = {at.x, at.y, 0};
+    o->transform().size = size;
+    auto* img = o->add<eng::Image>();
+    img->color = color;
+    return img;
+  }
+  eng::SpriteRenderer* sprite(const char* path, float scale) {
+    eng::GameObject* o = world_.create("Sprite");
+    o->transform().localScale = {scale, scale, 1};
+    auto* sr = o->add<eng::SpriteRenderer>();
+    sr->sprite = path;
+    return sr;
+  }
+
+  eng::ManualWallClock clock_{0};
+  eng::World world_{eng::WorldConfig{1, &clock_, nullptr}};
+  fs::path assets_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<app::TextureCache> textures_;
+  std::unique_ptr<app::TextRenderer> texts_;
+  std::unique_ptr<app::Renderer> renderer_;
+  app::Letterbox box_;
+};
+
+TEST_F(RendererTest, AnEmptySceneShowsTheTankWater) {
+  draw();
+  for (eng::Vec2 p : {eng::Vec2{0, 0}, eng::Vec2{-530, 950}, eng::Vec2{530, -950}})
+    EXPECT_TRUE(same(at(p), background()));
+}
+
+TEST_F(RendererTest, PlainImagesCoverTheirRectangleInTheirColourAndAlpha) {
+  plain("Red", {0, 0}, {400, 400}, eng::Color{1, 0, 0, 1});
+  plain("HalfGreen", {0, 600}, {400, 200}, eng::Color{0, 1, 0, 0.5f});
+  draw();
+  EXPECT_TRUE(same(at({0, 0}), kRed));
+  EXPECT_TRUE(same(at({180, -180}), kRed));
+  EXPECT_TRUE(same(at({240, 0}), background()));
+  const Rgb mixed = at({0, 600});
+  EXPECT_NEAR(mixed.g, 255 / 2 + background().g / 2, 10) << "half the green over the water";
+}
+
+TEST_F(RendererTest, FillsShowThePartTheAmountSays) {
+  eng::Image* bar = plain("Bar", {0, 500}, {400, 200}, eng::Color{1, 0, 0, 1});
+  bar->fillMethod = eng::FillMethod::Horizontal;
+  bar->setFillAmount(0.5f);
+  eng::Image* level = plain("Level", {0, 0}, {400, 400}, eng::Color{1, 0, 0, 1});
+  level->fillMethod = eng::FillMethod::Vertical;
+  level->setFillAmount(0.25f);
+  eng::Image* pie = plain("Pie", {0, -500}, {400, 400}, eng::Color{1, 0, 0, 1});
+  pie->fillMethod = eng::FillMethod::Radial360;
+  pie->setFillAmount(0.25f);
+  draw();
+  EXPECT_TRUE(same(at({-100, 500}), kRed)) << "horizontal fills grow from the left";
+  EXPECT_TRUE(same(at({100, 500}), background()));
+  EXPECT_TRUE(same(at({0, -150}), kRed)) << "vertical fills grow from the bottom";
+  EXPECT_TRUE(same(at({0, 0}), background()));
+  EXPECT_TRUE(same(at({-100, -600}), kRed)) << "a quarter pie: bottom to left, clockwise";
+  EXPECT_TRUE(same(at({100, -600}), background()));
+  EXPECT_TRUE(same(at({-100, -400}), background()));
+  EXPECT_TRUE(same(at({100, -400}), background()));
+}
+
+TEST_F(RendererTest, LayersThenOrdersThenTreeOrderDecideWhatIsOnTop) {
+  world_.sortingLayers = {"Default", "UI"};
+  eng::GameObject* hud = world_.create("Hud");
+  hud->add<eng::Canvas>()->sortingLayer = "UI";
+  plain("RedOnTop", {0, 0}, {400, 400}, eng::Color{1, 0, 0, 1}, hud);
+  plain("GreenLaterButBelow", {0, 0}, {400, 400}, eng::Color{0, 1, 0, 1});
+  eng::GameObject* front = world_.create("Front");
+  front->add<eng::Canvas>()->sortingOrder = 5;
+  plain("BlueFront", {0, 600}, {200, 200}, eng::Color{0, 0, 1, 1}, front);
+  eng::GameObject* back = world_.create("Back");
+  plain("GreenBack", {0, 600}, {200, 200}, eng::Color{0, 1, 0, 1}, back);
+  draw();
+  EXPECT_TRUE(same(at({0, 0}), kRed));
+  EXPECT_TRUE(same(at({0, 600}), kBlue));
+}
+
+TEST_F(RendererTest, SpritesMirrorByFlipAndByNegativeScaleAndShowAnimatorFrames) {
+  struct Case {
+    const char* name;
+    bool flipX;
+    float scale;
+    Rgb left;
+  };
+  const Case cases[] = {
+      {"as drawn", false, 4, kRed},
+      {"flipped", true, 4, kBlue},
+      {"negative scale", false, -4, kBlue},
+      {"flipped and negative: back to normal", true, -4, kRed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::SpriteRenderer* sr = sprite("Test/halves", c.scale);
+    sr->flipX = c.flipX;
+    draw();
+    EXPECT_TRUE(same(at({-40, 0}), c.left));
+    EXPECT_TRUE(same(at({40, 0}), c.left.r ? kBlue : kRed));
+    EXPECT_TRUE(same(at({0, 60}), background())) << "natural size: 40 x 20 pixels times 4";
+    world_.destroy(&sr->gameObject());
+    world_.flushDeferred();
+  }
+  eng::SpriteRenderer* animated = sprite("Test/halves", 4);
+  auto* anim = animated->gameObject().add<eng::Animator>();
+  anim->states["swim"].frames = {"Test/blue"};
+  anim->play("swim");
+  draw();
+  EXPECT_TRUE(same(at({-40, 0}), kBlue)) << "the animator's frame replaces the sprite";
+}
+
+TEST_F(RendererTest, TurnedImagesTurnAboutTheirCentre) {
+  eng::Image* bar = plain("Bar", {0, 0}, {400, 80}, eng::Color{1, 0, 0, 1});
+  bar->transform().localEuler.z = 90;
+  draw();
+  EXPECT_TRUE(same(at({0, 150}), kRed));
+  EXPECT_TRUE(same(at({150, 0}), background()));
+}
+
+TEST_F(RendererTest, MissingSpritesDrawNothingAndAreReportedOnce) {
+  eng::LogCapture log;
+  eng::GameObject* o = world_.create("Ghost");
+  o->transform().size = {400, 400};
+  o->add<eng::Image>()->sprite = "Nowhere/7";
+  draw();
+  draw();
+  EXPECT_TRUE(same(at({0, 0}), background()));
+  const std::string& text = log.text();
+  const auto first = text.find("sprite Nowhere/7 missing");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(text.find("sprite Nowhere/7 missing", first + 1), std::string::npos) << text;
+}
+
+TEST_F(RendererTest, TextsAreDrawnAlignedInTheirRectangle) {
+  if (!texts_->available()) GTEST_SKIP() << "the DejaVu fonts are not installed";
+  eng::GameObject* o = world_.create("Label");
+  o->transform().localPosition = {0, 0, 0};
+  o->transform().size = {1000, 300};
+  auto* t = o->add<eng::Text>();
+  t->text = "MMMM";
+  t->fontSize = 120;
+  t->bold = true;
+  t->color = eng::Color{1, 1, 1, 1};
+  t->align = eng::TextAlign::Left;
+  draw();
+  auto inkBetween = [&](float x0, float x1) {
+    int ink = 0;
+    for (float x = x0; x < x1; x += 4)
+      for (float y = -60; y <= 60; y += 8) ink += at({x, y}).r > 200;
+    return ink;
+  };
+  EXPECT_GT(inkBetween(-500, -100), 10) << "left-aligned text starts at the left edge";
+  EXPECT_EQ(inkBetween(200, 500), 0);
+  t->align = eng::TextAlign::Right;
+  draw();
+  EXPECT_EQ(inkBetween(-500, -200), 0);
+  EXPECT_GT(inkBetween(100, 500), 10);
+  t->maxVisibleCharacters = 0;
+  draw();
+  EXPECT_EQ(inkBetween(-500, 500), 0) << "nothing typed yet";
+}
+
+TEST_F(RendererTest, ParticlesAreDrawnWhereTheSystemHasThem) {
+  eng::GameObject* o = world_.create("Bubbles");
+  o->transform().localPosition = {0, -300, 0};
+  auto* ps = o->add<eng::ParticleSystem>();
+  ps->color = eng::Color{1, 1, 0, 1};
+  ps->burst = 10;
+  ps->rate = 0;
+  ps->speedRange = {0, 0};
+  ps->sizeRange = {120, 120};
+  ps->Play();
+  world_.step(0.2f);
+  draw();
+  const Rgb c = at({0, -300});
+  EXPECT_GT(c.r, 200);
+  EXPECT_GT(c.g, 200);
+  EXPECT_TRUE(same(at({0, 300}), background()));
+}
+
+TEST_F(RendererTest, BarsStayBlackWhateverTheSceneDraws) {
+  makeTarget(480, 480);  // wider than the canvas: bars left and right
+  plain("Huge", {0, 0}, {5000, 5000}, eng::Color{1, 0, 0, 1});
+  draw();
+  EXPECT_TRUE(same(pixel(5, 240), Rgb{0, 0, 0}));
+  EXPECT_TRUE(same(pixel(474, 240), Rgb{0, 0, 0}));
+  EXPECT_TRUE(same(pixel(240, 240), kRed));
+}
+
+}  // namespace
