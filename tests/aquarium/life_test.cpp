@@ -316,4 +316,18 @@ TEST_F(LifeTest, ADeadFishSinksThenFloatsForever) {
   EXPECT_NEAR(highest, gf::kDeadFloatY, 1.0f);
 }
 
+TEST_F(LifeTest, TheAcceleratedPassGrowsABabyInTwentyMinutes) {
+  FishPropertiesTembry& f = make(4, true);
+  eng::GameObject& o = fishObject(fishCount());
+  world().callOperation(f, "FishLifeCounterTesting");
+  run(12.5 * 60, 0.5);
+  EXPECT_TRUE(f.isBaby);
+  EXPECT_FLOAT_EQ(o.get<eng::Image>()->color.a, 0.1f);
+  EXPECT_TRUE(o.child(gf::kFigureChild)->activeSelf());
+  EXPECT_FLOAT_EQ(o.child(gf::kFigureChild)->transform().localScale.x, 50);
+  run(8 * 60, 0.5);
+  EXPECT_FALSE(f.isBaby);
+  EXPECT_FLOAT_EQ(o.child(gf::kFigureChild)->transform().localScale.x, 100);
+}
+
 }  // namespace
