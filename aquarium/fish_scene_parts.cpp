@@ -7,6 +7,7 @@
 #include "progression/item_tutorials.h"
 #include "shop/msgs_panel.h"
 #include "shop/shop_scene_part.h"
+#include "shop/status_panel_part.h"
 
 namespace gf {
 
@@ -15,6 +16,7 @@ void buildFishSceneParts(eng::World& world, FishScene& scene) {
   buildCarePart(world, scene);
   buildMessagePanelsPart(world, scene);
   buildItemHintsPart(world, scene);
+  buildStatusPanelPart(world, scene);
   buildShopPart(world, scene);
 }
 

@@ -24,11 +24,11 @@ class EggTest : public TankTest {
     TankTest::SetUp();
     start();
   }
-  // Starts (or restarts) the aquarium on the save; the tank takes "capacity" fish.
+  // Starts (or restarts) the aquarium on the save, with the largest tank on show.
   void start(double runSeconds = 0.3) {
     open();
     if (gf::shopContent(world()).fishesInAq.empty()) gf::installShop(*game_);
-    store().setInt(gf::key::bgvalue1, 0);
+    store().setInt(gf::key::bgvalue1, static_cast<int>(gf::shopContent(world()).fishesInAq.size()) - 1);
     launch(runSeconds);
     world().context<gf::ItemHintState>().checkStatus = [](float) {};
   }
@@ -37,7 +37,13 @@ class EggTest : public TankTest {
     wait(closedSeconds);
     start();
   }
-  int capacity() { return gf::shopContent(world()).fishesInAq.at(0); }
+  // A new game on an empty save.
+  void freshSave() {
+    game_.reset();
+    fs::remove_all(dir_);
+    start();
+  }
+  int capacity() { return gf::shopContent(world()).fishesInAq.back(); }
 
   gf::StaticFuncsComponent& funcs() { return *world().find(gf::kStaticFuncsPath)->get<gf::StaticFuncsComponent>(); }
   void place(bool rare = false) { world().callOperation(*world().find(gf::kStaticFuncsPath), rare ? "HatchRare" : "Hatch"); }

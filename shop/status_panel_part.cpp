@@ -1,0 +1,137 @@
+// Builds the status panel's behaviour and buttons, the revival panel, the eggs' parent and
+// templates and the `StaticFuncs` object of the aquarium scene.
+#include "shop/status_panel_part.h"
+
+#include <string>
+
+#include "aquarium/egg.h"
+#include "aquarium/egg_content.h"
+#include "aquarium/fish_scene.h"
+#include "aquarium/fish_tables.h"
+#include "aquarium/static_funcs.h"
+#include "engine/object.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "shop/fish_status_back_next.h"
+#include "shop/fish_status_panel.h"
+
+namespace gf {
+namespace {
+
+constexpr eng::Vec2 kRevivalPanelSize{900, 1200};
+constexpr eng::Vec2 kEggSize{120, 150};
+constexpr float kEggDropFromY = 760;  // local y of a template: a placed egg falls from here
+
+eng::GameObject* label(eng::World& w, const char* name, eng::GameObject* parent, eng::Vec3 at, float font) {
+  eng::GameObject* o = w.create(name, parent);
+  o->transform().localPosition = at;
+  o->transform().size = {760, font * 1.4f};
+  o->add<eng::Text>()->fontSize = font;
+  return o;
+}
+
+eng::GameObject* picture(eng::World& w, const char* name, eng::GameObject* parent, const std::string& sprite,
+                         eng::Vec3 at, eng::Vec2 size) {
+  eng::GameObject* o = w.create(name, parent);
+  o->transform().localPosition = at;
+  o->transform().size = size;
+  o->add<eng::Image>()->sprite = sprite;
+  return o;
+}
+
+// A button running `op` on `target`; an existing object of that name gets the handler.
+eng::GameObject* wire(eng::World& w, eng::GameObject& parent, const char* name, const std::string& sprite,
+                      eng::Vec3 at, eng::ObjRef target, const char* op) {
+  eng::GameObject* o = parent.find(name);
+  if (!o) o = picture(w, name, &parent, sprite, at, {200, 110});
+  auto* b = o->get<eng::Button>();
+  if (!b) b = o->add<eng::Button>();
+  b->addHandler(target, op);
+  return o;
+}
+
+void completeStatusPanel(eng::World& w, const FishScene& scene, eng::GameObject& status, eng::ObjRef revival) {
+  auto* panel = status.add<FishStatusBackNext>();
+  panel->parentFish = scene.fishContainer;
+  panel->panel = revival;
+  panel->docParent = scene.decorations;
+  const eng::ObjRef self = status.ref();
+  wire(w, status, "sellBtn", "UI/button_green", {-360, -180, 0}, self, "Sale");
+  wire(w, status, "deleteBtn", "UI/button_red", {-360, -180, 0}, self, "Delete");
+  wire(w, status, "retriveBtn", "UI/button_blue", {360, -180, 0}, self, "AutoSpy");
+  wire(w, status, "cureBtn", "UI/button", {-120, -180, 0}, scene.supplies, "RecoverFromDisease");
+  wire(w, status, "fungal", "UI/button", {120, -180, 0}, scene.supplies, "DeFungus");
+  wire(w, status, "NextBtn", "Icons/next", {440, 40, 0}, self, "Next");
+  wire(w, status, "BackBtn", "Icons/back", {-440, 40, 0}, self, "Back");
+  eng::GameObject* close = wire(w, status, "CloseBtn", "Icons/close", {440, 230, 0}, self, "CloseSound");
+  close->get<eng::Button>()->addHandler(self, "Close");
+}
+
+eng::GameObject* buildRevivalPanel(eng::World& w, const FishScene& scene, eng::GameObject& parent) {
+  eng::GameObject* root = w.create("RevivalPanel", &parent);
+  root->transform().size = kRevivalPanelSize;
+  root->add<eng::Image>()->sprite = "UI/panel";
+  auto* p = root->add<FishStatusPanel>();
+  p->FishesParents = scene.fishContainer;
+  const int types = w.context<FishTables>().typeCount();
+  for (int t = 1; t <= types; ++t) p->fishes.push_back("Fish/" + std::to_string(t));
+  p->coinsImg = "Icons/coin";
+  p->gemImg = "Icons/gem";
+  p->fishSeklton = picture(w, "Skeleton", root, "DeadFish", {0, 330, 0}, {360, 220})->ref();
+  p->fishHolder = picture(w, "FishHolder", root, "", {0, 330, 0}, {300, 200})->ref();
+  p->fishName = label(w, "FishName", root, {0, 490, 0}, 56)->ref();
+  p->fishAmount = label(w, "FishAmount", root, {0, 170, 0}, 40)->ref();
+  p->healthAmountDisease = label(w, "HealthDisease", root, {0, 60, 0}, 40)->ref();
+  p->healthAmountFeed = label(w, "HealthFeed", root, {0, -20, 0}, 40)->ref();
+  p->healthAmountFungus = label(w, "HealthFungus", root, {0, -100, 0}, 40)->ref();
+  p->revieValue = label(w, "RevieValue", root, {40, -230, 0}, 52)->ref();
+  p->currenncyHolder = picture(w, "CurrencyHolder", root, "Icons/coin", {-100, -230, 0}, {80, 80})->ref();
+  const eng::ObjRef self = root->ref();
+  wire(w, *root, "NextBtn", "Icons/next", {380, 330, 0}, self, "next");
+  wire(w, *root, "BackBtn", "Icons/back", {-380, 330, 0}, self, "back");
+  wire(w, *root, "ReviveBtn", "UI/button_green", {-180, -420, 0}, self, "retiveFish");
+  wire(w, *root, "DeleteBtn", "UI/button_red", {180, -420, 0}, self, "Delete");
+  wire(w, *root, "CloseBtn", "Icons/close", {390, 540, 0}, self, "Close");
+  root->setActive(false);
+  return root;
+}
+
+eng::GameObject* buildEggTemplate(eng::World& w, eng::GameObject& holder, bool rare) {
+  eng::GameObject* o = picture(w, rare ? "EggRare" : "EggCommon", &holder, rare ? "Egg/rare" : "Egg/common",
+                               {0, kEggDropFromY, 0}, kEggSize);
+  o->setTag(kEggTag);
+  auto* e = o->add<egg>();
+  e->isRare = rare;
+  e->eggFullLifeTime = w.context<EggTuning>().eggFullLifeTime;
+  eng::GameObject* crack = picture(w, "Crack", o, "Egg/crack/0", {}, kEggSize);  // child 0
+  crack->get<eng::Image>()->raycastTarget = false;
+  crack->setActive(false);
+  eng::GameObject* time = label(w, "TimeText", o, {0, 110, 0}, 36);  // child 1 (kEggTimeTextChild)
+  time->transform().size = {200, 50};
+  time->get<eng::Text>()->bold = true;
+  o->setActive(false);
+  return o;
+}
+
+}  // namespace
+
+void buildStatusPanelPart(eng::World& world, FishScene& scene) {
+  eng::GameObject* panels = scene.panels.get();
+  eng::GameObject* revival = panels ? buildRevivalPanel(world, scene, *panels) : nullptr;
+  if (eng::GameObject* status = scene.statusPanel.get())
+    completeStatusPanel(world, scene, *status, revival ? revival->ref() : eng::ObjRef{});
+
+  eng::GameObject* background = scene.background.get();
+  eng::GameObject* tank = scene.tank.get();
+  eng::GameObject* eggs = world.create("Eggs", background);
+  eng::GameObject* templates = world.create("EggTemplates", tank);
+  templates->setActive(false);  // never found among the eggs, never woken
+
+  eng::GameObject* funcs = world.create(kStaticFuncsPath);
+  auto* f = funcs->add<StaticFuncsComponent>();
+  f->eggparents = eggs->ref();
+  f->eggPrefb = buildEggTemplate(world, *templates, false)->ref();
+  f->eggPrefbRare = buildEggTemplate(world, *templates, true)->ref();
+}
+
+}  // namespace gf

@@ -1,0 +1,31 @@
+// The aquarium scene's status panel part: the fish status panel's behaviour and buttons
+// on the scene's "StatusPanel", the revival panel, the egg parent with the common and
+// rare egg templates, and the `StaticFuncs` object that places and lays out the eggs.
+//
+// Object paths (the runner taps and calls them):
+//   Canvas/Panels/StatusPanel               `FishStatusBackNext`; buttons sellBtn (Sale),
+//       deleteBtn (Delete), retriveBtn (AutoSpy), cureBtn (RecoverFromDisease),
+//       fungal (DeFungus), NextBtn, BackBtn, CloseBtn (CloseSound + Close)
+//   Canvas/Panels/RevivalPanel              `FishStatusPanel`; buttons NextBtn (next),
+//       BackBtn (back), ReviveBtn (retiveFish), DeleteBtn (Delete), CloseBtn (Close)
+//   Tank/BgForMovement/Eggs                 the waiting eggs "C0".., "R0.." (`egg`)
+//   Tank/EggTemplates/EggCommon, EggRare    the inactive templates (tag "egg")
+//   StaticFuncs                             `StaticFuncs` (Hatch, HatchRare, DelayHatch, ...)
+#pragma once
+
+namespace eng {
+class World;
+}
+
+namespace gf {
+
+struct FishScene;
+
+inline constexpr const char* kStaticFuncsPath = "StaticFuncs";
+inline constexpr const char* kStatusPanelPath = "Canvas/Panels/StatusPanel";
+inline constexpr const char* kRevivalPanelPath = "Canvas/Panels/RevivalPanel";
+inline constexpr const char* kEggParentPath = "Tank/BgForMovement/Eggs";
+
+void buildStatusPanelPart(eng::World& world, FishScene& scene);
+
+}  // namespace gf

@@ -1,0 +1,3 @@
+gf_test(egg_tests
+  ${GF_TEST_DIR}/egg_test.cpp
+)

@@ -1,0 +1,3 @@
+gf_test(status_tests
+  ${GF_TEST_DIR}/status_panel_test.cpp
+)
