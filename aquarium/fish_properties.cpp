@@ -229,24 +229,28 @@ void FishPropertiesTembry::boostLife(float minutes) {
 
 // ---- death ----
 
-eng::Routine FishPropertiesTembry::DeathSequence() {
-  if (auto* anim = gameObject().get<FishAnim>()) {
-    if (auto* audio = gameObject().get<eng::AudioSource>()) {
-      audio->clip = deadFish;
-      audio->setEnabled(true);
-      audio->Play();
-    }
-    if (auto* img = gameObject().get<eng::Image>()) {
-      if (const FishProducter* p = localref.get()) img->sprite = p->DeadFish;
-      img->color = eng::Color::white();
-      img->setNativeSize();
-    }
-    if (gameObject().childCount() > kFigureChild) gameObject().child(kFigureChild)->setActive(false);
-    gameObject().removeComponent(anim);
-    world().tweens().stop(object());
-    transform().localScale = coinFlip(world()) ? eng::Vec3{-1, 1, 1} : eng::Vec3{1, 1, 1};
-    world().tweens().moveLocalY(object(), kDeadSinkY, kSinkSeconds).setEase(eng::Ease::Linear);
+void FishPropertiesTembry::startDying(bool randomFacing) {
+  auto* anim = gameObject().get<FishAnim>();
+  if (!anim) return;  // the sinking ran already (or the fish never swam)
+  if (auto* audio = gameObject().get<eng::AudioSource>()) {
+    audio->clip = deadFish;
+    audio->setEnabled(true);
+    audio->Play();
   }
+  if (auto* img = gameObject().get<eng::Image>()) {
+    if (const FishProducter* p = localref.get()) img->sprite = p->DeadFish;
+    img->color = eng::Color::white();
+    img->setNativeSize();
+  }
+  if (gameObject().childCount() > kFigureChild) gameObject().child(kFigureChild)->setActive(false);
+  gameObject().removeComponent(anim);
+  world().tweens().stop(object());
+  if (randomFacing) transform().localScale = coinFlip(world()) ? eng::Vec3{-1, 1, 1} : eng::Vec3{1, 1, 1};
+  world().tweens().moveLocalY(object(), kDeadSinkY, kSinkSeconds).setEase(eng::Ease::Linear);
+}
+
+eng::Routine FishPropertiesTembry::DeathSequence() {
+  startDying(true);
   co_await eng::wait(kSinkSeconds);
   DeadAnimStart();
   if (isBaby) BabyChecker();

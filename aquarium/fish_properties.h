@@ -105,6 +105,8 @@ class FishPropertiesTembry : public eng::ComponentT<FishPropertiesTembry> {
  private:
   eng::Routine LifeRoutine();
   eng::Routine DeathSequence();
+  // Steps 1-6 of the death sequence: the death sound and look, the swim removed, sinking.
+  void startDying(bool randomFacing);
   void adultPass();
   void fedBranch(float thr, float L);
   void hungryBranch(float thr, float L);

@@ -1,6 +1,5 @@
 // The accelerated life pass (`FishLifeCounterTesting`): the life routine with seconds in
 // place of minutes, for trying a fish's whole life out in a few minutes of play.
-#include "aquarium/fish_anim.h"
 #include "aquarium/fish_producer.h"
 #include "aquarium/fish_properties.h"
 #include "aquarium/supply_state.h"
@@ -73,22 +72,7 @@ void FishPropertiesTembry::testingPass() {
     }
   }
   if (isDead) {
-    if (auto* anim = gameObject().get<FishAnim>()) {
-      if (auto* audio = gameObject().get<eng::AudioSource>()) {
-        audio->clip = deadFish;
-        audio->setEnabled(true);
-        audio->Play();
-      }
-      if (auto* img = gameObject().get<eng::Image>()) {
-        if (const FishProducter* p = localref.get()) img->sprite = p->DeadFish;
-        img->color = eng::Color::white();
-        img->setNativeSize();
-      }
-      if (gameObject().childCount() > kFigureChild) gameObject().child(kFigureChild)->setActive(false);
-      gameObject().removeComponent(anim);
-      w.tweens().stop(object());
-      w.tweens().moveLocalY(object(), kDeadSinkY, kSinkSeconds).setEase(eng::Ease::Linear);
-    }
+    startDying(false);
     Invoke("DeadAnimStart", kSinkSeconds);
     return;
   }
