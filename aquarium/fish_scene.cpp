@@ -7,8 +7,8 @@
 #include <string>
 
 #include "aquarium/coin_mark.h"
-#include "aquarium/fish_figure.h"
 #include "aquarium/fish_anim.h"
+#include "aquarium/fish_figure.h"
 #include "aquarium/fish_producer.h"
 #include "aquarium/fish_properties.h"
 #include "aquarium/fish_tables.h"
