@@ -6,7 +6,5 @@
 namespace gf {
 
 void buildTutorialScene(eng::World&) {}
-void buildShooterScene(eng::World&) {}
-void buildMapScene(eng::World&) {}
 
 }  // namespace gf

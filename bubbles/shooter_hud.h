@@ -1,0 +1,51 @@
+// The level's on-screen counters and controls: the top bar (level, moves, score, target,
+// star progress, coins), the colour lamps beside the catapult and the booster buttons.
+#pragma once
+#include <string>
+
+#include "engine/component.h"
+
+namespace bub {
+
+// On "Canvas/TopBar": keeps its texts and the star bar in step with the level.
+class ShooterHud : public eng::ComponentT<ShooterHud> {
+ public:
+  static constexpr const char* kTypeName = "ShooterHud";
+  void Update() override;
+
+ private:
+  void set(const char* child, const std::string& text);
+  int shownMoves_ = -1, shownScore_ = -1, shownTarget_ = -1, shownCoins_ = -1, shownLevel_ = -1;
+};
+
+// A colour lamp ("Canvas/Lamps/Lamp1".."Lamp3"): fills as balls of its colour pop (15
+// fill it), glows when full, and a tap gives the loaded ball its power when the loaded
+// ball has the lamp's colour. Hidden in levels where its power is not allowed.
+class LampButton : public eng::ComponentT<LampButton> {
+ public:
+  static constexpr const char* kTypeName = "LampButton";
+  int color = 0;  // ball colour that charges it, 0..5
+  int power = 1;  // power it gives, numbered from 1
+
+  void Start() override;
+  void Update() override;
+  bool OnPointerClick() override;
+  // The runner's form: `call Canvas/Lamps/Lamp1 Fire`.
+  void Fire() { (void)OnPointerClick(); }
+  static void registerOps(eng::OpBuilder<LampButton>& b) { b.op("Fire", &LampButton::Fire); }
+};
+
+// A booster button ("Canvas/Boosters/Boost0".."Boost2"): a tap buys the booster with the
+// level's coins and arms it.
+class BoosterButton : public eng::ComponentT<BoosterButton> {
+ public:
+  static constexpr const char* kTypeName = "BoosterButton";
+  int type = 0;  // BoostType index
+
+  void Update() override;
+  bool OnPointerClick() override;
+  void Use() { (void)OnPointerClick(); }
+  static void registerOps(eng::OpBuilder<BoosterButton>& b) { b.op("Use", &BoosterButton::Use); }
+};
+
+}  // namespace bub

@@ -1,0 +1,75 @@
+// Tip pages and tutorial panel texts.
+#include "bubbles/tutorial_pages.h"
+
+#include <array>
+
+#include "bubbles/boost.h"
+
+namespace bub {
+namespace {
+
+struct Page {
+  std::string_view text;
+  std::string_view picture;
+};
+
+constexpr std::array<Page, kTutorialPageCount> kPages = {{
+    {"Drag to aim and let go to shoot.\nMatch three or more of a colour to pop them.", "Bubbles/0"},
+    {"Bounce your bubble off the walls\nto reach the spots you cannot see straight.", "Bubbles/aim_dot"},
+    {"Tap the catapult to swap\nthe loaded bubble with the waiting one.", "Bubbles/catapult"},
+    {"Bubbles that lose their hold on the top fall.\nDrop big groups for many more points.", "Bubbles/3"},
+    {"Pop bubbles of a lamp's colour to fill it.\nA full lamp turns the loaded bubble into a bomb.", "Shooter/lamp"},
+    {"Every move left when you win\nbecomes a bonus shot worth 100 points.", "Bubbles/1"},
+    {"Score higher for more stars:\nthe bar at the top shows how close you are.", "Icons/star"},
+    {"Short of a colour? Take a booster:\nan extra bubble, a rainbow bubble or a long aim line.", "Shooter/booster/2"},
+    {"Some levels only ask you to pop a number of bubbles.\nDropped bubbles do not count there.", "Bubbles/2"},
+    {"Grey stones never pop.\nCut them loose and they fall with the rest.", "UI/tile"},
+    {"Bubbles with a fish inside:\npop or drop each one to set its fish free.", "Fish/1"},
+    {"A new lamp power: the colour blast\npops every bubble of the ball's colour.", "Effects/sparkle"},
+    {"From here on moves are few.\nPlan each shot before you let go.", "Bubbles/5"},
+}};
+
+}  // namespace
+
+std::optional<int> tutorialPageFor(int level) {
+  if (level >= 1 && level <= 8) return level - 1;
+  switch (level) {
+    case 11: return 8;
+    case 15: return 9;
+    case 17: return 10;
+    case 26: return 11;
+    case 41: return 12;
+    default: return std::nullopt;
+  }
+}
+
+std::string_view tutorialPageText(int page) {
+  if (page < 0 || page >= kTutorialPageCount) return {};
+  return kPages[static_cast<std::size_t>(page)].text;
+}
+
+std::string_view tutorialPagePicture(int page) {
+  if (page < 0 || page >= kTutorialPageCount) return {};
+  return kPages[static_cast<std::size_t>(page)].picture;
+}
+
+std::optional<PanelText> boosterTutorial(int n) {
+  if (n < 1 || n > kBoosterTutorialCount) return std::nullopt;
+  if (n == kBoosterTutorialCount)
+    return PanelText{"COLOUR LAMPS", "Pop bubbles of a lamp's colour to fill it.\nTap a full lamp to power up your bubble.",
+                     "Shooter/lamp"};
+  static constexpr std::array<std::string_view, 3> kTitles = {"EXTRA BUBBLE", "RAINBOW BUBBLE", "SUPER AIM"};
+  static constexpr std::array<std::string_view, 3> kPictures = {"Bubbles/4", "Shooter/booster/2", "Bubbles/aim_dot"};
+  const auto type = boostFromIndex(n - 1);
+  return PanelText{kTitles[static_cast<std::size_t>(n - 1)], boostTexts(*type).description,
+                   kPictures[static_cast<std::size_t>(n - 1)]};
+}
+
+PanelText howToPlay() {
+  return {"HOW TO PLAY",
+          "Aim with your finger or the mouse and let go to shoot.\nArrow keys aim too; space shoots.\n"
+          "Match three bubbles of a colour to pop them\nand clear the level's target before the moves run out.",
+          "Bubbles/catapult"};
+}
+
+}  // namespace bub

@@ -1,0 +1,5 @@
+# The level scene played through the headless runner: win, loss, back key, damaged saves, map.
+gf_test(shooter_flow_tests
+  ${GF_TEST_DIR}/flow_win_test.cpp
+)
+target_link_libraries(shooter_flow_tests PRIVATE simlib)
