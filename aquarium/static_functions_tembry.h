@@ -118,7 +118,8 @@ namespace gf {
 struct FishScene;
 // The care part of the aquarium: `StaticFunctionsTembry` on SuppliesBackup; the snail,
 // the auto feeder (with FeederParticles) and the magic on the wide background
-// (Tank/BgForMovement/Snail, .../AutoFeeder, .../Magic); the glass with the fungus
+// (Tank/BgForMovement/AutoFeeder, Tank/BgForMovement/SupplyVisuals/Snail and
+// .../SupplyVisuals/Magic); the glass with the fungus
 // overlay and effect (Tank/FungusGlass/fungusObj, Tank/FungusGlass/visualEffect); the
 // second fungus clock (Tank/FungusTimer); and, until the inventory takes them over, the
 // temporary care buttons Canvas/HUD/CareBar/{Feed, Cure, Clean, Snail, Feeder, InstaGrow,

@@ -17,6 +17,9 @@ namespace gf {
 namespace {
 
 constexpr int kGlassSortingOrder = -10;  // in front of the tank, behind the HUD
+// The snail's and the magic's places are given on the floor's scale: local y -190 is on
+// the sand of the wide background when their holder sits this far down.
+constexpr eng::Vec3 kFloorHolder{0, -550, 0};
 constexpr float kCareBarY = -860;
 constexpr float kCareButtonSize = 116;
 const std::vector<std::string> kFoodSprites = {"Food/0", "Food/1", "Food/2", "Food/3"};
@@ -128,11 +131,13 @@ void buildCarePart(eng::World& world, FishScene& scene) {
   eng::GameObject* tank = scene.tank.get();
   if (!supplies || !bg || !tank) return;
 
-  eng::GameObject* snail = visual(world, "Snail", bg, "Visual/snail", {20, -190, 0}, {220, 160});
+  eng::GameObject* floor = world.create("SupplyVisuals", bg);
+  floor->transform().localPosition = kFloorHolder;
+  eng::GameObject* snail = visual(world, "Snail", floor, "Visual/snail", {20, -190, 0}, {220, 160});
   snail->add<snailMovement>();
   snail->setActive(false);
   eng::GameObject* feeder = buildFeeder(world, bg);
-  eng::GameObject* magic = visual(world, "Magic", bg, "Visual/magic", {-113.7127f, -149.9842f, 0}, {300, 300});
+  eng::GameObject* magic = visual(world, "Magic", floor, "Visual/magic", {-113.7127f, -149.9842f, 0}, {300, 300});
   magic->setActive(false);
   eng::GameObject* effect = nullptr;
   eng::GameObject* overlay = buildGlass(world, tank, &effect);

@@ -111,22 +111,24 @@ eng::GameObject* makeOneTimeHint(eng::World& world, eng::GameObject* parent, con
   catcher->color = {0, 0, 0, 0.3f};  // a light dim; the whole screen takes the tap
 
   eng::GameObject* turtle = world.create("Turtle", hint);
-  turtle->transform().localPosition = {-300, -560, 0};
-  turtle->transform().size = {380, 300};
+  turtle->transform().localPosition = {-280, -560, 0};
+  turtle->transform().size = {360, 300};
   auto* turtleImg = turtle->add<eng::Image>();
-  turtleImg->sprite = "Turtle/turtle";
+  turtleImg->sprite = "Turtle/0";
   turtleImg->raycastTarget = false;
+  auto* paddle = turtle->add<eng::Animator>();
+  paddle->states["swim"] = {{"Turtle/0", "Turtle/1", "Turtle/2", "Turtle/3"}, 4, true};
+  paddle->state = "swim";
   turtle->setActive(false);
 
   eng::GameObject* panel = world.create("TextPanel", hint);
-  panel->transform().localPosition = {120, -220, 0};
-  panel->transform().size = {820, 400};
+  panel->transform().localPosition = {100, -200, 0};
+  panel->transform().size = {800, 420};
   auto* panelImg = panel->add<eng::Image>();
-  panelImg->sprite = "UI/hint_panel";
-  panelImg->color = eng::Color::rgba8(250, 244, 224);
+  panelImg->sprite = "UI/message_panel";
   panelImg->raycastTarget = false;
   eng::GameObject* text = world.create("Text", panel);
-  text->transform().size = {760, 340};
+  text->transform().size = {700, 340};
   auto* t = text->add<eng::Text>();
   t->text = def.text;
   t->fontSize = 42;

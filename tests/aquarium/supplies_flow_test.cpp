@@ -12,8 +12,8 @@ using namespace caretest;
 namespace key = gf::key;
 
 constexpr const char* kFeeder = "Tank/BgForMovement/AutoFeeder";
-constexpr const char* kSnail = "Tank/BgForMovement/Snail";
-constexpr const char* kMagic = "Tank/BgForMovement/Magic";
+constexpr const char* kSnail = "Tank/BgForMovement/SupplyVisuals/Snail";
+constexpr const char* kMagic = "Tank/BgForMovement/SupplyVisuals/Magic";
 constexpr const char* kEffect = "Tank/FungusGlass/visualEffect";
 constexpr const char* kOverlay = "Tank/FungusGlass/fungusObj";
 
