@@ -5,6 +5,7 @@
 
 #include "aquarium/feed_anim.h"
 #include "aquarium/fish_scene.h"
+#include "aquarium/static_funcs.h"
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -107,6 +108,11 @@ void buildInventoryPart(eng::World& world, FishScene& scene, ShopSceneRefs& refs
   feed->careOps = {"FeedFishes"};
   items->suppliesObj.push_back(food->ref());
 
+  // The egg placer, when its part was built before this one (else looked up at the tap).
+  eng::GameObject* eggPlacer = nullptr;
+  world.forEachObject([&](eng::GameObject& o) {
+    if (!eggPlacer && o.get<StaticFuncsComponent>()) eggPlacer = &o;
+  });
   const int count = content.supplies.itemCount();
   for (int n = 1; n <= count; ++n) {
     const TileUse u = useOf(n);
@@ -114,7 +120,11 @@ void buildInventoryPart(eng::World& world, FishScene& scene, ShopSceneRefs& refs
     auto* use = tile->get<ObjUseDestory>();
     use->careOps = u.ops;
     if (u.onEggPlacer) {
-      use->careComponent = kEggPlacer;  // built by the eggs' part, looked up at the tap
+      use->careComponent = kEggPlacer;
+      if (eggPlacer) {
+        use->careTarget = eggPlacer->ref();
+        if (n == kEggSupply) use->fishParent = eggPlacer->get<StaticFuncsComponent>()->eggparents;
+      }
     } else {
       use->careTarget = scene.supplies;
     }

@@ -18,6 +18,7 @@
 
 #include "aquarium/feed_anim.h"
 #include "aquarium/fish_properties.h"
+#include "aquarium/static_funcs.h"
 #include "aquarium/supply_state.h"
 #include "core/keys.h"
 #include "core/sound_bank.h"
@@ -86,10 +87,15 @@ void ObjUseDestory::playDrop() {
   drop->setActive(true);
 }
 
-bool ObjUseDestory::runCare() {
-  if (careOps.empty()) return true;  // the scene binds the care operation to the button itself
+eng::GameObject* ObjUseDestory::careObject() const {
   eng::GameObject* target = careTarget.get();
   if (!target && !careComponent.empty()) target = firstWithComponent(world(), careComponent);
+  return target;
+}
+
+bool ObjUseDestory::runCare() {
+  if (careOps.empty()) return true;  // the scene binds the care operation to the button itself
+  eng::GameObject* target = careObject();
   if (!target) {
     eng::logError("inventory", "tile " + gameObject().name() + ": nothing in the scene carries " +
                                    (careComponent.empty() ? std::string("its care operations") : careComponent) +
@@ -123,10 +129,14 @@ bool ObjUseDestory::placeEgg() {
     return false;
   }
 
-  const int eggsBefore = store.getInt(countKey);
+  // Placed: one more egg waits in the tank (the egg placer counts them), or, for
+  // another placer, one more egg is counted.
+  const StaticFuncsComponent* placer = careObject() ? careObject()->get<StaticFuncsComponent>() : nullptr;
+  auto eggs = [&] { return placer ? placer->eggsInTank(rare) : store.getInt(countKey); };
+  const int eggsBefore = eggs();
   const int reservedBefore = store.getInt(key::eggtank);
   if (!runCare()) return false;
-  if (store.getInt(countKey) > eggsBefore) return true;
+  if (eggs() > eggsBefore) return true;
 
   // Not placed: whatever the placement reserved goes back, so "eggtank" again counts only
   // the eggs in the tank.

@@ -65,6 +65,8 @@ class ObjUseDestory : public eng::ComponentT<ObjUseDestory> {
   [[nodiscard]] bool hasBabyFish() const;
   [[nodiscard]] bool hasEgg() const;
   void playDrop();
+  // Where the care operations run now, or null.
+  [[nodiscard]] eng::GameObject* careObject() const;
   // Runs the care operations; false when none could run (logged).
   bool runCare();
   // The egg tiles: places the egg first; true when it was placed. Without room the slots

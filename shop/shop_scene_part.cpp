@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "aquarium/fish_scene.h"
+#include "aquarium/static_funcs.h"
 #include "core/sound_bank.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -283,6 +284,12 @@ void wireOpenClose(eng::World& w, const ShopSceneRefs& refs, eng::GameObject* op
       p->setActive(false);
     }
   });
+  // A StaticFuncs built before this part gets the shop panel and the blinking button.
+  if (eng::GameObject* funcs = staticFuncs())
+    if (auto* f = funcs->get<StaticFuncsComponent>()) {
+      if (!f->ShopObj) f->ShopObj = panel;
+      if (!f->blinkingShopBtn) f->blinkingShopBtn = blink;
+    }
 }
 
 }  // namespace

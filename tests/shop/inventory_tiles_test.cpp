@@ -6,35 +6,13 @@
 #include "core/sound_bank.h"
 #include "shop/my_items_obj.h"
 #include "shop/obj_use_destory.h"
+#include "shop/status_panel_part.h"
 #include "shop_fixture.h"
 
 namespace {
 
 using shoptest::kTiles;
 using shoptest::ShopGameTest;
-
-// Stands in for the egg placer of the scene when the eggs are not built into it: it
-// reserves an egg's slots and places the egg only when the tank has room, as the game's does.
-class FakeEggPlacer : public eng::ComponentT<FakeEggPlacer> {
- public:
-  static constexpr const char* kTypeName = "StaticFuncs";
-  int hatchedAll = 0;
-  void Hatch() { place(gf::key::eggId, 3); }
-  void HatchRare() { place(gf::key::RareeggId, 2); }
-  void DelayHatch() { ++hatchedAll; }
-  static void registerOps(eng::OpBuilder<FakeEggPlacer>& b) {
-    b.op("Hatch", &FakeEggPlacer::Hatch).op("HatchRare", &FakeEggPlacer::HatchRare).op("DelayHatch", &FakeEggPlacer::DelayHatch);
-  }
-
- private:
-  void place(const char* countKey, int slots) {
-    eng::Store& s = world().store();
-    s.setInt(gf::key::eggtank, s.getInt(gf::key::eggtank) + slots);
-    const int fish = world().find(shoptest::kContainer)->childCount() - 1;
-    if (s.getInt(gf::key::eggtank) + fish > 5) return;  // tank 0 holds 5
-    s.setInt(countKey, s.getInt(countKey) + 1);
-  }
-};
 
 class TileTest : public ShopGameTest {
  protected:
@@ -64,11 +42,8 @@ class TileTest : public ShopGameTest {
     tap(tile(name));
     run(0.1);
   }
-  FakeEggPlacer& eggPlacer() {
-    if (!placer_) placer_ = world().create("EggPlacer")->add<FakeEggPlacer>();
-    return *placer_;
-  }
-  FakeEggPlacer* placer_ = nullptr;
+  // Places an egg as the egg tile's placer does.
+  void placeEgg() { call(gf::kStaticFuncsPath, "Hatch"); }
 };
 
 TEST_F(TileTest, FirstOfAKindAddsATileASecondOnlyItsCount) {
@@ -140,17 +115,17 @@ TEST_F(TileTest, SupplyForBabiesNeedsABaby) {
 
 TEST_F(TileTest, SupplyForEggsNeedsAnEgg) {
   launchWith({{10, 1}});
-  FakeEggPlacer& placer = eggPlacer();
   use("Supply10");
   EXPECT_TRUE(message("nouse"));
   EXPECT_EQ(held(10), 1);
-  EXPECT_EQ(placer.hatchedAll, 0);
   closeMessages();
-  eng::GameObject* egg = world().create("C0", &object("Tank/BgForMovement"));
-  egg->setTag("egg");
-  use("Supply10");
+  placeEgg();
+  ASSERT_EQ(store().getInt(gf::key::eggId), 1);
+  use("Supply10");  // every egg hatches at once
   EXPECT_FALSE(message("nouse"));
   EXPECT_EQ(held(10), 0);
+  EXPECT_EQ(store().getInt(gf::key::eggId), 0);
+  EXPECT_GE(fishCount(), 2) << "a common egg gives two or three babies";
 }
 
 TEST_F(TileTest, SnailAndMagicAreRefusedWhileActiveAndNeverGivenFree) {
@@ -191,7 +166,6 @@ TEST_F(TileTest, EggTilesPlaceFirstAndGiveTheSlotsBackWhenTheTankIsFull) {
   };
   for (const Case& c : cases) {
     launchWith({{4, 2}, {6, 2}});
-    (void)eggPlacer();
     addFish(c.fish);
     use(c.tile);
     const std::string what = std::string(c.tile) + " with " + std::to_string(c.fish) + " fish";
@@ -200,14 +174,15 @@ TEST_F(TileTest, EggTilesPlaceFirstAndGiveTheSlotsBackWhenTheTankIsFull) {
     EXPECT_EQ(message("capictyFull"), !c.placed) << what;
     EXPECT_EQ(store().getInt(c.supplyNumber == 4 ? gf::key::eggId : gf::key::RareeggId), c.placed ? 1 : 0) << what;
     crash();
-    placer_ = nullptr;
     std::filesystem::remove_all(dir_);
   }
 }
 
 TEST_F(TileTest, EggTileWithoutAnEggPlacerKeepsItsSupply) {
   launchWith({{4, 1}});
-  object(tile("Supply4")).get<gf::ObjUseDestory>()->careComponent = "NoEggPlacerHere";
+  auto* tileUse = object(tile("Supply4")).get<gf::ObjUseDestory>();
+  tileUse->careTarget = {};
+  tileUse->careComponent = "NoEggPlacerHere";
   use("Supply4");
   EXPECT_EQ(held(4), 1);
   EXPECT_EQ(store().getInt(gf::key::eggtank), 0);

@@ -2,6 +2,7 @@
 // receivers, the save that follows a purchase, and items that are not there.
 #include <gtest/gtest.h>
 
+#include "core/sound_bank.h"
 #include "progression/hint_queue.h"
 #include "shop/buy_object_shop.h"
 #include "shop/my_items_obj.h"
@@ -52,6 +53,17 @@ TEST_F(BuyTest, ExactBalanceBuysTheFishThroughTheShopButtons) {
   EXPECT_EQ(fishCount(), 1);
   EXPECT_TRUE(message("fishGot"));
   EXPECT_EQ(store().getInt("Type1"), 1) << "the save ran right after the purchase";
+}
+
+TEST_F(BuyTest, ShopOpensAndClosesThroughItsButtons) {
+  launch(2);  // something new at level 2: the shop button blinks
+  ASSERT_TRUE(shown(shoptest::kBlink));
+  openShop();
+  EXPECT_FALSE(shown(shoptest::kBlink)) << "opening the shop stops the blink";
+  EXPECT_TRUE(shown(std::string(shoptest::kFishPage) + "/Common"));
+  tap("Canvas/Panels/Shop/Close");
+  EXPECT_FALSE(shown(shoptest::kShop));
+  EXPECT_EQ(gf::soundBank(world())->lastPlayed(), "popClose");
 }
 
 TEST_F(BuyTest, FullTankRefusesAFishWhateverTheBalance) {
