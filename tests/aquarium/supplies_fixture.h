@@ -14,7 +14,6 @@
 #include "aquarium/supply_state.h"
 #include "core/content.h"
 #include "engine/ui.h"
-#include "shop/shop_content.h"
 #include "sim/runner.h"
 #include "tests/aquarium/tank_fixture.h"
 
@@ -43,8 +42,6 @@ class CareGameTest : public aquariumtest::TankTest {
     gf::Game& game = TankTest::open();
     eng::Store& s = game.store();
     const bool neverStarted = !s.hasKey(gf::key::FishProducer);
-    // The capacity table comes with the shop's content.
-    if (game.world().context<gf::ShopContent>().fishesInAq.empty()) gf::installShop(game);
     if (!running) {
       if (neverStarted) s.deleteKey(gf::key::Lauched1);
     } else if (neverStarted) {
