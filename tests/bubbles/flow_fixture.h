@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -17,6 +18,11 @@
 #include "engine/store.h"
 #include "engine/world.h"
 #include "sim/runner.h"
+
+namespace bub {
+// Failure messages name the state.
+inline void PrintTo(GameState s, std::ostream* os) { *os << gameStateName(s); }
+}  // namespace bub
 
 namespace flowtest {
 
