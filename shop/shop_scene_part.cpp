@@ -104,7 +104,9 @@ Catalogue buildCatalogue(eng::World& w, eng::GameObject* page, const char* path,
   eng::GameObject* holder = w.create("Preview", c.root);
   holder->transform().localPosition = {-320, 410, 0};
   holder->transform().localScale = {kPreviewScale, kPreviewScale, 1};
-  s.previewImg = image(w, "Image", holder, "", {}, {220, 220})->ref();
+  // The fish preview keeps this size (the fish pictures share it); the others take their
+  // picture's natural size.
+  s.previewImg = image(w, "Image", holder, "", {}, {220, 140})->ref();
   eng::GameObject* title = text(w, "Title", c.root, "", {140, 520, 0}, {600, 70}, 50);
   title->get<eng::Text>()->bold = true;
   s.title = title->ref();

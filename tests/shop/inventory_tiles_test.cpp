@@ -37,9 +37,10 @@ class TileTest : public ShopGameTest {
   gf::StaticFunctionsTembry& care() { return *object(shoptest::kSupplies).get<gf::StaticFunctionsTembry>(); }
   bool usable(const std::string& name) { return object(tile(name)).get<eng::Button>()->interactable; }
   std::string lastSound() { return gf::soundBank(world())->lastPlayed(); }
-  // Uses the supply on the tile as the player does, and lets the frame end.
+  // Uses the supply on the tile as the player does (a finger on it), and lets the frame end.
   void use(const std::string& name) {
-    tap(tile(name));
+    ASSERT_TRUE(shown(tile(name))) << name;
+    EXPECT_TRUE(touch(tile(name))) << name << " did not take the finger";
     run(0.1);
   }
   // Places an egg as the egg tile's placer does.

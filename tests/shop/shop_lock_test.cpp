@@ -89,3 +89,44 @@ TEST_F(LockTest, RareEggLockCoversTheBuyButtonBelowLevel15) {
 }
 
 }  // namespace
+
+namespace {
+
+// With everything open, a finger on any item of any page previews that item: nothing of
+// the panel lies over the grids.
+TEST_F(LockTest, EveryItemTakesAFingerOnceOpen) {
+  struct Page {
+    const char* tab;     // top tab to press (empty: already shown)
+    const char* subTab;  // sub tab to press (empty: none)
+    const char* grid;
+    const char* catalogue;
+    int first, last;
+  };
+  const Page pages[] = {
+      {"", "", "Pages/Fish/Common", shoptest::kFishCatalogue, 1, 24},
+      {"", "Pages/Fish/SubTabs/Rare", "Pages/Fish/Rare", shoptest::kFishCatalogue, 25, 36},
+      {"Tabs/DecoTab", "", "Pages/Decorations/Decorations", shoptest::kDecoCatalogue, 1, 24},
+      {"", "Pages/Decorations/SubTabs/Plants", "Pages/Decorations/Plants", shoptest::kDecoCatalogue, 25, 36},
+      {"Tabs/SupplyTab", "", "Pages/Supplies/Items", shoptest::kSupplyCatalogue, 1, 12},
+  };
+  launch(95);
+  openShop();
+  const std::string shop = std::string(shoptest::kShop) + "/";
+  for (const Page& p : pages) {
+    if (*p.tab) {
+      EXPECT_TRUE(touch(shop + p.tab)) << p.tab;
+    }
+    if (*p.subTab) {
+      EXPECT_TRUE(touch(shop + p.subTab)) << p.subTab;
+    }
+    ASSERT_TRUE(shown(shop + p.grid)) << p.grid;
+    for (int n = p.last; n >= p.first; --n) {
+      EXPECT_TRUE(touch(shop + p.grid + "/Item" + std::to_string(n)));
+      EXPECT_EQ(previewed(p.catalogue), n) << p.grid << " item " << n;
+    }
+    EXPECT_TRUE(touch(std::string(p.catalogue) + "/Buy")) << "the buy button takes a finger too";
+    closeMessages();
+  }
+}
+
+}  // namespace
