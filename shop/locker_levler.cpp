@@ -46,11 +46,13 @@ void LockerLevler::LockCheck(int level) {
 bool rareLock::locked() const { return shopLevel(world()) < kRareLockLevel; }
 
 void rareLock::OnEnable() {
+  const bool l = locked();
   if (auto* img = gameObject().get<eng::Image>()) {
-    const bool l = locked();
     img->color = eng::Color::white(l ? 1.0f : kUnlockedShadeAlpha);
     img->raycastTarget = l;
   }
+  // What the overlay carries (its lock and level) goes with its picture.
+  for (eng::GameObject* child : gameObject().children()) child->setActive(l);
 }
 
 bool rareLock::OnPointerClick() { return locked(); }

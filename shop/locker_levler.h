@@ -43,6 +43,8 @@ class rareLock : public eng::ComponentT<rareLock> {
  public:
   static constexpr const char* kTypeName = "rareLock";
 
+  // Opaque and in the way of taps below level 15, see-through and out of the way from
+  // 15 on; the overlay's children show only while it is locked.
   void OnEnable() override;
   // Eats the tap while locked, so the tab under it does not open.
   bool OnPointerClick() override;

@@ -47,6 +47,7 @@ TEST_F(LockTest, RareTabAndPageStayShutBelowLevel15) {
   EXPECT_TRUE(touch(kRareTab));
   EXPECT_FALSE(shown(kRare)) << "the rare tab's lock took the tap";
   EXPECT_FLOAT_EQ(object(kRareTab + "/RareLock").get<eng::Image>()->color.a, 1.0f);
+  EXPECT_TRUE(shown(kRareTab + "/RareLock/Label"));
   // Shown another way (a script), the page is still covered.
   object(kRare).setActive(true);
   EXPECT_TRUE(shown(kRare + "/PageLock/Cover"));
@@ -62,6 +63,7 @@ TEST_F(LockTest, RareTabOpensAtLevel15) {
   openShop();
   EXPECT_FLOAT_EQ(object(kRareTab + "/RareLock").get<eng::Image>()->color.a, 0.01f);
   EXPECT_FALSE(object(kRareTab + "/RareLock").get<eng::Image>()->raycastTarget);
+  EXPECT_FALSE(shown(kRareTab + "/RareLock/Icon")) << "no lock drawn over an open tab";
   EXPECT_TRUE(touch(kRareTab));
   EXPECT_TRUE(shown(kRare));
   EXPECT_FALSE(shown(kCommon));
