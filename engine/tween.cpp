@@ -156,10 +156,18 @@ void TweenSystem::apply(Tween& t, float progress) {
   }
   const float e = evaluateEase(t.ease, progress);
   Vec3 v = lerp(t.start, t.end, e);
+  // A tween writes only the axes it drives, so an x move and a y move on one object
+  // run side by side.
+  auto blend = [&t](Vec3 current, Vec3 value) {
+    if (t.axes & AxisX) current.x = value.x;
+    if (t.axes & AxisY) current.y = value.y;
+    if (t.axes & AxisZ) current.z = value.z;
+    return current;
+  };
   switch (t.kind) {
-    case TweenKind::MoveLocal: tr.localPosition = v; break;
-    case TweenKind::MoveWorld: tr.setPosition(v); break;
-    case TweenKind::Scale: tr.localScale = v; break;
+    case TweenKind::MoveLocal: tr.localPosition = blend(tr.localPosition, v); break;
+    case TweenKind::MoveWorld: tr.setPosition(blend(tr.position(), v)); break;
+    case TweenKind::Scale: tr.localScale = blend(tr.localScale, v); break;
     case TweenKind::Rotate: tr.localEuler = v; break;
     case TweenKind::Value: if (t.setter) t.setter(v.x); break;
     case TweenKind::PunchScale: break;

@@ -51,6 +51,18 @@ TEST(Tween, SingleAxisLeavesOthersAlone) {
   EXPECT_EQ(o->transform().localPosition, (eng::Vec3{40, 330, 0}));
 }
 
+TEST(Tween, MovesOnDifferentAxesRunSideBySide) {
+  TestWorld t;
+  auto* o = t.world.create("snail");
+  t.world.tweens().moveLocalY(o->ref(), -190, 1).setEase(Ease::Linear);
+  t.world.tweens().moveLocalX(o->ref(), 300, 2).setEase(Ease::Linear);
+  t.frames(10);
+  EXPECT_NEAR(o->transform().localPosition.y, -190, 1e-3);
+  EXPECT_NEAR(o->transform().localPosition.x, 150, 1e-3);
+  t.frames(10);
+  EXPECT_EQ(o->transform().localPosition, (eng::Vec3{300, -190, 0}));
+}
+
 TEST(Tween, PingPongForeverAndRestartLoops) {
   TestWorld t;
   auto* a = t.world.create("dead");
