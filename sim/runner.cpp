@@ -28,7 +28,9 @@ is read from standard input.
   pause | resume            the app pause and resume notices
   quit                      the quit notice, the normal save; the process ends
   crash                     the process ends at once; unflushed changes are lost
-  tap PATH                  tap the object at PATH of the scene tree
+  tap PATH                  tap the object at PATH of the scene tree (straight to it)
+  tapat X Y                 a finger's tap at canvas point X Y (centre origin, y up):
+                            it lands on whatever is drawn on top there
   call PATH OPERATION [ARG] run a public operation (ARG: int, float, text or object path)
   get KEY                   print KEY=VALUE (KEY= when the key is missing)
   set KEY int|float|text VALUE
@@ -234,6 +236,15 @@ Outcome Runner::runLine(const std::string& rawLine, int n) {
   if (cmd == "crash") {
     if (!game_) return error(n, "crash: no game is running");
     game_.reset();  // no notice, no flush
+    return Outcome::Ok;
+  }
+  if (cmd == "tapat") {
+    if (!game_) return error(n, "tapat: no game is running");
+    auto a = splitWords(rest, 0);
+    float x, y;
+    if (a.size() != 2 || !parseFloat(a[0], &x) || !parseFloat(a[1], &y)) return error(n, "tapat: expected X Y");
+    if (!game_->world().tapAt({x, y})) eng::logInfo("sim", "tap at " + a[0] + " " + a[1] + " did nothing");
+    game_->world().flushDeferred();
     return Outcome::Ok;
   }
   if (cmd == "tap" || cmd == "call") {

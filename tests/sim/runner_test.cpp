@@ -60,6 +60,7 @@ TEST_F(RunnerTest, FailedExpectAndErrorsGiveLineNumbersAndExitCodes) {
       {"launch nowhere\n", 2, "line 1: launch: no scene named nowhere"},
       {"launch\ntap Canvas/Missing\n", 2, "line 2: tap: no object at Canvas/Missing"},
       {"launch\ncall Nothing Op\n", 2, "line 2: call: no object at Nothing"},
+      {"launch\ntapat 10\n", 2, "line 2: tapat: expected X Y"},
       {"run 5s\n", 2, "line 1: run: no game is running"},
       {"launch\nnow 2026-01-01 10:00:00\n", 2, "line 2: now: the game is running"},
       {"set Gems long 3\n", 2, "line 1: set: the kind must be int, float or text"},
