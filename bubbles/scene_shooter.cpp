@@ -89,7 +89,7 @@ void buildTopBar(eng::World& world, eng::GameObject* canvas) {
 void buildBottomRow(eng::World& world, eng::GameObject* canvas) {
   eng::GameObject* boosters = ui::object(world, canvas, "Boosters");
   // Tiles with a picture of what the booster does; the prices are the level's.
-  const char* pictures[kBoostTypeCount] = {"Bubbles/4", "Shooter/booster/2", "Bubbles/aim_dot"};
+  const char* pictures[kBoostTypeCount] = {"Bubbles/4", "Shooter/booster/2", ""};
   const char* labels[kBoostTypeCount] = {"+1", "", "AIM"};
   const ShooterLevelDef prices;
   for (int t = 0; t < kBoostTypeCount; ++t) {
@@ -97,7 +97,7 @@ void buildBottomRow(eng::World& world, eng::GameObject* canvas) {
                                  {-482.0f + 98 * t, kBottomRowY + 12, 0}, {96, 96}, eng::Color::white(), true);
     eng::GameObject* b = &tile->gameObject();
     b->add<BoosterButton>()->type = t;
-    ui::image(world, b, "Picture", pictures[t], {0, 4, 0}, {64, 64});
+    if (pictures[t][0]) ui::image(world, b, "Picture", pictures[t], {0, 4, 0}, {64, 64});
     if (labels[t][0]) ui::text(world, b, "Label", labels[t], {0, 4, 0}, {90, 50}, {30, eng::Color::white(), true});
     ui::text(world, b, "Price", std::to_string(prices.boostPrices[static_cast<std::size_t>(t)]), {0, -62, 0}, {96, 34},
              {28, eng::Color::rgba8(255, 224, 120), true});

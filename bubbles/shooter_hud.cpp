@@ -66,7 +66,11 @@ void ShooterHud::Update() {
 void LampButton::Start() {
   const ShooterLevel* level = shooterLevel(world());
   if (level && !level->powerAllowed(power)) gameObject().setActive(false);
-  if (auto* img = gameObject().get<eng::Image>()) img->color = ballColor(color);
+  // The bulb shows its colour faintly; the fill over it shows the charge.
+  if (auto* img = gameObject().get<eng::Image>()) {
+    img->color = ballColor(color);
+    img->color.a = 0.35f;
+  }
 }
 
 void LampButton::Update() {

@@ -1,6 +1,7 @@
 # The level scene played through the headless runner: win, loss, back key, damaged saves, map.
 gf_test(shooter_flow_tests
   ${GF_TEST_DIR}/status_test.cpp
+  ${GF_TEST_DIR}/startup_test.cpp
   ${GF_TEST_DIR}/flow_win_test.cpp
   ${GF_TEST_DIR}/flow_lose_test.cpp
   ${GF_TEST_DIR}/flow_back_test.cpp
