@@ -108,6 +108,8 @@ std::unique_ptr<App> App::create(const AppOptions& options, Clock::time_point pr
   p.vsync = SDL_GetRendererInfo(p.window->renderer(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   eng::logInfo("app", "renderer " + p.window->rendererName() + (p.vsync ? " with vsync" : ""));
   p.textures = std::make_unique<TextureCache>(p.window->renderer(), assetDir);
+  // Scaling, mirroring and tinting are free on a GPU but cost many plain copies in software.
+  p.textures->setPreparing(p.window->rendererName() == "software");
   p.texts = std::make_unique<TextRenderer>(p.window->renderer());
   p.renderer = std::make_unique<Renderer>(p.window->renderer(), *p.textures, *p.texts);
   p.audio = std::make_unique<AudioPlayer>(assetDir);
@@ -215,13 +217,15 @@ int App::run() {
 
 void App::report() const {
   const Parts& p = *p_;
-  const long rssKb = residentKilobytes();
+  const MemoryFigures memory = memoryFigures();
+  auto mb = [](long kb) { return kb >= 0 ? static_cast<double>(kb) / 1024.0 : -1.0; };
   std::printf("frames %zu: frame median %.2f ms, p99 %.2f ms (update median %.2f ms, p99 %.2f ms; draw median %.2f ms, "
               "p99 %.2f ms)\n",
               p.frameTimes.count(), p.frameTimes.median(), p.frameTimes.percentile(99), p.updateTimes.median(),
               p.updateTimes.percentile(99), p.drawTimes.median(), p.drawTimes.percentile(99));
-  std::printf("first frame %.0f ms after start; resident memory %.1f MB; renderer %s\n", p.firstFrameMs,
-              rssKb >= 0 ? static_cast<double>(rssKb) / 1024.0 : -1.0, p.window->rendererName().c_str());
+  std::printf("first frame %.0f ms after start; resident memory %.1f MB (peak %.1f MB); textures %.1f MB; renderer %s\n",
+              p.firstFrameMs, mb(memory.residentKb), mb(memory.peakResidentKb),
+              static_cast<double>(p.textures->bytes()) / (1024.0 * 1024.0), p.window->rendererName().c_str());
   std::fflush(stdout);
 }
 

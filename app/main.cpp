@@ -1,6 +1,10 @@
 // glimmerfin: the game in a window. Parses the flags and runs the app.
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -11,6 +15,12 @@
 
 int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
+#if defined(__GLIBC__)
+  // Pictures are decoded into big temporary buffers. With glibc's sliding threshold those
+  // land on the heap after the first few and their memory is never handed back (30 MB
+  // in a full tank); a fixed threshold keeps them in mappings that are returned on free.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   std::vector<std::string> args(argv + 1, argv + argc);
   app::AppOptions options;
   std::string error;

@@ -8,22 +8,28 @@
 
 namespace app {
 
-long parseVmRssKilobytes(std::string_view status) {
-  const auto at = status.find("VmRSS:");
-  if (at == std::string_view::npos) return -1;
-  std::size_t p = at + 6;
-  while (p < status.size() && (status[p] == ' ' || status[p] == '\t')) ++p;
-  long kb = -1;
-  auto [ptr, ec] = std::from_chars(status.data() + p, status.data() + status.size(), kb);
-  return ec == std::errc{} ? kb : -1;
+long parseStatusKilobytes(std::string_view status, std::string_view name) {
+  for (std::size_t at = status.find(name); at != std::string_view::npos; at = status.find(name, at + 1)) {
+    // The name must start a line and end at its colon ("VmRSS:", not "RssFile:").
+    const bool lineStart = at == 0 || status[at - 1] == '\n';
+    std::size_t p = at + name.size();
+    if (!lineStart || p >= status.size() || status[p] != ':') continue;
+    ++p;
+    while (p < status.size() && (status[p] == ' ' || status[p] == '\t')) ++p;
+    long kb = -1;
+    auto [ptr, ec] = std::from_chars(status.data() + p, status.data() + status.size(), kb);
+    return ec == std::errc{} ? kb : -1;
+  }
+  return -1;
 }
 
-long residentKilobytes() {
+MemoryFigures memoryFigures() {
   std::ifstream in("/proc/self/status");
-  if (!in) return -1;
+  if (!in) return {};
   std::stringstream text;
   text << in.rdbuf();
-  return parseVmRssKilobytes(text.str());
+  const std::string s = text.str();
+  return {parseStatusKilobytes(s, "VmRSS"), parseStatusKilobytes(s, "VmHWM")};
 }
 
 }  // namespace app

@@ -4,9 +4,15 @@
 
 namespace app {
 
-// Resident memory in kilobytes from the text of /proc/self/status; -1 when absent.
-[[nodiscard]] long parseVmRssKilobytes(std::string_view status);
-// This process's resident memory in kilobytes; -1 where /proc is not available.
-[[nodiscard]] long residentKilobytes();
+// A "Name: N kB" figure from the text of /proc/self/status ("VmRSS", "VmHWM"); -1 when
+// absent.
+[[nodiscard]] long parseStatusKilobytes(std::string_view status, std::string_view name);
+
+struct MemoryFigures {
+  long residentKb = -1;      // now
+  long peakResidentKb = -1;  // the most the process has held
+};
+// This process's memory; -1 where /proc is not available.
+[[nodiscard]] MemoryFigures memoryFigures();
 
 }  // namespace app

@@ -1,6 +1,6 @@
-// Drawing of the draw list with SDL_Renderer. Axis-aligned and turned sprites go through
-// RenderCopyEx (the fast path of the software renderer); radial fills and plain
-// rectangles through RenderGeometry.
+// Drawing of the draw list with SDL_Renderer. Sprites go through RenderCopy (turned and
+// mirrored ones through RenderCopyEx, or a prepared copy in software), radial fills and
+// turned plain rectangles through RenderGeometry.
 #include "app/renderer.h"
 
 #include <SDL.h>
@@ -20,6 +20,10 @@
 namespace app {
 namespace {
 
+// Below this opacity nothing shows (under two of 255 levels); scenes use such images as
+// invisible tap areas, and blending them costs as much as a visible picture.
+constexpr float kInvisibleAlpha = 2.0f / 255;
+
 Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(eng::clamp01(v) * 255)); }
 SDL_Color toSdl(eng::Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 
@@ -35,15 +39,6 @@ std::string shownSprite(const eng::GameObject& object, const std::string& own) {
     if (!frame.empty()) return frame;
   }
   return own;
-}
-
-// Half size in world units: the item's rectangle, or the sprite's own size (scaled)
-// when the object gives none. Negative components mean mirrored.
-eng::Vec2 halfSize(const eng::DrawItem& item, const Texture* texture) {
-  if (item.size.x != 0 || item.size.y != 0) return item.size * 0.5f;
-  if (!texture) return {};
-  const eng::Vec3 s = item.object->transform().lossyScale();
-  return {texture->width * s.x / 2, texture->height * s.y / 2};
 }
 
 // A picture drawn within a pixel of its stored size is drawn at exactly that size on
@@ -99,6 +94,7 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.endFrame();
+  textures_.endFrame();
   return stats_;
 }
 
@@ -115,80 +111,118 @@ bool Renderer::offCanvas(eng::Vec2 p, float r) const {
 
 void Renderer::drawImage(const eng::DrawItem& item) {
   const auto& img = static_cast<const eng::Image&>(*item.component);
-  if (img.color.a <= 0) return;
-  if (culled(item)) return;
+  if (img.color.a < kInvisibleAlpha || culled(item)) return;
   const std::string sprite = shownSprite(*item.object, img.sprite);
-  const Texture* texture = nullptr;
-  if (!sprite.empty() && !(texture = textures_.get(sprite))) return;  // missing: logged once, not drawn
-  const eng::Vec2 half = halfSize(item, texture);
-  if (half.x == 0 || half.y == 0) return;
-  const bool flipX = half.x < 0, flipY = half.y < 0;
-  const eng::Vec2 h{std::fabs(half.x), std::fabs(half.y)};
-  if (img.fillMethod == eng::FillMethod::Radial360)
-    drawRadial(texture, item, h, flipX, flipY, img.fillAmount(), img.color);
-  else
-    drawQuad(texture, item, h, flipX, flipY, linearFill(img.fillMethod, img.fillAmount(), flipX, flipY), img.color);
+  if (sprite.empty()) drawPlain(item, img.fillMethod, img.fillAmount(), img.color);
+  else drawPicture(sprite, item, img.fillMethod, img.fillAmount(), false, img.color);
 }
 
 void Renderer::drawSprite(const eng::DrawItem& item) {
   const auto& sr = static_cast<const eng::SpriteRenderer&>(*item.component);
-  if (sr.color.a <= 0) return;
-  if (culled(item)) return;
+  if (sr.color.a < kInvisibleAlpha || culled(item)) return;
   const std::string sprite = shownSprite(*item.object, sr.sprite);
-  if (sprite.empty()) return;
-  const Texture* texture = textures_.get(sprite);
-  if (!texture) return;
-  const eng::Vec2 half = halfSize(item, texture);
-  if (half.x == 0 || half.y == 0) return;
-  const bool flipX = (half.x < 0) != sr.flipX, flipY = half.y < 0;
-  drawQuad(texture, item, {std::fabs(half.x), std::fabs(half.y)}, flipX, flipY, FillCut{}, sr.color);
+  if (!sprite.empty()) drawPicture(sprite, item, eng::FillMethod::None, 1, sr.flipX, sr.color);
 }
 
-void Renderer::drawQuad(const Texture* texture, const eng::DrawItem& item, eng::Vec2 half, bool flipX, bool flipY,
-                        const FillCut& cut, eng::Color color) {
+void Renderer::drawPlain(const eng::DrawItem& item, eng::FillMethod method, float amount, eng::Color color) {
+  const eng::Vec2 half{std::fabs(item.size.x) / 2, std::fabs(item.size.y) / 2};
+  if (half.x == 0 || half.y == 0) return;
+  const bool flipX = item.size.x < 0, flipY = item.size.y < 0;
+  if (method == eng::FillMethod::Radial360) {
+    drawRadial(nullptr, item, half, flipX, flipY, amount, color);
+    return;
+  }
+  const FillCut cut = linearFill(method, amount, flipX, flipY);
+  if (cut.x1 <= cut.x0 || cut.y1 <= cut.y0) return;
+  const SDL_Color c = toSdl(color);
+  ++stats_.drawn;
+  if (item.rotation == 0) {
+    const eng::Vec2 centre = box_.toPixels(item.position.xy());
+    const float s = box_.scale;
+    const SDL_FRect dst{centre.x + cut.x0 * half.x * s, centre.y - cut.y1 * half.y * s,
+                        (cut.x1 - cut.x0) * half.x * s, (cut.y1 - cut.y0) * half.y * s};
+    // Opaque fills unblended: the software renderer blends every pixel otherwise.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &dst);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
+  }
+  // A turned rectangle: its four corners through the geometry path.
+  const eng::Vec2 corners[4] = {{cut.x0, cut.y1}, {cut.x1, cut.y1}, {cut.x1, cut.y0}, {cut.x0, cut.y0}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    const eng::Vec2 p = placePoint(box_, item.position.xy(), item.rotation, {corners[i].x * half.x, corners[i].y * half.y});
+    v[i] = SDL_Vertex{{p.x, p.y}, c, {0, 0}};
+  }
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+void Renderer::drawPicture(const std::string& sprite, const eng::DrawItem& item, eng::FillMethod method, float amount,
+                           bool flip, eng::Color color) {
+  const Texture* texture = nullptr;
+  eng::Vec2 half = item.size * 0.5f;
+  if (half.x == 0 && half.y == 0) {
+    // No rectangle given: the picture's own size, scaled with the object.
+    if (!(texture = textures_.get(sprite))) return;
+    const eng::Vec3 s = item.object->transform().lossyScale();
+    half = {texture->width * s.x / 2, texture->height * s.y / 2};
+  }
+  if (half.x == 0 || half.y == 0) return;
+  const bool flipX = (half.x < 0) != flip, flipY = half.y < 0;
+  half = {std::fabs(half.x), std::fabs(half.y)};
+  if (method == eng::FillMethod::Radial360) {
+    if (texture || (texture = textures_.get(sprite))) drawRadial(texture, item, half, flipX, flipY, amount, color);
+    return;
+  }
+  const FillCut cut = linearFill(method, amount, flipX, flipY);
   if (cut.x1 <= cut.x0 || cut.y1 <= cut.y0) return;
   const eng::Vec2 centre = box_.toPixels(item.position.xy());
   const float s = box_.scale;
-  const float radius = std::hypot(half.x, half.y) * s;
-  if (offCanvas(centre, radius)) return;
+  if (offCanvas(centre, std::hypot(half.x, half.y) * s)) return;
   SDL_FRect dst{centre.x + cut.x0 * half.x * s, centre.y - cut.y1 * half.y * s, (cut.x1 - cut.x0) * half.x * s,
-                      (cut.y1 - cut.y0) * half.y * s};
+                (cut.y1 - cut.y0) * half.y * s};
   if (dst.w < 0.25f || dst.h < 0.25f) return;
-  ++stats_.drawn;
-  if (!texture) {
-    const SDL_Color c = toSdl(color);
-    if (item.rotation == 0) {
-      if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-      SDL_RenderFillRectF(renderer_, &dst);
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-      return;
+  const SDL_Color c = toSdl(color);
+
+  // A still picture that is scaled, mirrored or tinted: a prepared copy when there is
+  // one, unless the plain texture is already loaded at this very size.
+  if (item.rotation == 0 && cut == FillCut{}) {
+    const bool untouched = !flipX && !flipY && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    const Texture* loaded = texture ? texture : textures_.loaded(sprite);
+    const bool plainFits = untouched && loaded && std::fabs(dst.w - static_cast<float>(loaded->storedWidth)) < 1 &&
+                           std::fabs(dst.h - static_cast<float>(loaded->storedHeight)) < 1;
+    if (!plainFits) {
+      const Preparation how{static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h)), flipX, flipY,
+                            c.r, c.g, c.b, c.a};
+      if (const Texture* p = textures_.prepared(sprite, how)) {
+        snapToPixels(dst, SDL_Rect{0, 0, p->storedWidth, p->storedHeight});
+        SDL_RenderCopyF(renderer_, p->texture, nullptr, &dst);
+        ++stats_.drawn;
+        ++stats_.prepared;
+        return;
+      }
     }
-    // A turned plain rectangle: its four corners through the geometry path.
-    const eng::Vec2 corners[4] = {{cut.x0, cut.y1}, {cut.x1, cut.y1}, {cut.x1, cut.y0}, {cut.x0, cut.y0}};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-      const eng::Vec2 p = placePoint(box_, item.position.xy(), item.rotation, {corners[i].x * half.x, corners[i].y * half.y});
-      v[i] = SDL_Vertex{{p.x, p.y}, c, {0, 0}};
-    }
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
-    return;
   }
+
+  if (!texture && !(texture = textures_.get(sprite))) return;  // missing: logged once, not drawn
   const SDL_Rect src{static_cast<int>(std::lround(cut.u0 * texture->storedWidth)),
                      static_cast<int>(std::lround(cut.v0 * texture->storedHeight)),
                      std::max(1, static_cast<int>(std::lround((cut.u1 - cut.u0) * texture->storedWidth))),
                      std::max(1, static_cast<int>(std::lround((cut.v1 - cut.v0) * texture->storedHeight)))};
   snapToPixels(dst, src);
   tint(texture->texture, color);
-  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  if (item.rotation == 0 && flip == 0) {
+  ++stats_.drawn;
+  const int flipMode = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  if (item.rotation == 0 && flipMode == 0) {
     SDL_RenderCopyF(renderer_, texture->texture, &src, &dst);
     return;
   }
   // Turn about the object's centre, which a fill may have moved off the cut's centre.
   const SDL_FPoint pivot{centre.x - dst.x, centre.y - dst.y};
-  SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, -item.rotation, &pivot, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, -item.rotation, &pivot,
+                    static_cast<SDL_RendererFlip>(flipMode));
 }
 
 void Renderer::drawRadial(const Texture* texture, const eng::DrawItem& item, eng::Vec2 half, bool flipX, bool flipY,
@@ -217,7 +251,7 @@ void Renderer::drawRadial(const Texture* texture, const eng::DrawItem& item, eng
 
 void Renderer::drawText(const eng::DrawItem& item) {
   const auto& txt = static_cast<const eng::Text&>(*item.component);
-  if (txt.color.a <= 0 || txt.text.empty()) return;
+  if (txt.color.a < kInvisibleAlpha || txt.text.empty()) return;
   const eng::Transform& t = item.object->transform();
   const eng::Vec3 scale = t.lossyScale();
   if (scale.x == 0 || scale.y == 0) return;
@@ -257,7 +291,7 @@ void Renderer::drawText(const eng::DrawItem& item) {
 
 void Renderer::drawParticles(const eng::DrawItem& item) {
   const auto& ps = static_cast<const eng::ParticleSystem&>(*item.component);
-  if (ps.color.a <= 0) return;
+  if (ps.color.a < kInvisibleAlpha) return;
   const Texture* texture = ps.sprite.empty() ? textures_.dot() : textures_.get(ps.sprite);
   if (!texture) return;
   const eng::Vec3 scale = item.object->transform().lossyScale();
@@ -265,7 +299,7 @@ void Renderer::drawParticles(const eng::DrawItem& item) {
   const float aspect = static_cast<float>(texture->height) / static_cast<float>(std::max(1, texture->width));
   for (const auto& p : ps.particles()) {
     const float a = lifeFade(p.age, p.lifetime) * ps.color.a;
-    if (a <= 0) continue;
+    if (a < kInvisibleAlpha) continue;
     const eng::Vec2 at = placePoint(box_, item.position.xy(), item.rotation, {p.position.x * sx, p.position.y * sy});
     const float w = p.size * sx * box_.scale, h = w * aspect;
     if (offCanvas(at, w)) continue;

@@ -2,8 +2,11 @@
 // fills, natural size), texts, sprite renderers (mirroring, animator frames) and
 // particles. Reads the world only; drawing never changes game state.
 #pragma once
+#include <string>
+
 #include "app/letterbox.h"
 #include "engine/math.h"
+#include "engine/ui.h"
 
 struct SDL_Renderer;
 
@@ -20,8 +23,9 @@ struct Texture;
 struct FillCut;
 
 struct RenderStats {
-  int items = 0;   // drawables in the list
-  int drawn = 0;   // draw calls made (culled and invisible items excluded)
+  int items = 0;     // drawables in the list
+  int drawn = 0;     // draw calls made (culled and invisible items excluded)
+  int prepared = 0;  // of which were prepared copies (see TextureCache)
 };
 
 class Renderer {
@@ -38,10 +42,12 @@ class Renderer {
   void drawSprite(const eng::DrawItem& item);
   void drawText(const eng::DrawItem& item);
   void drawParticles(const eng::DrawItem& item);
-  // A sprite (or, with no texture, a plain rectangle of `color`) over the rectangle of
-  // half size `half` around the item, cut by a fill.
-  void drawQuad(const Texture* texture, const eng::DrawItem& item, eng::Vec2 half, bool flipX, bool flipY,
-                const FillCut& cut, eng::Color color);
+  // A sprite over the item's rectangle (or its natural size), mirrored by `flip`
+  // and by negative sizes, cut by a fill.
+  void drawPicture(const std::string& sprite, const eng::DrawItem& item, eng::FillMethod method, float amount,
+                   bool flip, eng::Color color);
+  // A plain rectangle of `color` (an image without a sprite).
+  void drawPlain(const eng::DrawItem& item, eng::FillMethod method, float amount, eng::Color color);
   void drawRadial(const Texture* texture, const eng::DrawItem& item, eng::Vec2 half, bool flipX, bool flipY,
                   float amount, eng::Color color);
   // Off the canvas by the item's own rectangle: skipped before its texture is touched,

@@ -1,38 +1,27 @@
-// Texture loading with SDL_image. Every picture is converted to the window's ARGB8888
-// and pictures without an alpha channel are drawn unblended: these are the software
-// renderer's fast paths (a blended opaque background costs fifteen times more).
+// Texture loading, prepared copies and their lifetime.
 #include "app/textures.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "app/picture.h"
 #include "engine/log.h"
 
 namespace app {
 namespace {
-constexpr int kDotSize = 64;  // pixels; particles are drawn at 10-40 px
+constexpr int kDotSize = 64;                 // pixels; particles are drawn at 10-40 px
+constexpr int kSteadyFrames = 3;             // frames alike before a copy is prepared
+constexpr int kPreparedPerFrame = 4;         // each costs a picture decode: spread them out
+constexpr std::int64_t kKeepTexture = 300;   // frames a texture stays undrawn (5 s)
+constexpr std::int64_t kKeepPrepared = 180;  // frames a prepared copy stays undrawn (3 s)
 
-// Converts to ARGB8888 at `resolution` of the picture's size; null on failure. Big
-// reductions go in halving steps: one bilinear step would skip pixels and shimmer.
-SDL_Surface* prepare(SDL_Surface* picture, float resolution) {
-  SDL_Surface* current = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!current || resolution >= 1) return current;
-  const int targetW = std::max(1, static_cast<int>(std::lround(picture->w * resolution)));
-  const int targetH = std::max(1, static_cast<int>(std::lround(picture->h * resolution)));
-  while (current && (current->w != targetW || current->h != targetH)) {
-    const int w = std::max(targetW, (current->w + 1) / 2), h = std::max(targetH, (current->h + 1) / 2);
-    SDL_Surface* next = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (next && SDL_SoftStretchLinear(current, nullptr, next, nullptr) != 0) {
-      SDL_FreeSurface(next);
-      next = nullptr;
-    }
-    SDL_FreeSurface(current);
-    current = next;
-  }
-  return current;
+std::string preparedKey(const std::string& path, const Preparation& p) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "|%dx%d%c%c%02x%02x%02x%02x", p.width, p.height, p.flipX ? 'h' : '-',
+                p.flipY ? 'v' : '-', p.r, p.g, p.b, p.a);
+  return path + buf;
 }
 }  // namespace
 
@@ -48,11 +37,18 @@ TextureCache::~TextureCache() {
   if (dot_.texture) SDL_DestroyTexture(dot_.texture);
 }
 
+void TextureCache::release(Entry& e) {
+  if (!e.t.texture) return;
+  bytes_ -= static_cast<std::size_t>(e.t.storedWidth) * static_cast<std::size_t>(e.t.storedHeight) * 4;
+  SDL_DestroyTexture(e.t.texture);
+  e.t.texture = nullptr;
+}
+
 void TextureCache::clear() {
-  for (auto& [path, t] : textures_)
-    if (t.texture) SDL_DestroyTexture(t.texture);
+  for (auto& [path, e] : textures_) release(e);
+  for (auto& [key, e] : preparedTextures_) release(e);
   textures_.clear();
-  bytes_ = 0;
+  preparedTextures_.clear();
 }
 
 void TextureCache::setResolution(float outputScale) {
@@ -62,36 +58,91 @@ void TextureCache::setResolution(float outputScale) {
   clear();
 }
 
-const Texture* TextureCache::get(const std::string& spritePath) {
-  auto it = textures_.find(spritePath);
-  if (it != textures_.end()) return it->second.texture ? &it->second : nullptr;
-  Texture& t = textures_[spritePath];
+bool TextureCache::make(const std::string& spritePath, const Preparation* how, Entry& e) {
   const std::filesystem::path file = assetDir_ / (spritePath + ".png");
-  SDL_Surface* picture = IMG_Load(file.string().c_str());
+  SDL_Surface* picture = loadPicture(file);
   if (!picture) {
     if (!reported_[spritePath]) eng::logWarn("textures", "sprite " + spritePath + " missing (" + file.string() + "): not drawn");
     reported_[spritePath] = true;
-    return nullptr;
+    return false;
   }
-  const bool opaque = picture->format->Amask == 0 && !SDL_HasColorKey(picture);
-  SDL_Surface* stored = prepare(picture, resolution_);
-  t.width = picture->w;
-  t.height = picture->h;
+  e.t.width = picture->w;
+  e.t.height = picture->h;
+  if (how) {
+    picture = resized(picture, how->width, how->height);
+    if (picture && how->a < 255) picture = withAlpha(picture);
+    if (picture) {
+      mirror(picture, how->flipX, how->flipY);
+      tintPixels(picture, how->r, how->g, how->b, how->a);
+    }
+  } else if (resolution_ < 1) {
+    picture = resized(picture, static_cast<int>(std::lround(picture->w * resolution_)),
+                      static_cast<int>(std::lround(picture->h * resolution_)));
+  }
+  if (!picture) return false;
+  const bool opaque = isOpaque(picture);
+  e.t.texture = SDL_CreateTextureFromSurface(renderer_, picture);
+  e.t.storedWidth = picture->w;
+  e.t.storedHeight = picture->h;
   SDL_FreeSurface(picture);
-  if (stored) {
-    t.texture = SDL_CreateTextureFromSurface(renderer_, stored);
-    t.storedWidth = stored->w;
-    t.storedHeight = stored->h;
-    SDL_FreeSurface(stored);
-  }
-  if (!t.texture) {
+  if (!e.t.texture) {
     if (!reported_[spritePath]) eng::logWarn("textures", "sprite " + spritePath + " cannot be uploaded: " + SDL_GetError());
     reported_[spritePath] = true;
-    return nullptr;
+    return false;
   }
-  SDL_SetTextureBlendMode(t.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  bytes_ += static_cast<std::size_t>(t.storedWidth) * static_cast<std::size_t>(t.storedHeight) * 4;
-  return &t;
+  // Opaque pictures unblended: blending them costs fifteen times a copy in software.
+  SDL_SetTextureBlendMode(e.t.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  bytes_ += static_cast<std::size_t>(e.t.storedWidth) * static_cast<std::size_t>(e.t.storedHeight) * 4;
+  return true;
+}
+
+const Texture* TextureCache::get(const std::string& spritePath) {
+  auto [it, fresh] = textures_.try_emplace(spritePath);
+  Entry& e = it->second;
+  e.lastUsed = frame_;
+  if (fresh) (void)make(spritePath, nullptr, e);
+  return e.t.texture ? &e.t : nullptr;
+}
+
+const Texture* TextureCache::loaded(const std::string& spritePath) const {
+  auto it = textures_.find(spritePath);
+  return it != textures_.end() && it->second.t.texture ? &it->second.t : nullptr;
+}
+
+const Texture* TextureCache::prepared(const std::string& spritePath, const Preparation& how) {
+  if (!preparing_ || how.width <= 0 || how.height <= 0) return nullptr;
+  auto [it, fresh] = preparedTextures_.try_emplace(preparedKey(spritePath, how));
+  Entry& e = it->second;
+  if (e.t.texture) {
+    e.lastUsed = frame_;
+    return &e.t;
+  }
+  if (e.lastUsed == frame_) return nullptr;
+  e.streak = e.lastUsed == frame_ - 1 ? e.streak + 1 : 1;
+  e.lastUsed = frame_;
+  if (e.streak < kSteadyFrames || madeThisFrame_ >= kPreparedPerFrame || reported_.count(spritePath)) return nullptr;
+  ++madeThisFrame_;
+  return make(spritePath, &how, e) ? &e.t : nullptr;
+}
+
+void TextureCache::endFrame() {
+  auto sweep = [&](std::unordered_map<std::string, Entry>& map, std::int64_t keep) {
+    for (auto it = map.begin(); it != map.end();) {
+      if (frame_ - it->second.lastUsed > keep) {
+        release(it->second);
+        it = map.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  };
+  // Sweeping every frame would walk both maps sixty times a second for nothing.
+  if (frame_ % 30 == 0) {
+    sweep(textures_, kKeepTexture);
+    sweep(preparedTextures_, kKeepPrepared);
+  }
+  ++frame_;
+  madeThisFrame_ = 0;
 }
 
 const Texture* TextureCache::dot() {

@@ -1,9 +1,13 @@
 // Sprite textures by resource path ("Fish/3" -> "<asset dir>/Fish/3.png"), loaded on
-// first use and kept for the run. A missing sprite is logged once and draws nothing.
-// Textures are stored at the resolution the window shows them (half size in a
-// 540x960 window), so drawing at natural size is a plain copy and memory follows the
-// window; a resize that changes the resolution reloads them.
+// first use. A missing sprite is logged once and draws nothing.
+//
+// Textures are stored at the resolution the window shows them (half size in a 540x960
+// window), so a sprite at its natural size is a plain copy and memory follows the
+// window. For the software renderer, where scaling, mirroring and tinting cost many
+// times a plain copy, a sprite drawn the same way for a few frames gets a prepared copy
+// at that size, mirroring and tint. Textures not drawn for a while are freed.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -19,6 +23,14 @@ struct Texture {
   int storedWidth = 0, storedHeight = 0;  // pixels of the texture
 };
 
+// How a prepared copy is drawn: its size in output pixels, mirroring, and the tint
+// (RGBA bytes) baked into its pixels.
+struct Preparation {
+  int width = 0, height = 0;
+  bool flipX = false, flipY = false;
+  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+
 class TextureCache {
  public:
   TextureCache(SDL_Renderer* renderer, std::filesystem::path assetDir);
@@ -30,22 +42,42 @@ class TextureCache {
   // kept at this resolution rounded up to eighths, at most 1.
   void setResolution(float outputScale);
   [[nodiscard]] float resolution() const { return resolution_; }
+  // Prepared copies on or off (on for the software renderer).
+  void setPreparing(bool enabled) { preparing_ = enabled; }
   // The sprite's texture; null when its file is missing or unreadable (logged once).
   [[nodiscard]] const Texture* get(const std::string& spritePath);
+  // The sprite's texture when it is loaded already, else null (loads nothing).
+  [[nodiscard]] const Texture* loaded(const std::string& spritePath) const;
+  // The sprite prepared as asked when it has been asked for in the last frames running;
+  // null otherwise (draw the plain texture instead).
+  [[nodiscard]] const Texture* prepared(const std::string& spritePath, const Preparation& how);
   // A soft white dot, for particles that name no sprite.
   [[nodiscard]] const Texture* dot();
-  [[nodiscard]] std::size_t loadedCount() const { return textures_.size(); }
+  // Frees what was not drawn lately; call once per frame.
+  void endFrame();
+  [[nodiscard]] std::size_t loadedCount() const { return textures_.size() + preparedTextures_.size(); }
   // Bytes of texture memory in use (4 per stored pixel).
   [[nodiscard]] std::size_t bytes() const { return bytes_; }
 
  private:
+  struct Entry {
+    Texture t;
+    std::int64_t lastUsed = 0;
+    int streak = 0;  // consecutive frames asked for (prepared copies)
+  };
   void clear();
+  void release(Entry& e);
+  [[nodiscard]] bool make(const std::string& spritePath, const Preparation* how, Entry& e);
 
   SDL_Renderer* renderer_;
   std::filesystem::path assetDir_;
   float resolution_ = 1;
-  std::unordered_map<std::string, Texture> textures_;  // null texture: known missing
-  std::unordered_map<std::string, bool> reported_;     // missing sprites already logged
+  bool preparing_ = false;
+  std::int64_t frame_ = 1;
+  int madeThisFrame_ = 0;
+  std::unordered_map<std::string, Entry> textures_;          // null texture: known missing
+  std::unordered_map<std::string, Entry> preparedTextures_;  // null texture: not steady yet
+  std::unordered_map<std::string, bool> reported_;           // missing sprites already logged
   Texture dot_;
   std::size_t bytes_ = 0;
 };

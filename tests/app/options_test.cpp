@@ -79,8 +79,11 @@ TEST(Translations, KeysClipFilesMemoryAndTextureResolution) {
   EXPECT_EQ(app::clipFile("Sounds/buy", false), "Sounds/buy.wav") << "the sound bank names the folder";
   EXPECT_EQ(app::clipFile("Music/3", true), "Music/3.wav");
 
-  EXPECT_EQ(app::parseVmRssKilobytes("Name:\tglimmerfin\nVmPeak:\t  99999 kB\nVmRSS:\t   84212 kB\n"), 84212);
-  EXPECT_EQ(app::parseVmRssKilobytes("Name:\tglimmerfin\n"), -1);
+  const char* status = "Name:\tglimmerfin\nVmHWM:\t  99999 kB\nVmRSS:\t   84212 kB\nRssFile:\t 10 kB\n";
+  EXPECT_EQ(app::parseStatusKilobytes(status, "VmRSS"), 84212);
+  EXPECT_EQ(app::parseStatusKilobytes(status, "VmHWM"), 99999);
+  EXPECT_EQ(app::parseStatusKilobytes(status, "File"), -1) << "whole names only";
+  EXPECT_EQ(app::parseStatusKilobytes("Name:\tglimmerfin\n", "VmRSS"), -1);
 
   EXPECT_FLOAT_EQ(app::textureResolution(0.5f), 0.5f) << "a 540x960 window keeps half-size textures";
   EXPECT_FLOAT_EQ(app::textureResolution(0.6667f), 0.75f) << "rounded up: never blurrier than the screen";

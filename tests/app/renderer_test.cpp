@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "app/renderer.h"
 #include "app/text_renderer.h"
@@ -216,6 +217,34 @@ TEST_F(RendererTest, SpritesMirrorByFlipAndByNegativeScaleAndShowAnimatorFrames)
   anim->play("swim");
   draw();
   EXPECT_TRUE(same(at({-40, 0}), kBlue)) << "the animator's frame replaces the sprite";
+}
+
+TEST_F(RendererTest, PreparedCopiesForTheSoftwareRendererLookLikeDirectDrawing) {
+  textures_->setPreparing(true);
+  eng::SpriteRenderer* sr = sprite("Test/halves", 3);
+  sr->flipX = true;
+  sr->color = eng::Color{1, 0.5f, 1, 0.75f};
+  const eng::Vec2 points[] = {{-40, 0}, {40, 0}, {0, 60}};
+  auto look = [&] {
+    std::vector<Rgb> seen;
+    for (eng::Vec2 p : points) seen.push_back(at(p));
+    return seen;
+  };
+  app::RenderStats first = renderer_->draw(world_, box_);
+  SDL_RenderPresent(sdl_);
+  EXPECT_EQ(first.prepared, 0) << "a sprite is prepared once it is drawn alike for a few frames";
+  const std::vector<Rgb> direct = look();
+  app::RenderStats later;
+  for (int i = 0; i < 5; ++i) later = renderer_->draw(world_, box_);
+  SDL_RenderPresent(sdl_);
+  EXPECT_EQ(later.prepared, 1);
+  const std::vector<Rgb> prepared = look();
+  for (std::size_t i = 0; i < direct.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(same(direct[i], prepared[i], 12));
+  }
+  sr->transform().localScale = {2, 2, 1};
+  EXPECT_EQ(renderer_->draw(world_, box_).prepared, 0) << "a new size is drawn directly until it is steady";
 }
 
 TEST_F(RendererTest, TurnedImagesTurnAboutTheirCentre) {
