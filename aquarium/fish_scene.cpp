@@ -3,6 +3,7 @@
 // store, the screen canvas with a placeholder status panel, and the sound bank. The
 // other modules add their parts through buildFishSceneParts.
 #include "aquarium/fish_scene.h"
+#include "aquarium/tank_pan.h"
 
 #include <string>
 
@@ -164,6 +165,7 @@ void buildFishScene(eng::World& world) {
   eng::GameObject* bg = world.create("BgForMovement", tank);
   bg->transform().size = kTankSize;
   bg->add<eng::Image>()->sprite = "Tank/" + std::to_string(world.store().getInt(key::bgvalue));
+  bg->add<TankPan>();
   scene.background = bg->ref();
   eng::GameObject* container = world.create("fishInstiator", bg);
   world.create("FishSpace", container);  // child 0: not a fish

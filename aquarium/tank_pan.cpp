@@ -1,0 +1,30 @@
+// Dragging the tank background.
+#include "aquarium/tank_pan.h"
+
+#include <algorithm>
+
+#include "aquarium/fish_anim.h"
+#include "engine/object.h"
+#include "engine/world.h"
+
+namespace gf {
+
+bool TankPan::OnPointerDown(eng::Vec2 world) {
+  pressX_ = world.x;
+  startX_ = transform().localPosition.x;
+  return true;
+}
+
+void TankPan::OnDrag(eng::Vec2 world) { PanBy(startX_ + (world.x - pressX_) - transform().localPosition.x); }
+
+void TankPan::PanBy(float dx) {
+  // The player looks around: the selected fish stops pulling the view back to it.
+  auto& selection = this->world().context<FishSelection>();
+  if (eng::GameObject* fish = selection.fish.get())
+    if (auto* anim = fish->get<FishAnim>()) anim->isBgMove = false;
+  selection.fish = {};
+  float& x = transform().localPosition.x;
+  x = std::clamp(x + dx, -kLimit, kLimit);
+}
+
+}  // namespace gf

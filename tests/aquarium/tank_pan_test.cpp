@@ -1,0 +1,46 @@
+// Looking around the wide tank: a drag pans the background within its limits and takes
+// over from a followed fish; a still tap on a fish still selects it.
+#include <algorithm>
+
+#include "aquarium/fish_anim.h"
+#include "aquarium/tank_pan.h"
+#include "tests/aquarium/tank_fixture.h"
+
+namespace {
+using aquariumtest::TankTest;
+
+class TankPanTest : public TankTest {};
+
+TEST_F(TankPanTest, DragPansWithinLimitsAndStopsTheFollow) {
+  launch();
+  eng::World& w = game_->world();
+  eng::GameObject* bg = w.find("Tank/BgForMovement");
+  ASSERT_NE(bg, nullptr);
+  auto* producer = w.find(aquariumtest::kContainerPath)->get<gf::FishProducter>();
+  eng::GameObject* fish = producer->InstFish(3, false, false);
+  ASSERT_NE(fish, nullptr);
+  run(0.2);
+
+  // Select the fish the way a player does: the background jumps to it and follows.
+  fish->get<gf::FishPropertiesTembry>()->ShowDeatils();
+  ASSERT_TRUE(fish->get<gf::FishAnim>()->isBgMove);
+
+  const float x0 = bg->transform().localPosition.x;
+  w.pointerDown({-200, 0});
+  w.pointerMove({100, 0});
+  w.pointerUp({100, 0});
+  EXPECT_FLOAT_EQ(bg->transform().localPosition.x, std::clamp(x0 + 300, -1050.0f, 1050.0f));
+  EXPECT_FALSE(fish->get<gf::FishAnim>()->isBgMove) << "the player's drag wins over the follow";
+
+  w.pointerDown({-500, 0});
+  w.pointerMove({500, 0});
+  w.pointerMove({500, 0});
+  w.pointerUp({500, 0});
+  w.pointerDown({-500, 0});
+  w.pointerMove({500, 0});
+  w.pointerUp({500, 0});
+  EXPECT_FLOAT_EQ(bg->transform().localPosition.x, 1050) << "no further than the tank's edge";
+  w.find("Tank/BgForMovement")->get<gf::TankPan>()->PanBy(-5000);
+  EXPECT_FLOAT_EQ(bg->transform().localPosition.x, -1050);
+}
+}  // namespace
