@@ -10,24 +10,17 @@
 #include "engine/world.h"
 
 namespace bub {
-namespace {
-Catapult* catapultOf(eng::World& world) {
-  eng::GameObject* o = world.find(kCatapultObject);
-  return o ? o->get<Catapult>() : nullptr;
-}
-}  // namespace
-
 bool AimInput::OnPointerDown(eng::Vec2 world) {
-  Catapult* c = catapultOf(this->world());
+  Catapult* c = findCatapult(this->world());
   return c && c->pointerPressed(world, true);
 }
 
 void AimInput::OnDrag(eng::Vec2 world) {
-  if (Catapult* c = catapultOf(this->world())) c->pointerDragged(world);
+  if (Catapult* c = findCatapult(this->world())) c->pointerDragged(world);
 }
 
 void AimInput::OnPointerUp(eng::Vec2 world) {
-  if (Catapult* c = catapultOf(this->world())) c->pointerReleased(world);
+  if (Catapult* c = findCatapult(this->world())) c->pointerReleased(world);
 }
 
 void AimLineView::Awake() {

@@ -42,6 +42,11 @@ eng::Vec3 catapultWorld() { return toWorld(layout::kCatapult); }
 
 }  // namespace
 
+Catapult* findCatapult(eng::World& world) {
+  eng::GameObject* o = world.find(kCatapultObject);
+  return o ? o->get<Catapult>() : nullptr;
+}
+
 bool Catapult::canAct() const {
   return !flying_ && shooterLevel(world()) && currentState(world()) == GameState::Playing;
 }

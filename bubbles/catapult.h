@@ -17,6 +17,10 @@
 #include "engine/math.h"
 #include "engine/routine.h"
 
+namespace eng {
+class World;
+}
+
 namespace bub {
 
 inline constexpr const char* kCatapultObject = "boxCatapult";
@@ -88,5 +92,8 @@ class Catapult : public eng::ComponentT<Catapult> {
   eng::Vec2 pressStart_;
   std::int64_t releasedDragFrame_ = -1;
 };
+
+// The catapult of the running level scene, or null.
+[[nodiscard]] Catapult* findCatapult(eng::World& world);
 
 }  // namespace bub

@@ -24,11 +24,6 @@ namespace {
 
 constexpr int kQuestTaskLosingALife = 3;  // the quest that counts a run-out of moves
 
-Catapult* catapultOf(eng::World& world) {
-  eng::GameObject* o = world.find(kCatapultObject);
-  return o ? o->get<Catapult>() : nullptr;
-}
-
 ShooterMenus* menusOf(eng::World& world) {
   eng::GameObject* o = world.find("Canvas");
   return o ? o->get<ShooterMenus>() : nullptr;
@@ -153,13 +148,13 @@ eng::Routine DefaultLevelFlow::WinAction() {
   // Bonus shots: one per move left, each from the ball in the waiting slot. The slot is
   // dealt again while moves remain; an empty slot ends them rather than wait forever.
   for (;;) {
-    Catapult* catapult = catapultOf(world());
+    Catapult* catapult = findCatapult(world());
     if (!catapult || !catapult->waitingBall()) {
       co_await eng::endOfFrame();
       break;
     }
     co_await eng::wait(0.1);
-    catapult = catapultOf(world());
+    catapult = findCatapult(world());
     if (!catapult || !catapult->takeBonusShot()) break;
     co_await eng::endOfFrame();
     const ShooterLevel* level = shooterLevel(world());

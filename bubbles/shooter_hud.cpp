@@ -17,16 +17,20 @@
 #include "engine/world.h"
 
 namespace bub {
-namespace {
-Catapult* catapultOf(eng::World& world) {
-  eng::GameObject* o = world.find(kCatapultObject);
-  return o ? o->get<Catapult>() : nullptr;
-}
-}  // namespace
-
 void ShooterHud::set(const char* child, const std::string& text) {
   if (eng::GameObject* o = gameObject().find(child))
     if (auto* t = o->get<eng::Text>()) t->text = text;
+}
+
+void ShooterHud::placeStars(const std::array<int, kStarCount>& scores) {
+  eng::GameObject* bar = gameObject().find("StarBar");
+  if (!bar) return;
+  // Each star sits where the bar's fill reaches its score; the top score ends the bar.
+  const float width = bar->transform().size.x;
+  const float top = static_cast<float>(std::max(1, scores[kStarCount - 1]));
+  for (int i = 0; i < kStarCount; ++i)
+    if (eng::GameObject* star = bar->find("Star" + std::to_string(i + 1)))
+      star->transform().localPosition.x = width * (std::clamp(scores[static_cast<std::size_t>(i)] / top, 0.0f, 1.0f) - 0.5f);
 }
 
 void ShooterHud::Update() {
@@ -35,6 +39,7 @@ void ShooterHud::Update() {
   if (level->levelNumber() != shownLevel_) {
     shownLevel_ = level->levelNumber();
     set("Level", "Level " + std::to_string(shownLevel_));
+    placeStars(level->session().level().stars);
   }
   if (level->moves() != shownMoves_) {
     shownMoves_ = level->moves();
@@ -87,7 +92,7 @@ void LampButton::Update() {
 
 bool LampButton::OnPointerClick() {
   ShooterLevel* level = shooterLevel(world());
-  Catapult* catapult = catapultOf(world());
+  Catapult* catapult = findCatapult(world());
   if (!level || !catapult || currentState(world()) != GameState::Playing) return true;
   if (!level->session().lamps().full(color)) return true;
   if (catapult->loadedHasPower() || catapult->loadedIsWild()) return true;

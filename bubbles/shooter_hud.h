@@ -1,7 +1,10 @@
 // The level's on-screen counters and controls: the top bar (level, moves, score, target,
 // star progress, coins), the colour lamps beside the catapult and the booster buttons.
 #pragma once
+#include <array>
 #include <string>
+
+#include "bubbles/level.h"
 
 #include "engine/component.h"
 
@@ -15,6 +18,7 @@ class ShooterHud : public eng::ComponentT<ShooterHud> {
 
  private:
   void set(const char* child, const std::string& text);
+  void placeStars(const std::array<int, kStarCount>& scores);
   int shownMoves_ = -1, shownScore_ = -1, shownTarget_ = -1, shownCoins_ = -1, shownLevel_ = -1;
 };
 

@@ -29,11 +29,6 @@ void saveNow(eng::Store& store, const char* why) {
   if (!store.flush()) eng::logWarn("bubbles", std::string("the save could not be written (") + why + "); it will be retried");
 }
 
-Catapult* catapultOf(eng::World& world) {
-  eng::GameObject* o = world.find(kCatapultObject);
-  return o ? o->get<Catapult>() : nullptr;
-}
-
 }  // namespace
 
 int openLevelNumber(const eng::World& world, int count) {
@@ -71,7 +66,7 @@ void ShooterLevel::Awake() {
 void ShooterLevel::Start() {
   if (eng::GameObject* f = world().find(kFieldObject))
     if (auto* field = f->get<BallField>()) field->build(session_->board());
-  if (Catapult* c = catapultOf(world())) c->refreshQueue();
+  if (Catapult* c = findCatapult(world())) c->refreshQueue();
   request(GameState::WaitForPopup);
   request(GameState::PlayMenu);
 }
@@ -140,13 +135,13 @@ bool ShooterLevel::buyBoost(int type) {
   if (coins_ < price) return false;
   if (!session_->armBoost(*boost)) return false;
   coins_ -= price;
-  if (Catapult* c = catapultOf(world())) c->refreshQueue();
+  if (Catapult* c = findCatapult(world())) c->refreshQueue();
   return true;
 }
 
 void ShooterLevel::resetBoosts() {
   session_->resetBoosts();
-  if (Catapult* c = catapultOf(world())) c->refreshQueue();
+  if (Catapult* c = findCatapult(world())) c->refreshQueue();
 }
 
 bool ShooterLevel::acceptContinue() {
