@@ -70,6 +70,7 @@ void Catapult::Shoot(float degrees) {
   eng::ObjRef ball = queue_.empty() ? eng::ObjRef{} : queue_.front();
   if (!queue_.empty()) queue_.erase(queue_.begin());
   flying_ = true;
+  inFlight_ = true;
   level->shotFired();
   refreshQueue();
   StartCoroutine(Flight(std::move(report), ball));
@@ -95,6 +96,7 @@ eng::Routine Catapult::Flight(ShotReport report, eng::ObjRef ballRef) {
     }
     if (i + 1 < path.size()) playShooterSound(world(), clip::kBounce);
   }
+  inFlight_ = false;
   ShooterLevel* level = shooterLevel(world());
   eng::GameObject* fieldObject = world().find(kFieldObject);
   BallField* field = fieldObject ? fieldObject->get<BallField>() : nullptr;

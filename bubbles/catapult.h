@@ -56,6 +56,8 @@ class Catapult : public eng::ComponentT<Catapult> {
   // The ball objects follow the level's queue of balls (after a shot, a swap, a booster).
   void refreshQueue();
   [[nodiscard]] bool shotUnderWay() const { return flying_; }
+  // The shot ball has not reached its cell yet: what it pops is not on screen yet.
+  [[nodiscard]] bool ballInFlight() const { return inFlight_; }
   [[nodiscard]] double aimAngle() const { return angle_; }
   [[nodiscard]] bool aiming() const { return aimShown_; }
 
@@ -85,6 +87,7 @@ class Catapult : public eng::ComponentT<Catapult> {
   std::vector<eng::ObjRef> queue_;  // loaded, waiting, extra: in the session's order
   double angle_ = 90;
   bool flying_ = false;
+  bool inFlight_ = false;
   bool aimShown_ = false;
   bool pressing_ = false;
   bool pressFromField_ = false;

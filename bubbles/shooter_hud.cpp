@@ -36,6 +36,8 @@ void ShooterHud::placeStars(const std::array<int, kStarCount>& scores) {
 void ShooterHud::Update() {
   const ShooterLevel* level = shooterLevel(world());
   if (!level) return;
+  // The level has counted the shot already; the bar shows it when the ball lands.
+  if (const Catapult* c = findCatapult(world()); c && c->ballInFlight()) return;
   if (level->levelNumber() != shownLevel_) {
     shownLevel_ = level->levelNumber();
     set("Level", "Level " + std::to_string(shownLevel_));

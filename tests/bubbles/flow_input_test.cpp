@@ -10,6 +10,7 @@
 #include "bubbles/catapult.h"
 #include "bubbles/view_space.h"
 #include "engine/input.h"
+#include "engine/ui.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ class ShooterInput : public ShooterFlow {
 
 TEST_F(ShooterInput, DragAimsAndReleaseShootsTowardThePointer) {
   const eng::Vec2 press{-100, -300}, release{250, 200};
+  const std::string movesShown = std::to_string(level().moves());
+  auto hudMoves = [&] { return world().find("Canvas/TopBar/Moves")->get<eng::Text>()->text; };
+  EXPECT_EQ(hudMoves(), movesShown);
   world().pointerDown(press);
   EXPECT_GT(dotsShown(), 0) << "the aim line shows while the finger is down";
   world().pointerMove({100, 0});
@@ -42,7 +46,10 @@ TEST_F(ShooterInput, DragAimsAndReleaseShootsTowardThePointer) {
   EXPECT_NEAR(catapult().aimAngle(), expected, 1e-6);
   EXPECT_LT(expected, 90) << "a pointer right of the catapult aims right";
   EXPECT_EQ(dotsShown(), 0) << "the line goes when the ball flies";
+  run("run 0.1s");
+  EXPECT_EQ(hudMoves(), movesShown) << "the top bar waits for the ball to land";
   settle();
+  EXPECT_EQ(hudMoves(), std::to_string(level().moves()));
 }
 
 TEST_F(ShooterInput, ReleaseBelowTheCatapultTakesTheShotBack) {
