@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots with the real game under Xvfb: the first start
+# (docs/screenshot-start.png) and the tank a day after the last session
+# (docs/screenshot-day-later.png), 360x640 each. Builds nothing: build the targets
+# glimmerfin, glimmerfin-sim and assets first.
+# Usage: docs/make_screenshots.sh [BUILD_DIR]      (default: build)
+#   SHOT_AFTER=SECONDS   how long each run plays before its screenshot (default 6)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+game=$build/app/glimmerfin
+sim=$build/sim/glimmerfin-sim
+after=${SHOT_AFTER:-6}
+for tool in "$game" "$sim"; do
+  [[ -x $tool ]] || { echo "make_screenshots: $tool is missing; build it first" >&2; exit 1; }
+done
+[[ -f $build/assets/manifest.json ]] || { echo "make_screenshots: no art in $build/assets; build the assets target" >&2; exit 1; }
+command -v Xvfb >/dev/null || { echo "make_screenshots: Xvfb is missing (Debian package xvfb)" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number once it takes clients.
+Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+[[ -s $work/display ]] || { echo "make_screenshots: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+export SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
+
+shoot() {  # save folder, picture
+  "$game" --save-dir "$1" --window 360x640 --seed 1 --headless --screenshot "$2" --after "$after" \
+    >"$work/game.log" 2>&1 || { cat "$work/game.log" >&2; exit 1; }
+  echo "make_screenshots: wrote $2"
+}
+
+# A new player: the game's normal start on an empty save.
+shoot "$work/start" "$root/docs/screenshot-start.png"
+
+# A player back after a day: a session that ended yesterday at this hour, prepared with
+# the headless runner; the window game then starts on the real clock, a day later.
+"$sim" --save-dir "$work/day" --seed 1 >"$work/sim.log" 2>&1 <<SCRIPT || { cat "$work/sim.log" >&2; exit 1; }
+now $(date -d '-1 day' '+%Y-%m-%d %H:%M:%S')
+launch
+run 2m
+quit
+wait 1d
+SCRIPT
+shoot "$work/day" "$root/docs/screenshot-day-later.png"
