@@ -72,6 +72,8 @@ void ShooterLevel::Start() {
 }
 
 void ShooterLevel::OnDestroy() {
+  // Another scene taking over while the level is lost but not settled still costs it.
+  if (lossPending()) spendLife();
   writeBackCoins();
   auto& published = world().context<PublishedLevel>();
   if (published.level.get() == this) published.level = {};

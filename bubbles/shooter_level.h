@@ -40,7 +40,8 @@ class ShooterLevel : public eng::ComponentT<ShooterLevel> {
   void Awake() override;
   // Puts the balls on the field and in the catapult, then asks for the play menu.
   void Start() override;
-  // The level scene closes: the coin copy goes back to "Gems".
+  // The level scene closes: the coin copy goes back to "Gems"; a lost level whose life
+  // was not spent yet spends it.
   void OnDestroy() override;
   // The app goes away: the coin copy is written; a level lost but not yet settled (out
   // of moves, the continue offer up) spends its life now, so quitting cannot skip it.

@@ -79,6 +79,7 @@ TEST_F(ShooterLoss, NoWayOutSkipsTheLife) {
       {"give up from the pause menu", {"call Canvas PauseGame", "tap Canvas/PauseMenu/QuitBtn", "tap Canvas/FailedMenu/CloseBtn", "run 2s", "quit"}, false},
       {"the back key declines, then closes the failed menu",
        {"call Canvas CloseMenu", "call Canvas CloseMenu", "run 2s", "quit"}, true},
+      {"another scene takes over with the offer up", {"call Canvas LoadNext", "run 0.1s", "quit"}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
