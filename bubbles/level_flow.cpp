@@ -126,7 +126,10 @@ void DefaultLevelFlow::storeRecords() {
 eng::Routine DefaultLevelFlow::WinAction() {
   winStarted_ = true;
   advanceProgress();
-  playShooterSound(world(), clip::kWin);
+  if (ShooterSounds* bank = shooterSounds(world())) {
+    bank->setMusicVolume(0.08f);  // the fanfare and the applause over a quiet tune
+    bank->Play(clip::kWin);
+  }
   co_await eng::wait(1.5);
 
   // Loose balls that are not live any more fall first.

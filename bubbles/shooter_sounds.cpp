@@ -10,6 +10,8 @@
 
 namespace bub {
 namespace {
+constexpr float kMusicVolume = 0.5f;
+
 struct PublishedSounds {
   eng::CompRef<ShooterSounds> bank;
 };
@@ -25,7 +27,20 @@ void ShooterSounds::Awake() {
     auto* source = world().create(name, &gameObject())->add<eng::AudioSource>();
     source->clip = std::string("Sounds/") + name;
   }
+  if (!gameObject().find("Music")) {
+    auto* music = world().create("Music", &gameObject())->add<eng::AudioSource>();
+    music->clip = clip::kLevelMusic;
+    music->music = true;
+    music->loop = true;
+    music->volume = kMusicVolume;
+    music->Play();
+  }
   world().context<PublishedSounds>().bank = eng::CompRef<ShooterSounds>(object());
+}
+
+void ShooterSounds::setMusicVolume(float volume) {
+  if (eng::GameObject* m = gameObject().find("Music"))
+    if (auto* source = m->get<eng::AudioSource>()) source->volume = eng::clamp01(volume);
 }
 
 void ShooterSounds::OnDestroy() {

@@ -20,6 +20,7 @@ inline constexpr const char* kPop = "pop";
 inline constexpr const char* kBounce = "bounce";
 // The power-up clicks: one of them plays at random.
 inline constexpr const char* kPowerUps[] = {"powerup0", "powerup1", "powerup2"};
+inline constexpr const char* kLevelMusic = "Music/5";
 }  // namespace clip
 
 class ShooterSounds : public eng::ComponentT<ShooterSounds> {
@@ -32,6 +33,8 @@ class ShooterSounds : public eng::ComponentT<ShooterSounds> {
   void Play(const std::string& name);
   // One of the power-up clicks, picked at random.
   void PlayPowerUp();
+  // The level's music, a looping track on the child "Music"; the win turns it down.
+  void setMusicVolume(float volume);
   [[nodiscard]] const std::string& lastPlayed() const { return last_; }
   [[nodiscard]] int playCount(const std::string& name) const;
   static void registerOps(eng::OpBuilder<ShooterSounds>& b) {

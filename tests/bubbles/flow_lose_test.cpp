@@ -2,6 +2,7 @@
 // declined), the failed menu and the one life a lost level costs, whichever way out.
 #include "tests/bubbles/flow_fixture.h"
 
+#include "bubbles/shooter_sounds.h"
 #include "core/keys.h"
 #include "engine/ui.h"
 
@@ -14,6 +15,7 @@ class ShooterLoss : public ShooterFlow {
  protected:
   // In play with one move left, then a shot that cannot win: out of moves, then the offer.
   void runOutOfMoves() {
+    const int clipsBefore = bub::shooterSounds(world())->playCount(bub::clip::kOutOfMoves);
     run("call LevelManager SetMoves 1");
     run("call boxCatapult Shoot 90");
     ASSERT_TRUE(runUntil(GameState::OutOfMoves, 3));
@@ -21,6 +23,7 @@ class ShooterLoss : public ShooterFlow {
     ASSERT_TRUE(runUntil(GameState::PreFailed, 2)) << "the banner shows 1.5 s, then the offer";
     EXPECT_FALSE(shown("Canvas/OutOfMoves"));
     EXPECT_TRUE(shown("Canvas/ContinueMenu"));
+    EXPECT_EQ(bub::shooterSounds(world())->playCount(bub::clip::kOutOfMoves), clipsBefore + 1);
   }
 };
 

@@ -5,6 +5,7 @@
 #include "bubbles/ball_behaviour.h"
 #include "bubbles/level_flow.h"
 #include "bubbles/score.h"
+#include "bubbles/shooter_sounds.h"
 #include "engine/ui.h"
 #include "core/keys.h"
 
@@ -36,6 +37,10 @@ TEST_F(ShooterFlow, BotWinsLevelOneAndTheOutcomeIsStored) {
   EXPECT_TRUE(shown("Canvas/WinMenu"));
   ASSERT_TRUE(runUntil(GameState::WinBanner, 3)) << "the clean-up ends once no ball is in play";
   EXPECT_TRUE(world().findAllWithTag(bub::kBallTag).empty());
+  const bub::ShooterSounds* sounds = bub::shooterSounds(world());
+  ASSERT_NE(sounds, nullptr);
+  EXPECT_EQ(sounds->playCount(bub::clip::kWin), 1);
+  EXPECT_EQ(sounds->playCount(bub::clip::kApplause), 1);
 
   const int stars = level().stars();
   EXPECT_GE(stars, 1);
