@@ -6,6 +6,8 @@
 
 #include "bubbles/level.h"
 #include "bubbles/level_library.h"
+#include "bubbles/shooter_menus.h"
+#include "core/game.h"
 #include "core/keys.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -16,8 +18,6 @@
 
 namespace bub {
 namespace {
-constexpr const char* kLevelScene = "game";
-
 eng::GameObject* nodeObject(eng::World& world, int level) {
   return world.find("Canvas/Levels/Level" + std::to_string(level));
 }
@@ -116,14 +116,13 @@ void LevelMap::openLevel(int level) {
   }
   leaving_ = true;
   if (world().hasStore()) world().store().setInt(gf::key::OpenLevel, level);
-  world().loadScene(kLevelScene);
+  world().loadScene(gf::kShooterScene);
 }
 
 void LevelMap::Back() {
   if (leaving_) return;
   leaving_ = true;
-  const bool tutorialDone = world().hasStore() && world().store().getInt(gf::key::tt) != 0;
-  world().loadScene(tutorialDone ? "fishscene" : "Tutorail");
+  world().loadScene(tankScene(world()));
 }
 
 void LevelMap::CloseCongratulations() {

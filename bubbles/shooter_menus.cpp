@@ -8,6 +8,7 @@
 #include "bubbles/shooter_sounds.h"
 #include "bubbles/shooter_status.h"
 #include "bubbles/tutorial_pages.h"
+#include "core/game.h"
 #include "core/keys.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -19,9 +20,6 @@
 namespace bub {
 namespace {
 
-constexpr const char* kFishScene = "fishscene";
-constexpr const char* kTutorialScene = "Tutorail";
-constexpr const char* kMapScene = "map";
 constexpr int kRecordWaits = 50;  // tenths of a second the scene change waits for the win's records
 
 // Menus that wait for the player, topmost first: the back key closes the first one up.
@@ -203,7 +201,7 @@ void ShooterMenus::OpenMap() {
   if (leaving_ || !shown("PlayMenu")) return;
   leaving_ = true;
   playShooterSound(world(), clip::kClick);
-  world().loadScene(kMapScene);
+  world().loadScene(gf::kMapScene);
 }
 
 void ShooterMenus::LeaveToTank() {
@@ -326,8 +324,12 @@ void ShooterMenus::LoadNext() {
     Invoke("LoadNext", 0.1f);
     return;
   }
-  const bool tutorialDone = world().hasStore() && world().store().getInt(gf::key::tt) != 0;
-  world().loadScene(tutorialDone ? kFishScene : kTutorialScene);
+  world().loadScene(tankScene(world()));
+}
+
+const char* tankScene(eng::World& world) {
+  const bool tutorialDone = world.hasStore() && world.store().getInt(gf::key::tt) != 0;
+  return tutorialDone ? gf::kFishScene : gf::kTutorialScene;
 }
 
 void BackButton::Update() {

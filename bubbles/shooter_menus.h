@@ -107,6 +107,10 @@ class BackButton : public eng::ComponentT<BackButton> {
   void visitRefs(const eng::RefVisitor& v) override { v(manager); }
 };
 
+// The scene a player leaving a level or the map goes to: "fishscene" (the aquarium), or
+// "Tutorail" while the first-run tutorial flag "tt" is 0.
+[[nodiscard]] const char* tankScene(eng::World& world);
+
 // A one-line text for a level's target ("Clear all the bubbles", "Pop 40 bubbles").
 [[nodiscard]] std::string targetText(TargetType type, int total);
 
