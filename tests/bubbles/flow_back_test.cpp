@@ -58,6 +58,14 @@ TEST_F(ShooterBackKey, BeforePlayItLeavesWithoutCost) {
   run("run 2s");
   EXPECT_EQ(world().activeSceneName(), "fishscene");
   EXPECT_EQ(store().getInt(gf::key::Lifes), 5);
+
+  run("set tt int 0");  // the first-run tutorial is not done: leaving goes back to it
+  run("quit");
+  run("launch game");
+  run("run 0.2s");
+  pressBack();
+  run("run 2s");
+  EXPECT_EQ(world().activeSceneName(), "Tutorail");
 }
 
 }  // namespace
