@@ -23,6 +23,7 @@ struct FishScene {
   eng::ObjRef hud;            // the top bar root under the canvas
   eng::ObjRef panels;         // root of pop-up panels under the canvas (drawn above the HUD)
   eng::ObjRef soundBank;      // carries `SoundCaling`
+  eng::ObjRef music;          // the tank's background music (`SoundOff`)
 };
 
 // Adds the scene's parts (defined in fish_scene_parts.cpp; each part owns its builder).

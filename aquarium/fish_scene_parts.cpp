@@ -8,10 +8,12 @@
 #include "shop/msgs_panel.h"
 #include "shop/shop_scene_part.h"
 #include "shop/status_panel_part.h"
+#include "ui/music_part.h"
 
 namespace gf {
 
 void buildFishSceneParts(eng::World& world, FishScene& scene) {
+  buildMusicPart(world, scene);
   buildHudPart(world, scene);
   buildCarePart(world, scene);
   buildMessagePanelsPart(world, scene);

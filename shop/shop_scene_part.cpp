@@ -2,6 +2,8 @@
 // with level lock covers, the new-item indicators and the unlock scan.
 #include "shop/shop_scene_part.h"
 
+#include "shop/deaactive_lower.h"
+
 #include <string>
 #include <vector>
 
@@ -285,6 +287,9 @@ void wireOpenClose(eng::World& w, const ShopSceneRefs& refs, eng::GameObject* op
       if (!funcs) playSound(*world, "popClose");
       p->setActive(false);
     }
+    // The shop covers the tank: closing it lets the fish bought meanwhile swim.
+    if (eng::GameObject* p = panel.get())
+      if (auto* cover = p->get<DeaactiveLower>()) cover->ResumeTank();
   });
   // A StaticFuncs built before this part gets the shop panel and the blinking button.
   if (eng::GameObject* funcs = staticFuncs())
@@ -321,6 +326,12 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   image(world, "Frame", shop, "UI/panel", {}, kShopSize, true);
   refs.shopPanel = shop->ref();
   eng::GameObject* close = button(world, "Close", shop, "Icons/close", {470, 740, 0}, {96, 96});
+  auto* cover = shop->add<DeaactiveLower>();
+  cover->fishes = scene.fishContainer;
+  cover->decoration = scene.decorations;
+  cover->bg = scene.background;
+  cover->bgMusic = scene.music;
+  cover->statusPanel = scene.statusPanel;
 
   eng::GameObject* unlockObject = world.create("ShopUnlock", hud);
   refs.unlock = unlockObject->ref();

@@ -38,7 +38,8 @@ is read from standard input.
   expect KEY VALUE          fail when the stored value differs (floats within 0.001;
                             VALUE <missing> expects no such key)
   dump                      print the whole store as one JSON object sorted by key
-  tree [PATH]               print the object tree (* marks inactive objects)
+  tree [PATH]               print the object tree (* marks inactive objects, #tag,
+                            [components], - marks a switched-off component)
 
 DURATION is a number with s, m, h or d: 90s, 5m, 2.5h, 3d.
 get, set, delete, expect and dump work with a running game (through its store) and

@@ -14,7 +14,7 @@ void print(const eng::GameObject& o, int depth, std::string& out) {
   bool first = true;
   for (const auto& c : o.components()) {
     if (c->destroyed()) continue;
-    out.append(first ? " [" : ",").append(c->typeName());
+    out.append(first ? " [" : ",").append(c->enabled() ? "" : "-").append(c->typeName());
     first = false;
   }
   if (!first) out.append("]");

@@ -1,4 +1,5 @@
-// The object tree as text: one object per line, indented, '*' before inactive ones.
+// The object tree as text: one object per line, indented, '*' before inactive ones,
+// '#' before the tag, the components in brackets ('-' before a switched-off one).
 #pragma once
 #include <string>
 
