@@ -31,7 +31,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kMaxFrameSeconds = 0.1f;  // longest step given to the game at once
-constexpr double kFrameBudgetMs = 1000.0 / 60;  // pacing when the display gives no vsync
+constexpr double kFrameBudgetMs = 1000.0 / 60;  // the frame rate the loop keeps to
 constexpr Uint32 kBackgroundWaitMs = 100;       // event wait while in the background
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
@@ -88,6 +88,10 @@ std::unique_ptr<App> App::create(const AppOptions& options, Clock::time_point pr
 
   // The Android back button arrives as a key instead of ending the activity.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // A hidden window runs under Xvfb, where OpenGL is Mesa's CPU rasteriser: SDL's own
+  // software renderer is twice as fast there and 120 MB smaller. SDL_RENDER_DRIVER in
+  // the environment still wins.
+  if (options.headless) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(std::string("cannot start SDL: ") + SDL_GetError());
   p.sdl.sdl = true;
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return fail(std::string("cannot load PNG support: ") + IMG_GetError());
@@ -205,7 +209,9 @@ int App::run() {
     if (p.options.frames > 0 && ++frames >= p.options.frames) p.done = true;
     if (p.input.paused()) {
       SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
-    } else if (!p.vsync && p.options.frames == 0 && frameMs < kFrameBudgetMs) {
+    } else if (p.options.frames == 0 && frameMs < kFrameBudgetMs) {
+      // Paced even with vsync: SDL's software renderer reports vsync that a display
+      // without one (Xvfb, some desktops) does not give, and the loop would spin.
       SDL_Delay(static_cast<Uint32>(kFrameBudgetMs - frameMs));
     }
   }

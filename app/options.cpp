@@ -15,12 +15,12 @@ const char* const kUsage =
     "  --after SECONDS       when to take the screenshot (default 2)\n"
     "  --frames N            run N frames, print median and p99 frame times, then quit\n"
     "  --seed N              random seed (default: a fresh one)\n"
-    "  --headless            hidden window (for Xvfb)\n"
+    "  --headless            hidden window on the software renderer (for Xvfb)\n"
     "  --scene NAME          start in that scene instead of the splash\n"
     "  --demo                the frontend's demo tank (100 fish, 50 decorations, HUD)\n"
     "  --asset-dir DIR       generated sprites and sounds (default: the build's assets)\n"
     "  --help                this text\n"
-    "Environment: SDL_RENDER_DRIVER=software picks the software renderer,\n"
+    "Environment: SDL_RENDER_DRIVER=software (or opengl, ...) picks the renderer,\n"
     "SDL_AUDIODRIVER=dummy plays into nothing.\n";
 
 namespace {

@@ -17,7 +17,7 @@ struct AppOptions {
   double screenshotAfter = 2;      // seconds of running before the screenshot
   int frames = 0;                  // > 0: run that many frames, print frame times, exit
   std::optional<std::uint64_t> seed;  // none: a fresh seed per run
-  bool headless = false;           // hidden window (for Xvfb)
+  bool headless = false;           // hidden window on the software renderer (for Xvfb)
   bool demo = false;               // the frontend's own demo tank instead of the game's start
   std::string scene;               // empty: the normal start (the splash)
   std::filesystem::path assetDir;  // empty: the build's asset folder

@@ -68,15 +68,21 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
   stats_ = {};
   textures_.setResolution(box.scale);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   const PixelRect c = box.canvas();
   const SDL_Rect clip{static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(c.y)),
                       static_cast<int>(std::lround(c.w)), static_cast<int>(std::lround(c.h))};
-  const SDL_Color bg = toSdl(background);
-  // Opaque fills unblended: the software renderer blends every pixel otherwise, even
-  // at full alpha (ten times slower over the whole canvas).
+  // The canvas in the water colour and the bars in black, each pixel written once and
+  // unblended (a clear plus a fill would write the whole output twice).
+  const int outW = static_cast<int>(box.outputWidth), outH = static_cast<int>(box.outputHeight);
+  const SDL_Rect bars[4] = {{0, 0, clip.x, outH},
+                            {clip.x + clip.w, 0, outW - clip.x - clip.w, outH},
+                            {clip.x, 0, clip.w, clip.y},
+                            {clip.x, clip.y + clip.h, clip.w, outH - clip.y - clip.h}};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  const SDL_Color bg = toSdl(background);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderFillRect(renderer_, &clip);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -141,6 +147,7 @@ void Renderer::drawPlain(const eng::DrawItem& item, eng::FillMethod method, floa
     const float s = box_.scale;
     const SDL_FRect dst{centre.x + cut.x0 * half.x * s, centre.y - cut.y1 * half.y * s,
                         (cut.x1 - cut.x0) * half.x * s, (cut.y1 - cut.y0) * half.y * s};
+    if (c.a < 255 && textures_.preparing() && fillTiled(dst, c)) return;
     // Opaque fills unblended: the software renderer blends every pixel otherwise.
     if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -157,6 +164,22 @@ void Renderer::drawPlain(const eng::DrawItem& item, eng::FillMethod method, floa
   }
   const int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+bool Renderer::fillTiled(const SDL_FRect& area, SDL_Color c) {
+  const Texture* tile = textures_.solidTile(c.r, c.g, c.b);
+  if (!tile) return false;
+  // Whole pixels, so every tile is a plain copy.
+  const int x0 = static_cast<int>(std::lround(area.x)), y0 = static_cast<int>(std::lround(area.y));
+  const int x1 = static_cast<int>(std::lround(area.x + area.w)), y1 = static_cast<int>(std::lround(area.y + area.h));
+  SDL_SetTextureAlphaMod(tile->texture, c.a);
+  for (int y = y0; y < y1; y += tile->storedHeight)
+    for (int x = x0; x < x1; x += tile->storedWidth) {
+      const int w = std::min(tile->storedWidth, x1 - x), h = std::min(tile->storedHeight, y1 - y);
+      const SDL_Rect src{0, 0, w, h}, dst{x, y, w, h};
+      SDL_RenderCopy(renderer_, tile->texture, &src, &dst);
+    }
+  return true;
 }
 
 void Renderer::drawPicture(const std::string& sprite, const eng::DrawItem& item, eng::FillMethod method, float amount,

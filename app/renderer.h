@@ -9,6 +9,8 @@
 #include "engine/ui.h"
 
 struct SDL_Renderer;
+struct SDL_FRect;
+struct SDL_Color;
 
 namespace eng {
 class World;
@@ -48,6 +50,9 @@ class Renderer {
                    bool flip, eng::Color color);
   // A plain rectangle of `color` (an image without a sprite).
   void drawPlain(const eng::DrawItem& item, eng::FillMethod method, float amount, eng::Color color);
+  // Covers `area` (output pixels) with translucent colour from solid tiles; false when
+  // no tile could be made.
+  bool fillTiled(const SDL_FRect& area, SDL_Color color);
   void drawRadial(const Texture* texture, const eng::DrawItem& item, eng::Vec2 half, bool flipX, bool flipY,
                   float amount, eng::Color color);
   // Off the canvas by the item's own rectangle: skipped before its texture is touched,

@@ -12,6 +12,7 @@
 namespace app {
 namespace {
 constexpr int kDotSize = 64;                 // pixels; particles are drawn at 10-40 px
+constexpr int kTileSize = 256;               // pixels of a solid tile
 constexpr int kSteadyFrames = 3;             // frames alike before a copy is prepared
 constexpr int kPreparedPerFrame = 4;         // each costs a picture decode: spread them out
 constexpr std::int64_t kKeepTexture = 300;   // frames a texture stays undrawn (5 s)
@@ -47,8 +48,10 @@ void TextureCache::release(Entry& e) {
 void TextureCache::clear() {
   for (auto& [path, e] : textures_) release(e);
   for (auto& [key, e] : preparedTextures_) release(e);
+  for (auto& [colour, e] : tiles_) release(e);
   textures_.clear();
   preparedTextures_.clear();
+  tiles_.clear();
 }
 
 void TextureCache::setResolution(float outputScale) {
@@ -125,8 +128,27 @@ const Texture* TextureCache::prepared(const std::string& spritePath, const Prepa
   return make(spritePath, &how, e) ? &e.t : nullptr;
 }
 
+const Texture* TextureCache::solidTile(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  const std::uint32_t colour = static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 | b;
+  auto [it, fresh] = tiles_.try_emplace(colour);
+  Entry& e = it->second;
+  e.lastUsed = frame_;
+  if (fresh) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kTileSize, kTileSize, 32, SDL_PIXELFORMAT_RGB888);
+    if (!s) return nullptr;
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, b));
+    e.t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (!e.t.texture) return nullptr;
+    e.t.width = e.t.height = e.t.storedWidth = e.t.storedHeight = kTileSize;
+    SDL_SetTextureBlendMode(e.t.texture, SDL_BLENDMODE_BLEND);
+    bytes_ += static_cast<std::size_t>(kTileSize) * kTileSize * 4;
+  }
+  return e.t.texture ? &e.t : nullptr;
+}
+
 void TextureCache::endFrame() {
-  auto sweep = [&](std::unordered_map<std::string, Entry>& map, std::int64_t keep) {
+  auto sweep = [&](auto& map, std::int64_t keep) {
     for (auto it = map.begin(); it != map.end();) {
       if (frame_ - it->second.lastUsed > keep) {
         release(it->second);
@@ -140,6 +162,7 @@ void TextureCache::endFrame() {
   if (frame_ % 30 == 0) {
     sweep(textures_, kKeepTexture);
     sweep(preparedTextures_, kKeepPrepared);
+    sweep(tiles_, kKeepPrepared);
   }
   ++frame_;
   madeThisFrame_ = 0;

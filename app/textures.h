@@ -51,6 +51,11 @@ class TextureCache {
   // The sprite prepared as asked when it has been asked for in the last frames running;
   // null otherwise (draw the plain texture instead).
   [[nodiscard]] const Texture* prepared(const std::string& spritePath, const Preparation& how);
+  // A 256 x 256 opaque tile of one colour. The software renderer blends an opaque picture
+  // with a constant alpha three times faster than it blends a filled rectangle, so
+  // translucent plain rectangles (dimmed backgrounds) are tiled with it.
+  [[nodiscard]] const Texture* solidTile(std::uint8_t r, std::uint8_t g, std::uint8_t b);
+  [[nodiscard]] bool preparing() const { return preparing_; }
   // A soft white dot, for particles that name no sprite.
   [[nodiscard]] const Texture* dot();
   // Frees what was not drawn lately; call once per frame.
@@ -77,6 +82,7 @@ class TextureCache {
   int madeThisFrame_ = 0;
   std::unordered_map<std::string, Entry> textures_;          // null texture: known missing
   std::unordered_map<std::string, Entry> preparedTextures_;  // null texture: not steady yet
+  std::unordered_map<std::uint32_t, Entry> tiles_;            // by colour
   std::unordered_map<std::string, bool> reported_;           // missing sprites already logged
   Texture dot_;
   std::size_t bytes_ = 0;

@@ -141,13 +141,21 @@ TEST_F(RendererTest, AnEmptySceneShowsTheTankWater) {
 
 TEST_F(RendererTest, PlainImagesCoverTheirRectangleInTheirColourAndAlpha) {
   plain("Red", {0, 0}, {400, 400}, eng::Color{1, 0, 0, 1});
-  plain("HalfGreen", {0, 600}, {400, 200}, eng::Color{0, 1, 0, 0.5f});
-  draw();
-  EXPECT_TRUE(same(at({0, 0}), kRed));
-  EXPECT_TRUE(same(at({180, -180}), kRed));
-  EXPECT_TRUE(same(at({240, 0}), background()));
-  const Rgb mixed = at({0, 600});
-  EXPECT_NEAR(mixed.g, 255 / 2 + background().g / 2, 10) << "half the green over the water";
+  // Translucent and wider than one solid tile of the software path (256 output pixels).
+  plain("HalfGreen", {0, 560}, {1080, 800}, eng::Color{0, 1, 0, 0.5f});
+  for (bool preparing : {false, true}) {
+    SCOPED_TRACE(preparing ? "tiled (software renderer)" : "filled");
+    textures_->setPreparing(preparing);
+    draw();
+    EXPECT_TRUE(same(at({0, 0}), kRed));
+    EXPECT_TRUE(same(at({180, -180}), kRed));
+    EXPECT_TRUE(same(at({240, 0}), background()));
+    for (eng::Vec2 p : {eng::Vec2{0, 600}, eng::Vec2{-535, 170}, eng::Vec2{535, 950}}) {
+      const Rgb mixed = at(p);
+      EXPECT_NEAR(mixed.g, 255 / 2 + background().g / 2, 10) << "half the green over the water at " << p.x << "," << p.y;
+      EXPECT_NEAR(mixed.r, background().r / 2, 10);
+    }
+  }
 }
 
 TEST_F(RendererTest, FillsShowThePartTheAmountSays) {
