@@ -84,6 +84,16 @@ std::unique_ptr<App> App::create(const AppOptions& options, Clock::time_point pr
 
   const std::filesystem::path saveDir = options.saveDir.empty() ? gf::defaultSaveFolder() : options.saveDir;
   const std::filesystem::path assetDir = options.assetDir.empty() ? std::filesystem::path(GF_ASSET_DIR) : options.assetDir;
+  // The save first: a second copy of the game on the same save stops here, before it
+  // opens a window or touches the running copy's log file.
+  std::string why;
+  gf::GameConfig gc;
+  gc.saveDir = saveDir;
+  gc.wallClock = &p.wallClock;
+  gc.seed = options.seed ? *options.seed : std::random_device{}();
+  gc.assetDir = assetDir;
+  p.game = gf::Game::create(gc, &why);
+  if (!p.game) return fail(why);
   (void)p.logFile.open(saveDir);
 
   // The Android back button arrives as a key instead of ending the activity.
@@ -105,7 +115,6 @@ std::unique_ptr<App> App::create(const AppOptions& options, Clock::time_point pr
   wd.fitToScreen = !options.windowGiven;
   wd.hidden = options.headless;
   wd.vsync = options.frames == 0;  // a frame-time run measures frames, not the display
-  std::string why;
   p.window = PlatformWindow::open(wd, &why);
   if (!p.window) return fail(why);
   SDL_RendererInfo info;
@@ -119,13 +128,6 @@ std::unique_ptr<App> App::create(const AppOptions& options, Clock::time_point pr
   p.audio = std::make_unique<AudioPlayer>(assetDir);
   (void)p.audio->open();
 
-  gf::GameConfig gc;
-  gc.saveDir = saveDir;
-  gc.wallClock = &p.wallClock;
-  gc.seed = options.seed ? *options.seed : std::random_device{}();
-  gc.assetDir = assetDir;
-  p.game = gf::Game::create(gc, &why);
-  if (!p.game) return fail(why);
   bool launched = true;
   if (options.demo) {
     addDemoScene(p.game->world());

@@ -22,6 +22,7 @@
 
 #include "core/game.h"
 #include "engine/clock.h"
+#include "engine/store.h"
 
 extern char** environ;
 
@@ -199,6 +200,19 @@ TEST_F(WindowTest, TheNormalStartIsNotBlank) {
   if (!fs::exists(fs::path(GF_ASSET_DIR) / "manifest.json")) GTEST_SKIP() << "no generated art to look at";
   ASSERT_EQ(screenshot({"--after", "2"}), 0) << output();
   EXPECT_GT(inspect(dir_ / "shot.png").colours, 500u);
+}
+
+TEST_F(WindowTest, ASecondCopyOnTheSameSaveStopsBeforeTouchingTheFirstOnesLog) {
+  std::string error;
+  auto held = eng::Store::open(dir_ / "save", &error);  // the running copy's lock
+  ASSERT_TRUE(held) << error;
+  {
+    std::ofstream(dir_ / "save" / "glimmerfin.log") << "the running game's log\n";
+  }
+  EXPECT_EQ(screenshot({"--after", "0.2"}), 1);
+  EXPECT_NE(output().find("glimmerfin:"), std::string::npos) << output();
+  EXPECT_EQ(readFile(dir_ / "save" / "glimmerfin.log"), "the running game's log\n");
+  EXPECT_FALSE(fs::exists(dir_ / "shot.png"));
 }
 
 TEST_F(WindowTest, BadFlagsAndFramesRunsAnswerOnTheCommandLine) {
