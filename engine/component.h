@@ -100,6 +100,12 @@ class Component {
   // Which per-frame calls the type overrides; set by ComponentT so the world only steps
   // components that have per-frame work.
   bool hasUpdate_ = false, hasFixedUpdate_ = false, hasLateUpdate_ = false;
+  // A component whose Update is idle for long stretches (a particle system between
+  // plays) takes itself off the world's update list and back on when it has work.
+  void setWantsUpdate(bool wants);
+
+ private:
+  bool inUpdateList_ = false;
 };
 
 // Detects an optional static registerOps on a component type.

@@ -2,20 +2,39 @@
 // object is destroyed the slot's generation moves on and the handle resolves to null.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace eng {
 
 class World;
 class GameObject;
 
+// The slots the handles index: the live object and the generation of each slot. The
+// world owns the objects and keeps this table in step; resolving a handle is two loads.
+class ObjectTable {
+ public:
+  [[nodiscard]] GameObject* lookup(std::uint32_t index, std::uint32_t generation) const {
+    if (index >= entries_.size()) return nullptr;
+    const Entry& e = entries_[index];
+    return e.generation == generation ? e.object : nullptr;
+  }
+
+ protected:
+  struct Entry {
+    GameObject* object = nullptr;
+    std::uint32_t generation = 1;
+  };
+  std::vector<Entry> entries_;
+};
+
 class ObjRef {
  public:
   ObjRef() = default;
-  ObjRef(World* world, std::uint32_t index, std::uint32_t generation)
-      : world_(world), index_(index), generation_(generation) {}
+  ObjRef(const ObjectTable* table, std::uint32_t index, std::uint32_t generation)
+      : world_(table), index_(index), generation_(generation) {}
 
   // The object, or null when it was destroyed or the handle is empty.
-  [[nodiscard]] GameObject* get() const;
+  [[nodiscard]] GameObject* get() const { return world_ ? world_->lookup(index_, generation_) : nullptr; }
   GameObject* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }
   friend bool operator==(const ObjRef& a, const ObjRef& b) {
@@ -26,7 +45,7 @@ class ObjRef {
   [[nodiscard]] std::uint32_t generation() const { return generation_; }
 
  private:
-  World* world_ = nullptr;
+  const ObjectTable* world_ = nullptr;
   std::uint32_t index_ = 0;
   std::uint32_t generation_ = 0;
 };

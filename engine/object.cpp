@@ -205,12 +205,15 @@ void GameObject::refreshActive(bool parentActive) {
 Transform& Component::transform() const { return owner_->transform(); }
 World& Component::world() const { return owner_->world(); }
 ObjRef Component::object() const { return owner_->ref(); }
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (owner_) world().componentEnabledChanged(*this);
+}
+
+void Component::setWantsUpdate(bool wants) {
+  if (owner_) world().setUpdating(*this, wants);
 }
 
 void Component::Invoke(std::string_view op, float delaySeconds) { world().invoke(*this, op, delaySeconds, -1, {}); }

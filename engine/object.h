@@ -137,6 +137,8 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+inline bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+
 template <class T>
 T* CompRef<T>::get() const {
   GameObject* o = obj_.get();

@@ -43,9 +43,10 @@ TweenRef& TweenRef::from(Vec3 value) {
 bool TweenRef::active() const { return system_ && system_->find(id_) != nullptr; }
 
 TweenSystem::Tween* TweenSystem::find(std::uint64_t id) {
-  for (auto* list : {&tweens_, &incoming_})
-    for (auto& t : *list)
-      if (t.id == id && !t.finished) return &t;
+  // From the back: a handle is mostly used right after its tween was added.
+  for (auto* list : {&incoming_, &tweens_})
+    for (auto it = list->rbegin(); it != list->rend(); ++it)
+      if (it->id == id) return it->finished ? nullptr : &*it;
   return nullptr;
 }
 

@@ -80,20 +80,28 @@ bool Animator::consumeTrigger(const std::string& name) {
 }
 void Animator::play(const std::string& stateName) {
   state = stateName;
-  stateTime_ = 0;
+  stateStart_ = world().clock().time;
 }
-float Animator::speedScaledDelta() const { return world().clock().deltaTime * speed; }
+void Animator::Awake() {
+  // Copies of one figure start at different points of their cycle, so a tank of fish
+  // of one type does not flap in step.
+  stateStart_ = world().clock().time - world().random().range(0.0f, 1.0f);
+}
+float Animator::stateTime() const {
+  return static_cast<float>((world().clock().time - stateStart_) * speed);
+}
 std::string Animator::currentFrame() const {
   auto it = states.find(state);
   if (it == states.end() || it->second.frames.empty()) return {};
   const State& s = it->second;
   auto n = static_cast<long>(s.frames.size());
-  auto i = static_cast<long>(std::floor(stateTime_ * s.framesPerSecond));
+  auto i = static_cast<long>(std::floor(stateTime() * s.framesPerSecond));
   i = s.loop ? ((i % n) + n) % n : std::min(i, n - 1);
   return s.frames[static_cast<std::size_t>(std::max(0L, i))];
 }
 
 void ParticleSystem::Play() {
+  setWantsUpdate(true);
   emitting_ = true;
   emitTime_ = 0;
   emitCarry_ = 0;
@@ -111,7 +119,10 @@ void ParticleSystem::Play() {
 void ParticleSystem::Stop() { emitting_ = false; }
 
 void ParticleSystem::Update() {
-  if (!emitting_ && particles_.empty()) return;
+  if (!emitting_ && particles_.empty()) {
+    setWantsUpdate(false);
+    return;
+  }
   const float dt = world().clock().deltaTime;
   Random& rnd = world().random();
   if (emitting_) {

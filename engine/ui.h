@@ -148,16 +148,16 @@ class Animator : public ComponentT<Animator> {
   // Takes the oldest pending trigger of that name; true when there was one.
   bool consumeTrigger(const std::string& name);
   void play(const std::string& stateName);
-  [[nodiscard]] float stateTime() const { return stateTime_; }
+  // Seconds in the current state (from the frame clock, times speed).
+  [[nodiscard]] float stateTime() const;
   // The sprite to draw now, or empty.
   [[nodiscard]] std::string currentFrame() const;
-  void Update() override { stateTime_ += speedScaledDelta(); }
+  void Awake() override;
 
  private:
-  float speedScaledDelta() const;
   std::map<std::string, Param> params_;
   std::vector<std::string> triggers_;
-  float stateTime_ = 0;
+  double stateStart_ = 0;
 };
 
 // A simple emitter simulated in the engine (so tests can see it play), drawn by app/.

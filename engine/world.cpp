@@ -20,8 +20,6 @@ void eraseValue(std::vector<Component*>& list, Component* c) {
 }
 }  // namespace
 
-GameObject* ObjRef::get() const { return world_ ? world_->resolve(*this) : nullptr; }
-
 World::World(WorldConfig config) : config_(config), random_(config.seed) {
   assert(config_.wallClock && "a world needs a wall clock");
 }
@@ -33,6 +31,7 @@ World::~World() {
   routines_.clear();
   tweens_.clear();
   roots_.clear();
+  entries_.clear();
   slots_.clear();
 }
 
@@ -51,10 +50,12 @@ GameObject* World::create(std::string name, GameObject* parent) {
   } else {
     index = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();
+    entries_.emplace_back();
   }
   Slot& slot = slots_[index];
   slot.object = std::make_unique<GameObject>(*this, std::move(name));
   GameObject* o = slot.object.get();
+  entries_[index] = {o, slot.generation};
   o->self_ = ObjRef(this, index, slot.generation);
   o->parent_ = parent;
   if (parent)
@@ -69,11 +70,7 @@ GameObject* World::create(std::string name, GameObject* parent) {
   return o;
 }
 
-GameObject* World::resolve(ObjRef ref) const {
-  if (ref.index() >= slots_.size()) return nullptr;
-  const Slot& s = slots_[ref.index()];
-  return s.generation == ref.generation() ? s.object.get() : nullptr;
-}
+GameObject* World::resolve(ObjRef ref) const { return lookup(ref.index(), ref.generation()); }
 
 void World::reparent(GameObject& child, GameObject* parent) {
   auto& from = child.parent_ ? child.parent_->children_ : roots_;
@@ -198,7 +195,10 @@ void World::endBatch() {
 
 void World::componentAttached(Component& c) {
   c.id_ = nextComponentId_++;
-  if (c.hasUpdate_) updaters_.push_back(&c);
+  if (c.hasUpdate_) {
+    updaters_.push_back(&c);
+    c.inUpdateList_ = true;
+  }
   if (c.hasFixedUpdate_) fixedUpdaters_.push_back(&c);
   if (c.hasLateUpdate_) lateUpdaters_.push_back(&c);
   GameObject& o = c.gameObject();
@@ -210,6 +210,15 @@ void World::componentAttached(Component& c) {
     c.OnEnable();
   }
   if (!c.started_) pendingStart_.push_back(&c);
+}
+
+void World::setUpdating(Component& c, bool on) {
+  if (!c.hasUpdate_ || c.destroyed_ || c.inUpdateList_ == on) return;
+  c.inUpdateList_ = on;
+  if (on)
+    updaters_.push_back(&c);
+  else
+    eraseValue(updaters_, &c);
 }
 
 void World::wake(GameObject& o) {
@@ -596,7 +605,8 @@ void World::retireComponent(Component& c) {
   c.destroyed_ = true;
   stopRoutines(c);
   cancelInvoke(c, {});
-  eraseValue(updaters_, &c);
+  if (c.inUpdateList_) eraseValue(updaters_, &c);
+  c.inUpdateList_ = false;
   eraseValue(fixedUpdaters_, &c);
   eraseValue(lateUpdaters_, &c);
   std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
@@ -612,6 +622,7 @@ void World::destroyNow(GameObject& o) {
   const std::uint32_t index = o.ref().index();
   Slot& slot = slots_[index];
   ++slot.generation;
+  entries_[index] = {nullptr, slot.generation};
   slot.object.reset();
   freeSlots_.push_back(index);
 }

@@ -30,7 +30,7 @@ struct WorldConfig {
   Store* store = nullptr;          // required for games; tests of the engine may leave it null
 };
 
-class World {
+class World : public ObjectTable {
  public:
   explicit World(WorldConfig config);
   ~World();
@@ -141,6 +141,7 @@ class World {
   void objectDeactivated(GameObject& o);
   void componentEnabledChanged(Component& c);
   void requestComponentRemoval(Component& c);
+  void setUpdating(Component& c, bool on);
   void reparent(GameObject& child, GameObject* parent);
   [[nodiscard]] bool inBatch() const { return batchDepth_ > 0; }
 
