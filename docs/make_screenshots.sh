@@ -46,13 +46,22 @@ shoot() {  # save folder, picture
 # A new player: the game's normal start on an empty save.
 shoot "$work/start" "$root/docs/screenshot-start.png"
 
-# A player back after a day: a session that ended yesterday at this hour, prepared with
-# the headless runner; the window game then starts on the real clock, a day later.
+# A player back after a day: a new game two days ago, a second session yesterday with a
+# few more fish (the supply clocks start with the second session), then a day away. The
+# save is prepared with the headless runner; the window game then starts on the real
+# clock, a day later: hungry fish and fungus on the glass.
 "$sim" --save-dir "$work/day" --seed 1 >"$work/sim.log" 2>&1 <<SCRIPT || { cat "$work/sim.log" >&2; exit 1; }
-now $(date -d '-1 day' '+%Y-%m-%d %H:%M:%S')
+now $(date -d '-2 day' '+%Y-%m-%d %H:%M:%S')
 launch
 run 2m
 quit
 wait 1d
+launch fishscene
+run 5s
+call Tank/BgForMovement/fishInstiator InstFish 3
+call Tank/BgForMovement/fishInstiator InstFish 9
+call Tank/BgForMovement/fishInstiator InstFish 26
+run 1m
+quit
 SCRIPT
 shoot "$work/day" "$root/docs/screenshot-day-later.png"
