@@ -176,7 +176,21 @@ eng::GameObject* FishProducter::InstFish(int value, bool isbaby, bool isfirst) {
     if (figure) figure->setActive(true);
   }
   fish->setActive(true);
+  followNewcomer(*fish);
   return fish;
+}
+
+void FishProducter::followNewcomer(eng::GameObject& fish) {
+  // The tank is three screens wide: the view follows a new fish (bought, hatched or the
+  // first of a new game) until the player drags the tank or taps another fish, so a
+  // newcomer is never born out of sight.
+  auto& selection = world().context<FishSelection>();
+  if (eng::GameObject* previous = selection.fish.get())
+    if (auto* anim = previous->get<FishAnim>()) anim->isBgMove = false;
+  if (auto* anim = fish.get<FishAnim>()) {
+    anim->isBgMove = true;
+    selection.fish = fish.ref();
+  }
 }
 
 }  // namespace gf

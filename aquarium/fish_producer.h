@@ -106,6 +106,7 @@ class FishProducter : public eng::ComponentT<FishProducter> {
   [[nodiscard]] FishPropertiesTembry* fishAt(int childIndex) const;
 
  private:
+  void followNewcomer(eng::GameObject& fish);
   void restoreFish(int i, float fungusMinutes);
   void makeFigure(eng::GameObject& fish, FishPropertiesTembry& props, int type);
 };

@@ -17,12 +17,16 @@ bool TankPan::OnPointerDown(eng::Vec2 world) {
 
 void TankPan::OnDrag(eng::Vec2 world) { PanBy(startX_ + (world.x - pressX_) - transform().localPosition.x); }
 
-void TankPan::PanBy(float dx) {
-  // The player looks around: the selected fish stops pulling the view back to it.
-  auto& selection = this->world().context<FishSelection>();
+void stopFollowingFish(eng::World& world) {
+  auto& selection = world.context<FishSelection>();
   if (eng::GameObject* fish = selection.fish.get())
     if (auto* anim = fish->get<FishAnim>()) anim->isBgMove = false;
   selection.fish = {};
+}
+
+void TankPan::PanBy(float dx) {
+  // The player looks around: the selected fish stops pulling the view back to it.
+  stopFollowingFish(world());
   float& x = transform().localPosition.x;
   x = std::clamp(x + dx, -kLimit, kLimit);
 }

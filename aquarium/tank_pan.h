@@ -3,7 +3,15 @@
 #pragma once
 #include "engine/component.h"
 
+namespace eng {
+class World;
+}
+
 namespace gf {
+
+// The view stops following the selected fish (the player looks elsewhere, or a panel
+// covers the tank).
+void stopFollowingFish(eng::World& world);
 
 class TankPan : public eng::ComponentT<TankPan> {
  public:

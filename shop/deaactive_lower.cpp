@@ -2,6 +2,7 @@
 #include "shop/deaactive_lower.h"
 
 #include "aquarium/fish_anim.h"
+#include "aquarium/tank_pan.h"
 #include "core/sound_bank.h"
 #include "engine/object.h"
 #include "engine/ui.h"
@@ -13,6 +14,7 @@ void DeaactiveLower::OnEnable() {
   if (eng::GameObject* panel = statusPanel.get(); panel && panel->activeSelf())
     (void)world().callOperation(*panel, "Close");
   if (eng::GameObject* music = bgMusic.get()) music->setActive(false);
+  stopFollowingFish(world());  // the view stays home while the tank is covered
   if (eng::GameObject* b = bg.get()) b->transform().localPosition.x = 0;
 }
 

@@ -43,4 +43,19 @@ TEST_F(TankPanTest, DragPansWithinLimitsAndStopsTheFollow) {
   w.find("Tank/BgForMovement")->get<gf::TankPan>()->PanBy(-5000);
   EXPECT_FLOAT_EQ(bg->transform().localPosition.x, -1050);
 }
+TEST_F(TankPanTest, TheViewFollowsANewcomerUntilTheNextOne) {
+  launch();
+  eng::World& w = game_->world();
+  auto* producer = w.find(aquariumtest::kContainerPath)->get<gf::FishProducter>();
+  eng::GameObject* first = producer->InstFish(2, false, true);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->get<gf::FishAnim>()->isBgMove) << "a new fish is never born out of sight";
+  eng::GameObject* second = producer->InstFish(4, true, false);
+  ASSERT_NE(second, nullptr);
+  EXPECT_FALSE(first->get<gf::FishAnim>()->isBgMove);
+  EXPECT_TRUE(second->get<gf::FishAnim>()->isBgMove);
+  run(3);
+  const float fishX = second->transform().localPosition.x;
+  EXPECT_FLOAT_EQ(w.find("Tank/BgForMovement")->transform().localPosition.x, std::clamp(-fishX, -1050.0f, 1050.0f));
+}
 }  // namespace
