@@ -8,6 +8,7 @@
 #include "shop/msgs_panel.h"
 #include "shop/shop_scene_part.h"
 #include "shop/status_panel_part.h"
+#include "shooter/play_part.h"
 #include "ui/music_part.h"
 
 namespace gf {
@@ -20,6 +21,7 @@ void buildFishSceneParts(eng::World& world, FishScene& scene) {
   buildItemHintsPart(world, scene);
   buildStatusPanelPart(world, scene);
   buildShopPart(world, scene);
+  buildPlayPart(world, scene);
 }
 
 }  // namespace gf
