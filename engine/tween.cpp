@@ -56,60 +56,39 @@ TweenRef TweenSystem::add(Tween t) {
   return TweenRef(this, nextId_ - 1);
 }
 
-TweenRef TweenSystem::moveLocal(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
+TweenSystem::Tween TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
   Tween t;
   t.target = target;
-  t.kind = TweenKind::MoveLocal;
-  t.end = to;
+  t.kind = kind;
+  t.end = end;
   t.axes = axes;
   t.duration = seconds;
-  return add(std::move(t));
+  return t;
+}
+
+TweenRef TweenSystem::moveLocal(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
+  return add(make(target, TweenKind::MoveLocal, to, seconds, axes));
 }
 TweenRef TweenSystem::moveWorld(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
-  Tween t;
-  t.target = target;
-  t.kind = TweenKind::MoveWorld;
-  t.end = to;
-  t.axes = axes;
-  t.duration = seconds;
-  return add(std::move(t));
+  return add(make(target, TweenKind::MoveWorld, to, seconds, axes));
 }
 TweenRef TweenSystem::scale(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
-  Tween t;
-  t.target = target;
-  t.kind = TweenKind::Scale;
-  t.end = to;
-  t.axes = axes;
-  t.duration = seconds;
-  return add(std::move(t));
+  return add(make(target, TweenKind::Scale, to, seconds, axes));
 }
 TweenRef TweenSystem::rotate(ObjRef target, Vec3 toDegrees, float seconds) {
-  Tween t;
-  t.target = target;
-  t.kind = TweenKind::Rotate;
-  t.end = toDegrees;
-  t.duration = seconds;
-  return add(std::move(t));
+  return add(make(target, TweenKind::Rotate, toDegrees, seconds, AxisAll));
 }
 TweenRef TweenSystem::punchScale(ObjRef target, Vec3 amount, float seconds, int vibrato, float elasticity) {
-  Tween t;
-  t.target = target;
-  t.kind = TweenKind::PunchScale;
-  t.end = amount;
-  t.duration = seconds;
+  Tween t = make(target, TweenKind::PunchScale, amount, seconds, AxisAll);
   t.vibrato = std::max(1, vibrato);
   t.elasticity = std::clamp(elasticity, 0.0f, 1.0f);
   t.ease = Ease::Linear;
   return add(std::move(t));
 }
 TweenRef TweenSystem::value(ObjRef owner, float from, float to, float seconds, std::function<void(float)> setter) {
-  Tween t;
-  t.target = owner;
-  t.kind = TweenKind::Value;
+  Tween t = make(owner, TweenKind::Value, {to, 0, 0}, seconds, AxisAll);
   t.start = {from, 0, 0};
   t.startSet = true;
-  t.end = {to, 0, 0};
-  t.duration = seconds;
   t.setter = std::move(setter);
   return add(std::move(t));
 }

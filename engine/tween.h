@@ -89,6 +89,7 @@ class TweenSystem {
     std::function<void()> onComplete;
     std::function<void(float)> setter;
   };
+  static Tween make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);
   Tween* find(std::uint64_t id);
   TweenRef add(Tween t);
   void begin(Tween& t);
