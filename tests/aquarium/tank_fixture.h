@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "aquarium/fish_producer.h"
@@ -19,6 +20,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/world.h"
+#include "tests/support/scratch_save.h"
 
 namespace aquariumtest {
 
@@ -42,21 +44,13 @@ struct StoredFish {
 class TankTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (const char* tz = std::getenv("TZ")) savedTz_ = tz;
-    setenv("TZ", "UTC", 1);
-    tzset();
-    eng::setLogToStderr(false);
-    dir_ = fs::temp_directory_path() / ("gf-aquarium-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
+    scratch_.emplace("gf-aquarium");
+    dir_ = scratch_->dir();
     clock_.set(kStartMicros);
   }
   void TearDown() override {
     game_.reset();
-    fs::remove_all(dir_);
-    if (!savedTz_.empty()) setenv("TZ", savedTz_.c_str(), 1); else unsetenv("TZ");
-    tzset();
-    eng::setLogToStderr(true);
+    scratch_.reset();
   }
 
   // Opens the save without starting a scene (to prepare the store first).
@@ -136,7 +130,7 @@ class TankTest : public ::testing::Test {
   fs::path dir_;
 
  private:
-  std::string savedTz_;
+  std::optional<testsupport::ScratchSave> scratch_;
 };
 
 }  // namespace aquariumtest

@@ -7,31 +7,25 @@
 
 #include "engine/log.h"
 #include "sim/runner.h"
+#include "tests/support/scratch_save.h"
 
 namespace {
-namespace fs = std::filesystem;
 
 class PlayEntryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::setLogToStderr(false);
-    dir_ = fs::temp_directory_path() / ("gf-play-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
     gf::sim::RunnerConfig config;
-    config.saveDir = dir_;
+    config.saveDir = scratch_.dir();
     runner_ = std::make_unique<gf::sim::Runner>(config, out_, err_);
   }
   void TearDown() override {
     runner_->finish();
     runner_.reset();
-    fs::remove_all(dir_);
-    eng::setLogToStderr(true);
   }
   void line(const std::string& text) {
     ASSERT_EQ(runner_->runLine(text, ++n_), gf::sim::Outcome::Ok) << text << "\n" << err_.str();
   }
-  fs::path dir_;
+  testsupport::ScratchSave scratch_{"gf-play"};
   std::ostringstream out_, err_;
   std::unique_ptr<gf::sim::Runner> runner_;
   int n_ = 0;

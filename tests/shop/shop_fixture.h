@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "engine/store.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "tests/support/scratch_save.h"
 
 namespace shoptest {
 
@@ -45,21 +47,13 @@ inline constexpr std::int64_t kStartMicros = 1'740'823'200'000'000;
 class ShopGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (const char* tz = std::getenv("TZ")) savedTz_ = tz;
-    setenv("TZ", "UTC", 1);
-    tzset();
-    eng::setLogToStderr(false);
-    dir_ = fs::temp_directory_path() / ("gf-shop-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
+    scratch_.emplace("gf-shop");
+    dir_ = scratch_->dir();
     clock_.set(kStartMicros);
   }
   void TearDown() override {
     game_.reset();
-    fs::remove_all(dir_);
-    if (!savedTz_.empty()) setenv("TZ", savedTz_.c_str(), 1); else unsetenv("TZ");
-    tzset();
-    eng::setLogToStderr(true);
+    scratch_.reset();
   }
 
   // Opens the save as a game that ran before (no first-launch set-up) at `level`, with
@@ -160,7 +154,7 @@ class ShopGameTest : public ::testing::Test {
   fs::path dir_;
 
  private:
-  std::string savedTz_;
+  std::optional<testsupport::ScratchSave> scratch_;
 };
 
 }  // namespace shoptest
