@@ -2,6 +2,7 @@
 // transforms, the fish count and the supply state.
 #include <charconv>
 #include <string>
+#include <string_view>
 
 #include "aquarium/fish_producer.h"
 #include "aquarium/fish_properties.h"
@@ -17,23 +18,26 @@
 namespace gf {
 namespace {
 
-// Builds "prefix + n" keys in one reused buffer: the save writes 14 keys per fish.
+// Builds "prefix + suffix" keys in one reused buffer. The save writes 13 keys per fish
+// under one number, so the number's digits are made once per fish.
 class KeyBuffer {
  public:
-  const std::string& operator()(const char* prefix, int n) {
-    text_.assign(prefix);
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    text_.append(digits, end);
-    return text_;
+  void number(int n) {
+    const auto end = std::to_chars(digits_, digits_ + sizeof digits_, n).ptr;
+    suffix_ = std::string_view(digits_, static_cast<std::size_t>(end - digits_));
   }
-  const std::string& operator()(const char* prefix, const std::string& name) {
+  // `name` must outlive the keys built with it.
+  void name(const std::string& name) { suffix_ = name; }
+
+  const std::string& operator()(std::string_view prefix) {
     text_.assign(prefix);
-    text_.append(name);
+    text_.append(suffix_);
     return text_;
   }
 
  private:
+  char digits_[12] = {};
+  std::string_view suffix_;
   std::string text_;
 };
 
@@ -53,27 +57,29 @@ void FishProducter::StoreToDb() {
         eng::logWarn("aquarium", "child " + std::to_string(i) + " of the fish container is not a fish; not saved");
         continue;
       }
-      s.setString(k(key::Life, i), f->DOB);
-      s.setString(k(key::Fed, i), f->DOF);
-      s.setFloat(k(key::LifeNumber, i), f->Life);
-      s.setFloat(k(key::FedLevel, i), f->FeedLevel);
-      s.setString(k(key::TotalLife, i), f->TotalLife);
-      s.setInt(k(key::Type, i), f->Type);
-      writeFlag(s, k(key::firstTime, i), f->DiseaseFirst);
-      writeFlag(s, k(key::timeCheck, i), f->timeCkeck);
-      writeFlag(s, k(key::LifeFeedCheck, i), f->LifeFeedCheck);
-      writeFlag(s, k(key::isDisease, i), f->isDisease);
-      writeFlag(s, k(key::isDead, i), f->isDead);
-      writeFlag(s, k(key::isBaby, i), f->isBaby);
-      writeVector(s, k(key::pos, i), fish->transform().localPosition);
+      k.number(i);
+      s.setString(k(key::Life), f->DOB);
+      s.setString(k(key::Fed), f->DOF);
+      s.setFloat(k(key::LifeNumber), f->Life);
+      s.setFloat(k(key::FedLevel), f->FeedLevel);
+      s.setString(k(key::TotalLife), f->TotalLife);
+      s.setInt(k(key::Type), f->Type);
+      writeFlag(s, k(key::firstTime), f->DiseaseFirst);
+      writeFlag(s, k(key::timeCheck), f->timeCkeck);
+      writeFlag(s, k(key::LifeFeedCheck), f->LifeFeedCheck);
+      writeFlag(s, k(key::isDisease), f->isDisease);
+      writeFlag(s, k(key::isDead), f->isDead);
+      writeFlag(s, k(key::isBaby), f->isBaby);
+      writeVector(s, k(key::pos), fish->transform().localPosition);
     }
   }
   if (eng::GameObject* decorations = DecoBackup.get()) {
     const int children = decorations->childCount();
     for (int i = 1; i < children; ++i) {
       eng::GameObject* d = decorations->child(i);
-      writeVector(s, k(key::decoScale, d->name()), d->transform().localScale);
-      writeVector(s, k(key::decopos, d->name()), d->transform().localPosition);
+      k.name(d->name());
+      writeVector(s, k(key::decoScale), d->transform().localScale);
+      writeVector(s, k(key::decopos), d->transform().localPosition);
     }
   }
   if (!restored) {

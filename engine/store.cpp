@@ -1,14 +1,12 @@
-// The persistent key-value store: the in-memory map, its set of unflushed keys and
-// when they reach the file.
+// The persistent key-value store: the values in memory, and when and how their
+// changes reach the file.
 #include "engine/store.h"
 
-#include <bit>
-#include <cstdint>
-#include <set>
 #include <system_error>
 
 #include "engine/log.h"
 #include "engine/store_file.h"
+#include "engine/store_index.h"
 #include "engine/store_lock.h"
 
 namespace eng {
@@ -18,10 +16,8 @@ using store_detail::FileStatus;
 using store_detail::SaveFile;
 
 struct Store::Impl {
-  std::map<std::string, StoreValue> values;
-  // Keys changed or deleted since the last flush, sorted like the map so a full flush
-  // walks both together and writes rows in key order.
-  std::set<std::string, std::less<>> dirty;
+  // The values, and the keys changed or deleted since the last flush.
+  store_detail::IndexedValues values;
 
   bool onDisk = false;
   std::filesystem::path dir;
@@ -36,18 +32,13 @@ struct Store::Impl {
   std::optional<double> pendingSince;  // tick time of the oldest unflushed change
   bool flushRequested = false;
 
-  void markDirty(const std::string& key) {
-    dirty.insert(key);
+  void noteChange() {
     if (!pendingSince && ticked) pendingSince = lastTick;
   }
 
   // Keys on file that memory does not know and has not deleted: the file could not be
   // read at start, or it was changed from outside while the game ran.
-  void merge(store_detail::ValueMap& contents) {
-    for (auto& [key, value] : contents) {
-      if (!dirty.contains(key)) values.try_emplace(key, std::move(value));
-    }
-  }
+  void merge(store_detail::ValueMap& contents) { values.adopt(std::move(contents)); }
 
   [[nodiscard]] bool moveDamagedAside(const std::string& why, std::string* notice) {
     std::string error;
@@ -64,7 +55,7 @@ struct Store::Impl {
     logWarn("store", text);
     if (notice) *notice = text;
     // The new file starts empty: everything in memory must reach it.
-    for (const auto& entry : values) dirty.insert(entry.first);
+    values.markAllDirty();
     return true;
   }
 
@@ -119,38 +110,28 @@ struct Store::Impl {
     if (reason == failure) return;  // said already; a retry every second would flood the log
     failure = reason;
     logWarn("store", "cannot write the save " + file.string() + ": " + reason + "; " +
-                         std::to_string(dirty.size()) + " changes are kept and written at the next save");
+                         std::to_string(values.dirtyCount()) + " changes are kept and written at the next save");
   }
 
   // One transaction with every dirty key: a put for present keys, a delete for the rest.
   [[nodiscard]] bool writeDirty(std::string* reason) {
     if (!writer->begin(reason)) return false;
-    // Walking the map beside the sorted dirty set beats a lookup per key once a good
-    // part of the store changed (the save writes every fish record).
-    const bool walk = dirty.size() * 8 >= values.size();
-    auto it = values.begin();
-    for (const std::string& key : dirty) {
-      if (walk) {
-        while (it != values.end() && it->first < key) ++it;
-      } else {
-        it = values.lower_bound(key);
-      }
-      const bool present = it != values.end() && it->first == key;
-      if (!(present ? writer->put(key, it->second, reason) : writer->remove(key, reason))) return false;
-    }
-    return writer->commit(reason);
+    const bool written = values.writeDirty(
+        [&](const std::string& key, const StoreValue& value) { return writer->put(key, value, reason); },
+        [&](const std::string& key) { return writer->remove(key, reason); });
+    return written && writer->commit(reason);
   }
 
   [[nodiscard]] bool flush() {
     if (!onDisk) {
-      dirty.clear();
+      values.clearDirty();
       pendingSince.reset();
       return true;
     }
-    if (dirty.empty()) return true;
+    if (!values.anyDirty()) return true;
     std::string reason;
     bool ok = writer || connect(nullptr, &reason);
-    if (ok && !dirty.empty()) {
+    if (ok && values.anyDirty()) {
       ok = writeDirty(&reason);
       // A connection that failed a write may be broken; the next flush opens afresh.
       if (!ok) writer.reset();
@@ -160,7 +141,7 @@ struct Store::Impl {
       if (ticked) pendingSince = lastTick;  // retry in a second, not every frame
       return false;
     }
-    dirty.clear();
+    values.clearDirty();
     pendingSince.reset();
     if (!failure.empty()) {
       failure.clear();
@@ -171,28 +152,7 @@ struct Store::Impl {
 
   template <typename T>
   void set(const std::string& key, T&& value) {
-    auto it = values.find(key);
-    if (it != values.end() && sameValue(it->second, value)) return;
-    if (it != values.end()) {
-      it->second = std::forward<T>(value);
-    } else {
-      values.emplace(key, std::forward<T>(value));
-    }
-    markDirty(key);
-  }
-
-  static bool sameValue(const StoreValue& stored, int value) {
-    const int* i = std::get_if<int>(&stored);
-    return i && *i == value;
-  }
-  static bool sameValue(const StoreValue& stored, float value) {
-    // Bits, not ==: -0.0 differs from 0.0 and NaN equals itself.
-    const float* f = std::get_if<float>(&stored);
-    return f && std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(value);
-  }
-  static bool sameValue(const StoreValue& stored, const std::string& value) {
-    const std::string* s = std::get_if<std::string>(&stored);
-    return s && *s == value;
+    if (values.set(key, std::forward<T>(value))) noteChange();
   }
 };
 
@@ -221,10 +181,7 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& saveDir, std::st
 
 std::unique_ptr<Store> Store::inMemory() { return std::unique_ptr<Store>(new Store(std::make_unique<Impl>())); }
 
-const StoreValue* Store::find(const std::string& key) const {
-  auto it = impl_->values.find(key);
-  return it == impl_->values.end() ? nullptr : &it->second;
-}
+const StoreValue* Store::find(const std::string& key) const { return impl_->values.find(key); }
 
 int Store::getInt(const std::string& key, int defaultValue) const {
   const StoreValue* v = find(key);
@@ -257,12 +214,12 @@ void Store::setFloat(const std::string& key, float value) { impl_->set(key, valu
 void Store::setString(const std::string& key, const std::string& value) { impl_->set(key, value); }
 
 void Store::deleteKey(const std::string& key) {
-  if (impl_->values.erase(key) > 0) impl_->markDirty(key);
+  if (impl_->values.erase(key)) impl_->noteChange();
 }
 
 void Store::deleteAll() {
-  for (const auto& entry : impl_->values) impl_->markDirty(entry.first);
-  impl_->values.clear();
+  if (!impl_->values.sorted().empty()) impl_->noteChange();
+  impl_->values.eraseAll();
 }
 
 bool Store::flush() { return impl_->flush(); }
@@ -271,7 +228,7 @@ void Store::tick(double nowSeconds) {
   Impl& s = *impl_;
   s.ticked = true;
   s.lastTick = nowSeconds;
-  if (s.dirty.empty()) {
+  if (!s.values.anyDirty()) {
     s.pendingSince.reset();
     s.flushRequested = false;
     return;
@@ -285,8 +242,8 @@ void Store::tick(double nowSeconds) {
 
 void Store::requestFlush() { impl_->flushRequested = true; }
 
-std::size_t Store::unflushedCount() const { return impl_->dirty.size(); }
-const std::map<std::string, StoreValue>& Store::all() const { return impl_->values; }
+std::size_t Store::unflushedCount() const { return impl_->values.dirtyCount(); }
+const std::map<std::string, StoreValue>& Store::all() const { return impl_->values.sorted(); }
 const std::filesystem::path& Store::filePath() const { return impl_->file; }
 
 }  // namespace eng
