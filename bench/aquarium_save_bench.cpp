@@ -12,10 +12,13 @@
 #include "aquarium/fish_producer.h"
 #include "aquarium/fish_properties.h"
 #include "bench/aquarium_scenario.h"
+#include "bench/bench_support.h"
 #include "engine/object.h"
 #include "engine/world.h"
 
 namespace {
+using benchsupport::RawWriter;
+using benchsupport::secondsSince;
 
 using namespace aquariumbench;
 using Rows = std::map<std::string, eng::StoreValue>;
@@ -24,51 +27,7 @@ constexpr int kDecorations = 50;
 
 // The same rows written by hand: one transaction, one prepared INSERT OR REPLACE into a
 // table like the store's, with its pragmas.
-class RawWriter {
- public:
-  explicit RawWriter(const fs::path& file) {
-    sqlite3_open(file.c_str(), &db_);
-    sqlite3_exec(db_,
-                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                 "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
-                 " WITHOUT ROWID;",
-                 nullptr, nullptr, nullptr);
-    sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1, &insert_,
-                       nullptr);
-  }
-  ~RawWriter() {
-    sqlite3_finalize(insert_);
-    sqlite3_close(db_);
-  }
-  void write(const Rows& rows) {
-    sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    for (const auto& [k, v] : rows) {
-      sqlite3_bind_text(insert_, 1, k.data(), static_cast<int>(k.size()), SQLITE_STATIC);
-      if (const int* i = std::get_if<int>(&v)) {
-        sqlite3_bind_int(insert_, 2, 0);
-        sqlite3_bind_int(insert_, 3, *i);
-      } else if (const float* f = std::get_if<float>(&v)) {
-        sqlite3_bind_int(insert_, 2, 1);
-        sqlite3_bind_int64(insert_, 3, std::bit_cast<std::uint32_t>(*f));
-      } else {
-        const std::string& s = std::get<std::string>(v);
-        sqlite3_bind_int(insert_, 2, 2);
-        sqlite3_bind_text(insert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-      }
-      sqlite3_step(insert_);
-      sqlite3_reset(insert_);
-    }
-    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-  }
 
- private:
-  sqlite3* db_ = nullptr;
-  sqlite3_stmt* insert_ = nullptr;
-};
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 std::map<std::string, long long> fileStamps(const fs::path& dir) {
   std::map<std::string, long long> stamps;

@@ -14,25 +14,14 @@
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/store.h"
+#include "bench/bench_support.h"
 
 namespace aquariumbench {
 
 namespace fs = std::filesystem;
 inline constexpr std::int64_t kStartMicros = 1'740'823'200'000'000;  // 2025-03-01 10:00 UTC
+using benchsupport::ScratchDir;
 
-class ScratchDir {
- public:
-  explicit ScratchDir(const std::string& name)
-      : path_(fs::temp_directory_path() / ("gf-bench-aquarium-" + name + "-" + std::to_string(::getpid()))) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~ScratchDir() { fs::remove_all(path_); }
-  [[nodiscard]] const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 // `fish` living adults saved an hour ago: types 1..36 in turn, fed an hour before the
 // save, spread over the tank; no first-launch set-up, supply clocks running.

@@ -18,8 +18,12 @@
 #include "core/timestamp.h"
 #include "engine/log.h"
 #include "engine/store.h"
+#include "bench/bench_support.h"
 
 namespace {
+using benchsupport::RawWriter;
+using benchsupport::ScratchDir;
+using benchsupport::secondsSince;
 
 namespace fs = std::filesystem;
 namespace key = gf::key;
@@ -31,19 +35,6 @@ constexpr int kDecorations = 50;
 constexpr int kOtherKeys = 50;  // wallet, supplies, counters: 1,500 keys in all
 constexpr std::int64_t kNowMicros = 1'700'000'000'000'000;
 
-class ScratchDir {
- public:
-  explicit ScratchDir(const std::string& name)
-      : path_(fs::temp_directory_path() / ("gf-bench-" + name + "-" + std::to_string(::getpid()))) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~ScratchDir() { fs::remove_all(path_); }
-  [[nodiscard]] const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 // The save of a full tank: 100 fish records of 13 keys, 50 decorations of 3 keys and
 // 50 other keys. `generation` changes every value, so each generation is all-new.
@@ -96,51 +87,7 @@ std::unique_ptr<Store> openStore(const fs::path& dir) {
 
 // The same rows written by hand: one transaction, one prepared INSERT OR REPLACE, the
 // store's table and pragmas, rows in key order.
-class RawWriter {
- public:
-  explicit RawWriter(const fs::path& file) {
-    sqlite3_open(file.c_str(), &db_);
-    sqlite3_exec(db_,
-                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                 "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
-                 " WITHOUT ROWID;",
-                 nullptr, nullptr, nullptr);
-    sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1, &insert_,
-                       nullptr);
-  }
-  ~RawWriter() {
-    sqlite3_finalize(insert_);
-    sqlite3_close(db_);
-  }
-  void write(const std::map<std::string, StoreValue>& rows) {
-    sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    for (const auto& [k, v] : rows) {
-      sqlite3_bind_text(insert_, 1, k.data(), static_cast<int>(k.size()), SQLITE_STATIC);
-      if (const int* i = std::get_if<int>(&v)) {
-        sqlite3_bind_int(insert_, 2, 0);
-        sqlite3_bind_int(insert_, 3, *i);
-      } else if (const float* f = std::get_if<float>(&v)) {
-        sqlite3_bind_int(insert_, 2, 1);
-        sqlite3_bind_int64(insert_, 3, std::bit_cast<std::uint32_t>(*f));
-      } else {
-        const std::string& s = std::get<std::string>(v);
-        sqlite3_bind_int(insert_, 2, 2);
-        sqlite3_bind_text(insert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-      }
-      sqlite3_step(insert_);
-      sqlite3_reset(insert_);
-    }
-    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-  }
 
- private:
-  sqlite3* db_ = nullptr;
-  sqlite3_stmt* insert_ = nullptr;
-};
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // Flush of a full tank with every value changed, and in the same iteration the raw
 // transaction with the same rows; the reported time is the flush, the counters
