@@ -28,8 +28,8 @@ constexpr eng::Vec2 kScreen{1080, 1920};
 constexpr eng::Vec2 kTankSize{3240, 1920};    // the wide background, three screens
 constexpr eng::Vec2 kFishTapSize{220, 140};   // a fish's own image: its tap area
 constexpr eng::Vec3 kTemplatePosition{0, 83, 0};
-constexpr eng::Vec3 kSwimMin{-1500, -420, 0};  // the template's wander box ("full" fish)
-constexpr eng::Vec3 kSwimMax{1500, 319, 0};
+constexpr eng::Vec3 kSwimMin = kFishSwimMin;
+constexpr eng::Vec3 kSwimMax = kFishSwimMax;
 
 eng::GameObject* text(eng::World& w, const char* name, eng::GameObject* parent, eng::Vec3 at, float size) {
   eng::GameObject* o = w.create(name, parent);

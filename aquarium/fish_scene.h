@@ -3,12 +3,19 @@
 // buildFishSceneParts so the HUD, messages, hints, shop, inventory and panels add theirs.
 #pragma once
 #include "engine/handle.h"
+#include "engine/math.h"
 
 namespace eng {
 class World;
 }
 
 namespace gf {
+
+// The fish template's wander box ("full" fish; the smaller sizes narrow y). A little
+// wider than the screen, so fish drift in and out of view at a calm pace instead of
+// racing across the three-screen tank; the view can still be dragged or follow a fish.
+inline constexpr eng::Vec3 kFishSwimMin{-900, -420, 0};
+inline constexpr eng::Vec3 kFishSwimMax{900, 319, 0};
 
 struct FishScene {
   eng::ObjRef canvas;         // "Canvas": screen canvas for the HUD and panels

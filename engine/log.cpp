@@ -2,6 +2,7 @@
 #include "engine/log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace eng {
@@ -13,7 +14,13 @@ struct LogState {
   bool debug = false;
 };
 LogState& state() {
-  static LogState s;
+  // GLIMMERFIN_DEBUG=1 in the environment turns debug lines on from the start.
+  static LogState s = [] {
+    LogState init;
+    const char* env = std::getenv("GLIMMERFIN_DEBUG");
+    init.debug = env && *env && *env != '0';
+    return init;
+  }();
   return s;
 }
 const char* levelName(LogLevel level) {

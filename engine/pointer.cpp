@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/draw_list.h"
+#include "engine/log.h"
 #include "engine/world.h"
 
 namespace eng {
@@ -76,6 +77,8 @@ bool World::pointerUp(Vec2 point) {
     GameObject* hit = hitTest(*this, point);
     GameObject* pressed = input_.pressedObject_.get();
     if (hit && hit == pressed) clicked = deliverClick(hit);
+    logDebug("input", "tap at " + std::to_string(point.x) + ", " + std::to_string(point.y) + " on " +
+                          (hit ? hit->path() : std::string("nothing")) + (clicked ? " (used)" : " (unused)"));
   }
   input_.pressedObject_ = {};
   return clicked;

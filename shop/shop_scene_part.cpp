@@ -373,6 +373,8 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   unlockObject->add<FishUnlock>(unlock);
 
   wireOpenClose(world, refs, shopButton, close);
+  // The close button overlaps the tab row's corner: it draws (and takes taps) on top.
+  close->setSiblingIndex(shop->childCount() - 1);
   shop->setActive(false);
 }
 

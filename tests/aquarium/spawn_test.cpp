@@ -1,4 +1,5 @@
 // Making fish: names, looks, the size and layer rotation, drawing order, and the swim.
+#include "aquarium/fish_scene.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -103,7 +104,7 @@ TEST_F(SpawnTest, ANewFishSwimsInThenWandersWithinItsBox) {
   producer().InstFish(1, false, true);
   run(0.1 + 0.1 + 1.5);  // start, turn, swim in; the next move has not begun
   const eng::Vec3 at = fishObject(1).transform().localPosition;
-  EXPECT_NEAR(std::fabs(at.x), 1500 / 1.1f, 0.5f);
+  EXPECT_NEAR(std::fabs(at.x), gf::kFishSwimMax.x / 1.1f, 0.5f);
   EXPECT_NEAR(at.y, 83, 0.5f);
   for (int i = 0; i < 600; ++i) {
     run(0.5);
