@@ -39,12 +39,20 @@ eng::GameObject* text(eng::World& w, const char* name, eng::GameObject* parent, 
   return o;
 }
 
-eng::GameObject* button(eng::World& w, const char* name, eng::GameObject* parent, eng::Vec3 at) {
+// A labelled button of the status panel.
+eng::GameObject* button(eng::World& w, const char* name, eng::GameObject* parent, eng::Vec3 at, const char* sprite,
+                        const char* label) {
   eng::GameObject* o = w.create(name, parent);
   o->transform().localPosition = at;
-  o->transform().size = {220, 110};
-  o->add<eng::Image>()->sprite = std::string("UI/") + name;
+  o->transform().size = {220, 100};
+  o->add<eng::Image>()->sprite = sprite;
   o->add<eng::Button>();
+  eng::GameObject* caption = text(w, "Label", o, {0, 2, 0}, 40);
+  caption->transform().size = {210, 90};
+  auto* t = caption->get<eng::Text>();
+  t->text = label;
+  t->bold = true;
+  t->color = eng::Color::white();
   return o;
 }
 
@@ -55,7 +63,7 @@ eng::GameObject* buildStatusPanel(eng::World& w, eng::GameObject& parent) {
   panel->transform().size = {1000, 560};
   eng::GameObject* bg = w.create("StatusBg", panel);
   bg->transform().size = {1000, 560};
-  bg->add<eng::Image>()->sprite = "UI/status_bg";
+  bg->add<eng::Image>()->sprite = "UI/status_bg_normal";
   text(w, "FishName", panel, {0, 220, 0}, 52)->get<eng::Text>()->bold = true;
   text(w, "FishType", panel, {-300, 150, 0}, 40);
   text(w, "Status", panel, {300, 150, 0}, 40);
@@ -65,18 +73,19 @@ eng::GameObject* buildStatusPanel(eng::World& w, eng::GameObject& parent) {
     eng::GameObject* holder = w.create(std::string(name) + "Holder", panel);
     holder->transform().localPosition = {-180, life ? 60.0f : -20.0f, 0};
     holder->transform().size = {460, 40};
-    holder->add<eng::Image>()->sprite = "UI/bar_bg";
+    holder->add<eng::Image>()->sprite = "UI/bar_back";
+    text(w, "Caption", holder, {-300, 0, 0}, 34)->get<eng::Text>()->text = life ? "Life" : "Food";
     eng::GameObject* bar = w.create(name, holder);
     bar->transform().size = {440, 28};
     auto* img = bar->add<eng::Image>();
-    img->sprite = life ? "UI/bar_life" : "UI/bar_feed";
+    img->sprite = life ? "UI/bar_fill_life" : "UI/bar_fill_feed";
     img->fillMethod = eng::FillMethod::Horizontal;
   }
-  button(w, "sellBtn", panel, {-360, -180, 0});
-  button(w, "cureBtn", panel, {-120, -180, 0});
-  button(w, "fungal", panel, {120, -180, 0});
-  button(w, "deleteBtn", panel, {-360, -180, 0});
-  button(w, "retriveBtn", panel, {360, -180, 0});
+  button(w, "sellBtn", panel, {-360, -180, 0}, "UI/button_green", "Sell");
+  button(w, "cureBtn", panel, {-120, -180, 0}, "UI/button_blue", "Cure");
+  button(w, "fungal", panel, {120, -180, 0}, "UI/button", "Clean");
+  button(w, "deleteBtn", panel, {-360, -180, 0}, "UI/button_red", "Remove");
+  button(w, "retriveBtn", panel, {360, -180, 0}, "UI/button_green", "Revive");
   panel->setActive(false);
   return panel;
 }

@@ -15,7 +15,11 @@ bool TankPan::OnPointerDown(eng::Vec2 world) {
   return true;
 }
 
-void TankPan::OnDrag(eng::Vec2 world) { PanBy(startX_ + (world.x - pressX_) - transform().localPosition.x); }
+void TankPan::OnDrag(eng::Vec2 world) {
+  // A tap that wobbles a little is still a tap: it neither pans nor ends a follow.
+  if (!this->world().input().dragging()) return;
+  PanBy(startX_ + (world.x - pressX_) - transform().localPosition.x);
+}
 
 void stopFollowingFish(eng::World& world) {
   auto& selection = world.context<FishSelection>();

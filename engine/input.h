@@ -26,6 +26,8 @@ class Input {
   // Pointer position in world units (the 1080x1920 canvas, origin at the centre, y up).
   [[nodiscard]] Vec2 pointer() const { return pointer_; }
   [[nodiscard]] bool pointerHeld() const { return pointerHeld_; }
+  // The held pointer has moved far enough from where it went down to be a drag, not a tap.
+  [[nodiscard]] bool dragging() const { return dragging_; }
 
   // Called by World::step after the frame.
   void endFrame() { pressed_.clear(); backUsed_ = false; }

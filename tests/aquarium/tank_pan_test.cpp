@@ -25,6 +25,9 @@ TEST_F(TankPanTest, DragPansWithinLimitsAndStopsTheFollow) {
   fish->get<gf::FishPropertiesTembry>()->ShowDeatils();
   ASSERT_TRUE(fish->get<gf::FishAnim>()->isBgMove);
 
+  // A still tap on the background neither pans nor ends the follow.
+  w.tapAt({-200, -600});
+  EXPECT_TRUE(fish->get<gf::FishAnim>()->isBgMove);
   const float x0 = bg->transform().localPosition.x;
   w.pointerDown({-200, 0});
   w.pointerMove({100, 0});
