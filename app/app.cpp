@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <sstream>
 
 #include "app/audio.h"
 #include "app/demo_scene.h"
@@ -22,6 +23,7 @@
 #include "app/text_renderer.h"
 #include "app/textures.h"
 #include "core/game.h"
+#include "core/scripted_input.h"
 #include "core/save_folder.h"
 #include "engine/clock.h"
 #include "engine/log.h"
@@ -66,6 +68,7 @@ struct App::Parts {
   bool vsync = false;
   bool done = false;
   bool shotTaken = false;
+  std::size_t nextStep = 0;  // the next --do step
   bool audioPaused = false;
   int exitStatus = 0;
   Clock::time_point runStart;
@@ -165,8 +168,27 @@ void App::update(float dt) {
     p.audio->setPaused(p.audioPaused);
   }
   if (p.input.paused()) return;
+  runScriptedSteps(p);
   p.game->frame(dt);
   p.audio->update(p.game->world());
+}
+
+void App::runScriptedSteps(Parts& p) {
+  const double elapsed = std::chrono::duration<double>(Clock::now() - p.runStart).count();
+  while (p.nextStep < p.options.steps.size() && p.options.steps[p.nextStep].at <= elapsed) {
+    const std::string& command = p.options.steps[p.nextStep++].command;
+    std::istringstream words(command);
+    std::string verb, path, op, arg;
+    words >> verb >> path >> op;
+    std::getline(words >> std::ws, arg);
+    std::string why;
+    const bool ok = verb == "tap" ? gf::tapByPath(p.game->world(), path, nullptr, &why)
+                                  : gf::callByPath(p.game->world(), path, op, arg, &why);
+    if (ok)
+      eng::logInfo("app", "--do " + command);
+    else
+      eng::logError("app", "--do " + command + ": " + why);
+  }
 }
 
 void App::draw() {

@@ -28,6 +28,7 @@ class App {
   App() = default;
   void update(float dt);
   void draw();
+  static void runScriptedSteps(Parts& p);
   void report() const;
   std::unique_ptr<Parts> p_;
 };

@@ -13,6 +13,8 @@ const char* const kUsage =
     "  --window WxH          window size in points (default 540x960)\n"
     "  --screenshot FILE     write a PNG of the rendered frame, then quit normally\n"
     "  --after SECONDS       when to take the screenshot (default 2)\n"
+    "  --do \"S tap PATH\"     at S seconds, tap the control at PATH (as glimmerfin-sim's tap);\n"
+    "  --do \"S call PATH OP [ARG]\"  or run an operation; repeatable, for tests and screenshots\n"
     "  --frames N            run N frames, print median and p99 frame times, then quit\n"
     "  --seed N              random seed (default: a fresh one)\n"
     "  --headless            hidden window on the software renderer (for Xvfb)\n"
@@ -62,7 +64,8 @@ bool parseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
     } else if (a == "--demo") {
       out.demo = true;
     } else if (!hasValue && (a == "--save-dir" || a == "--window" || a == "--screenshot" || a == "--after" ||
-                             a == "--frames" || a == "--seed" || a == "--scene" || a == "--asset-dir")) {
+                             a == "--frames" || a == "--seed" || a == "--scene" || a == "--asset-dir" ||
+                             a == "--do")) {
       return fail(a + " needs a value");
     } else if (a == "--save-dir") {
       out.saveDir = value();
@@ -86,6 +89,16 @@ bool parseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
       out.seed = seed;
     } else if (a == "--scene") {
       out.scene = value();
+    } else if (a == "--do") {
+      const std::string& step = value();
+      const auto space = step.find(' ');
+      ScriptedStep parsed;
+      if (space == std::string::npos || !parseSeconds(step.substr(0, space), parsed.at))
+        return fail("--do takes \"SECONDS tap PATH\" or \"SECONDS call PATH OPERATION [ARG]\"");
+      parsed.command = step.substr(space + 1);
+      if (parsed.command.rfind("tap ", 0) != 0 && parsed.command.rfind("call ", 0) != 0)
+        return fail("--do: the command must be tap or call, not " + parsed.command);
+      out.steps.push_back(parsed);
     } else {
       return fail("unknown option " + a);
     }

@@ -8,6 +8,13 @@
 
 namespace app {
 
+// A scripted press at a moment of the run: "3 tap Canvas/HUD/ShopButton" or
+// "4.5 call Tank/BgForMovement/SuppliesBackup FeedFishes" (the runner's tap and call).
+struct ScriptedStep {
+  double at = 0;        // seconds after the start
+  std::string command;  // "tap PATH" or "call PATH OPERATION [ARG]"
+};
+
 struct AppOptions {
   std::filesystem::path saveDir;   // empty: the default save folder
   int windowWidth = 540;           // window size in points
@@ -21,6 +28,7 @@ struct AppOptions {
   bool demo = false;               // the frontend's own demo tank instead of the game's start
   std::string scene;               // empty: the normal start (the splash)
   std::filesystem::path assetDir;  // empty: the build's asset folder
+  std::vector<ScriptedStep> steps;  // --do, in the order given
   bool help = false;
 };
 

@@ -71,12 +71,14 @@ eng::GameObject* buildStatusPanel(eng::World& w, eng::GameObject& parent) {
   for (const char* name : {"LifeBar", "FeedBar"}) {
     const bool life = std::string(name) == "LifeBar";
     eng::GameObject* holder = w.create(std::string(name) + "Holder", panel);
-    holder->transform().localPosition = {-180, life ? 60.0f : -20.0f, 0};
-    holder->transform().size = {460, 40};
+    holder->transform().localPosition = {20, life ? 60.0f : -20.0f, 0};
+    holder->transform().size = {420, 40};
     holder->add<eng::Image>()->sprite = "UI/bar_back";
-    text(w, "Caption", holder, {-300, 0, 0}, 34)->get<eng::Text>()->text = life ? "Life" : "Food";
+    eng::GameObject* caption = text(w, "Caption", holder, {-280, 0, 0}, 34);
+    caption->transform().size = {130, 48};
+    caption->get<eng::Text>()->text = life ? "Life" : "Food";
     eng::GameObject* bar = w.create(name, holder);
-    bar->transform().size = {440, 28};
+    bar->transform().size = {400, 28};
     auto* img = bar->add<eng::Image>();
     img->sprite = life ? "UI/bar_fill_life" : "UI/bar_fill_feed";
     img->fillMethod = eng::FillMethod::Horizontal;
@@ -139,7 +141,7 @@ eng::GameObject* buildFishTemplate(eng::World& w, eng::GameObject& parent, const
   f->LifeBar = imageRef("LifeBarHolder/LifeBar");
   f->FeedBar = imageRef("FeedBarHolder/FeedBar");
   f->SpriteForDeadBg = "UI/status_bg_dead";
-  f->NrmlSpriteBg = "UI/status_bg";
+  f->NrmlSpriteBg = "UI/status_bg_normal";
   f->SellPriceText = textRef("SellPriceText");
   f->FishName = textRef("FishName");
   f->FishType = textRef("FishType");

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "core/scripted_input.h"
 #include "engine/log.h"
 #include "sim/store_dump.h"
 #include "sim/tree_dump.h"
@@ -252,56 +253,16 @@ Outcome Runner::runLine(const std::string& rawLine, int n) {
     if (!game_) return error(n, cmd + ": no game is running");
     auto a = splitWords(rest, cmd == "call" ? 3 : 1);
     if (a.empty()) return error(n, cmd + ": expected a PATH");
-    eng::World& w = game_->world();
-    eng::GameObject* target = w.find(a[0]);
-    if (!target) return error(n, cmd + ": no object at " + a[0]);
+    std::string why;
     if (cmd == "tap") {
-      if (!target->activeInHierarchy()) return error(n, "tap: " + a[0] + " is not shown");
-      if (!w.tapObject(*target)) eng::logInfo("sim", "tap on " + a[0] + " did nothing");
-      w.flushDeferred();
+      bool used = false;
+      if (!tapByPath(game_->world(), a[0], &used, &why)) return error(n, "tap: " + why);
+      if (!used) eng::logInfo("sim", "tap on " + a[0] + " did nothing");
       return Outcome::Ok;
     }
     if (a.size() < 2) return error(n, "call: expected PATH OPERATION [ARG]");
-    const std::string& op = a[1];
-    const std::string arg = a.size() > 2 ? a[2] : std::string{};
-    eng::Component* comp = nullptr;
-    const eng::OpEntry* entry = nullptr;
-    for (const auto& c : target->components()) {
-      if (c->destroyed()) continue;
-      if (auto* e = c->ops().find(op)) {
-        comp = c.get();
-        entry = e;
-        break;
-      }
-    }
-    if (!entry) return error(n, "call: " + a[0] + " has no operation " + op);
-    eng::OpArg value;
-    switch (entry->kind) {
-      case eng::ArgKind::None:
-        if (!arg.empty()) return error(n, "call: " + op + " takes no argument");
-        break;
-      case eng::ArgKind::Int: {
-        int v;
-        if (!parseInt(arg, &v)) return error(n, "call: " + op + " takes an int argument");
-        value = v;
-        break;
-      }
-      case eng::ArgKind::Float: {
-        float v;
-        if (!parseFloat(arg, &v)) return error(n, "call: " + op + " takes a float argument");
-        value = v;
-        break;
-      }
-      case eng::ArgKind::Text: value = arg; break;
-      case eng::ArgKind::Object: {
-        eng::GameObject* o = w.find(arg);
-        if (!o) return error(n, "call: " + op + " takes an object path; no object at " + arg);
-        value = o->ref();
-        break;
-      }
-    }
-    entry->call(*comp, value);
-    w.flushDeferred();
+    if (!callByPath(game_->world(), a[0], a[1], a.size() > 2 ? a[2] : std::string{}, &why))
+      return error(n, "call: " + why);
     return Outcome::Ok;
   }
   if (cmd == "get" || cmd == "set" || cmd == "delete" || cmd == "expect" || cmd == "dump") {

@@ -17,7 +17,8 @@ TEST(Options, ParsesEveryFlag) {
   std::string error;
   ASSERT_TRUE(app::parseOptions({"--save-dir", "/tmp/s", "--window", "720x1280", "--screenshot", "a.png", "--after",
                                  "2.5", "--frames", "300", "--seed", "42", "--headless", "--scene", "fishscene",
-                                 "--asset-dir", "/tmp/art"},
+                                 "--asset-dir", "/tmp/art", "--do", "3 tap Canvas/HUD/ShopButton", "--do",
+                                 "4.5 call Tank/BgForMovement/SuppliesBackup FeedFishes"},
                                 o, &error))
       << error;
   EXPECT_EQ(o.saveDir, "/tmp/s");
@@ -31,6 +32,9 @@ TEST(Options, ParsesEveryFlag) {
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.scene, "fishscene");
   EXPECT_EQ(o.assetDir, "/tmp/art");
+  ASSERT_EQ(o.steps.size(), 2u);
+  EXPECT_DOUBLE_EQ(o.steps[1].at, 4.5);
+  EXPECT_EQ(o.steps[1].command, "call Tank/BgForMovement/SuppliesBackup FeedFishes");
 
   app::AppOptions defaults;
   ASSERT_TRUE(app::parseOptions({}, defaults, &error));
@@ -56,6 +60,8 @@ TEST(Options, RejectsBadFlagsWithAMessage) {
       {{"--save-dir"}, "--save-dir needs a value"},
       {{"--fullscreen"}, "unknown option --fullscreen"},
       {{"--demo", "--scene", "map"}, "exclude each other"},
+      {{"--do", "soon tap X"}, "--do takes"},
+      {{"--do", "2 press X"}, "--do: the command must be tap or call"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

@@ -44,6 +44,11 @@ TEST(SpriteNames, EverySceneUsesOnlyGeneratedSprites) {
     ASSERT_TRUE(game) << error;
     ASSERT_TRUE(game->launch(scene));
     for (int i = 0; i < 5; ++i) game->frame(0.1f);
+    // Panels take some pictures only when they open: look at the first fish.
+    if (eng::GameObject* fish = game->world().find("Tank/BgForMovement/fishInstiator/Type1Amnt1")) {
+      game->world().tapObject(*fish);
+      game->frame(0.1f);
+    }
     const auto missing = missingSprites(game->world());
     std::string list;
     for (const auto& m : missing) list += "\n  " + m;
