@@ -4,6 +4,7 @@
 // other modules add their parts through buildFishSceneParts.
 #include "aquarium/fish_scene.h"
 #include "aquarium/tank_pan.h"
+#include "shop/shop_scene_ui.h"
 
 #include <string>
 
@@ -31,28 +32,16 @@ constexpr eng::Vec3 kTemplatePosition{0, 83, 0};
 constexpr eng::Vec3 kSwimMin = kFishSwimMin;
 constexpr eng::Vec3 kSwimMax = kFishSwimMax;
 
+// A line of the status panel: white on the panel's blue, as wide as the panel's middle.
 eng::GameObject* text(eng::World& w, const char* name, eng::GameObject* parent, eng::Vec3 at, float size) {
-  eng::GameObject* o = w.create(name, parent);
-  o->transform().localPosition = at;
-  o->transform().size = {600, size * 1.4f};
-  o->add<eng::Text>()->fontSize = size;
-  return o;
+  return shopui::text(w, name, parent, "", at, {600, size * 1.4f}, size);
 }
 
 // A labelled button of the status panel.
 eng::GameObject* button(eng::World& w, const char* name, eng::GameObject* parent, eng::Vec3 at, const char* sprite,
                         const char* label) {
-  eng::GameObject* o = w.create(name, parent);
-  o->transform().localPosition = at;
-  o->transform().size = {220, 100};
-  o->add<eng::Image>()->sprite = sprite;
-  o->add<eng::Button>();
-  eng::GameObject* caption = text(w, "Label", o, {0, 2, 0}, 40);
-  caption->transform().size = {210, 90};
-  auto* t = caption->get<eng::Text>();
-  t->text = label;
-  t->bold = true;
-  t->color = eng::Color::white();
+  eng::GameObject* o = shopui::button(w, name, parent, sprite, at, {220, 100});
+  shopui::text(w, "Label", o, label, {0, 2, 0}, {210, 90}, 40)->get<eng::Text>()->bold = true;
   return o;
 }
 
