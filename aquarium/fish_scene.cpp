@@ -56,7 +56,8 @@ eng::GameObject* buildStatusPanel(eng::World& w, eng::GameObject& parent) {
   text(w, "FishName", panel, {0, 220, 0}, 52)->get<eng::Text>()->bold = true;
   text(w, "FishType", panel, {-300, 150, 0}, 40);
   text(w, "Status", panel, {300, 150, 0}, 40);
-  text(w, "SellPriceText", panel, {300, -40, 0}, 44);
+  text(w, "SellPriceText", panel, {320, -40, 0}, 44);
+  shopui::image(w, "PriceCoin", panel, "Icons/coin", {250, -40, 0}, {56, 56});
   for (const char* name : {"LifeBar", "FeedBar"}) {
     const bool life = std::string(name) == "LifeBar";
     eng::GameObject* holder = w.create(std::string(name) + "Holder", panel);
