@@ -2,6 +2,9 @@
 // In play it pauses, on the pause menu it resumes, on the continue offer it declines.
 #include "tests/bubbles/flow_fixture.h"
 
+#include <string>
+#include <vector>
+
 #include "core/keys.h"
 #include "engine/input.h"
 
@@ -63,9 +66,15 @@ TEST_F(ShooterBackKey, BeforePlayItLeavesWithoutCost) {
   run("quit");
   run("launch game");
   run("run 0.2s");
+  std::vector<std::string> loaded;
+  world().onSceneLoaded([&loaded](const std::string& name) { loaded.push_back(name); });
   pressBack();
   run("run 2s");
-  EXPECT_EQ(world().activeSceneName(), "Tutorail");
+  ASSERT_FALSE(loaded.empty());
+  EXPECT_EQ(loaded.front(), "Tutorail");
+  // Until the walk-through exists, the tutorial scene marks itself done and passes on.
+  EXPECT_EQ(world().activeSceneName(), "fishscene");
+  EXPECT_EQ(store().getInt("tt"), 1);
 }
 
 }  // namespace
