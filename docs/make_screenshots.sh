@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots with the real game under Xvfb: the first start
-# (docs/screenshot-start.png) and the tank a day after the last session
-# (docs/screenshot-day-later.png), 360x640 each. Builds nothing: build the targets
+# (docs/screenshot-start.png), the tank a day after the last session
+# (docs/screenshot-day-later.png) and a shooter level in play
+# (docs/screenshot-level.png), 360x640 each. Builds nothing: build the targets
 # glimmerfin, glimmerfin-sim and assets first.
 # Usage: docs/make_screenshots.sh [BUILD_DIR]      (default: build)
 #   SHOT_AFTER=SECONDS   how long each run plays before its screenshot (default 6)
@@ -37,10 +38,12 @@ done
 export DISPLAY=":$(head -n1 "$work/display")"
 export SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 
-shoot() {  # save folder, picture
-  "$game" --save-dir "$1" --window 360x640 --seed 1 --headless --screenshot "$2" --after "$after" \
+shoot() {  # save folder, picture, [more game flags]
+  local save=$1 picture=$2
+  shift 2
+  "$game" --save-dir "$save" --window 360x640 --seed 1 --headless --screenshot "$picture" --after "$after" "$@" \
     >"$work/game.log" 2>&1 || { cat "$work/game.log" >&2; exit 1; }
-  echo "make_screenshots: wrote $2"
+  echo "make_screenshots: wrote $picture"
 }
 
 # A new player: the game's normal start on an empty save.
@@ -65,3 +68,10 @@ run 1m
 quit
 SCRIPT
 shoot "$work/day" "$root/docs/screenshot-day-later.png"
+
+# A level in play: past its tips, two shots fired and the next one being aimed.
+after=10
+shoot "$work/level" "$root/docs/screenshot-level.png" --scene game \
+  --do "1.5 tap Canvas/PlayMenu/PlayBtn" --do "5 tap Canvas/TutorialPages/OkBtn" \
+  --do "6 tap Canvas/TutorialMenu/OkBtn" --do "7 call boxCatapult Shoot 62" \
+  --do "8.5 call boxCatapult Shoot 118" --do "9.5 call boxCatapult Aim 84"
