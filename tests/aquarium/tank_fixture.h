@@ -20,6 +20,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/world.h"
+#include "tests/support/run_frames.h"
 #include "tests/support/scratch_save.h"
 
 namespace aquariumtest {
@@ -73,13 +74,7 @@ class TankTest : public ::testing::Test {
     if (runSeconds > 0) run(runSeconds);
   }
   // Game time passes with the app open, in frames of `step` seconds.
-  void run(double seconds, double step = 0.1) {
-    for (double left = seconds; left > 1e-9; left -= step) {
-      const double dt = std::min(step, left);
-      clock_.advanceSeconds(dt);
-      game_->frame(static_cast<float>(dt));
-    }
-  }
+  void run(double seconds, double step = 0.1) { testsupport::runFrames(*game_, clock_, seconds, step); }
   void quit() {
     game_->quit();
     game_.reset();

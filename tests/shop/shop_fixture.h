@@ -23,6 +23,7 @@
 #include "engine/store.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "tests/support/run_frames.h"
 #include "tests/support/scratch_save.h"
 
 namespace shoptest {
@@ -85,13 +86,7 @@ class ShopGameTest : public ::testing::Test {
     ASSERT_TRUE(game_->launch(gf::kFishScene));
     run(0.3);
   }
-  void run(double seconds, double step = 0.1) {
-    for (double left = seconds; left > 1e-9; left -= step) {
-      const double dt = std::min(step, left);
-      clock_.advanceSeconds(dt);
-      game_->frame(static_cast<float>(dt));
-    }
-  }
+  void run(double seconds, double step = 0.1) { testsupport::runFrames(*game_, clock_, seconds, step); }
   void quit() {
     game_->quit();
     game_.reset();
