@@ -1,4 +1,5 @@
-// The splash scene: the title picture and a loading bar, then the aquarium.
+// The splash scene: the title picture (it carries the game's name) and a loading bar,
+// then the aquarium.
 #include "core/modules.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -17,17 +18,7 @@ void buildSplashScene(eng::World& world) {
   bg->transform().size = {1080, 1920};
   auto* bgImage = bg->add<eng::Image>();
   bgImage->sprite = "UI/splash";
-  bgImage->color = eng::Color::rgba8(22, 84, 128);
   bgImage->raycastTarget = false;
-
-  eng::GameObject* title = world.create("Title", canvas);
-  title->transform().localPosition = {0, 420, 0};
-  title->transform().size = {1000, 200};
-  auto* text = title->add<eng::Text>();
-  text->text = "Glimmerfin";
-  text->fontSize = 120;
-  text->bold = true;
-  text->color = eng::Color::white();
 
   eng::GameObject* barBack = world.create("LoadingBack", canvas);
   barBack->transform().localPosition = {0, -700, 0};
