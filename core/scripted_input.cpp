@@ -7,21 +7,17 @@
 #include "engine/world.h"
 
 namespace gf {
-namespace {
-
-bool parseInt(const std::string& s, int* out) {
+bool parseIntArg(const std::string& s, int* out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), *out);
   return ec == std::errc() && p == s.data() + s.size();
 }
 
-bool parseFloat(const std::string& s, float* out) {
+bool parseFloatArg(const std::string& s, float* out) {
   if (s.empty()) return false;
   char* end = nullptr;
   *out = std::strtof(s.c_str(), &end);
   return end == s.c_str() + s.size();
 }
-
-}  // namespace
 
 bool tapByPath(eng::World& world, const std::string& path, bool* used, std::string* error) {
   eng::GameObject* target = world.find(path);
@@ -70,7 +66,7 @@ bool callByPath(eng::World& world, const std::string& path, const std::string& o
       break;
     case eng::ArgKind::Int: {
       int v;
-      if (!parseInt(arg, &v)) {
+      if (!parseIntArg(arg, &v)) {
         *error = op + " takes an int argument";
         return false;
       }
@@ -79,7 +75,7 @@ bool callByPath(eng::World& world, const std::string& path, const std::string& o
     }
     case eng::ArgKind::Float: {
       float v;
-      if (!parseFloat(arg, &v)) {
+      if (!parseFloatArg(arg, &v)) {
         *error = op + " takes a float argument";
         return false;
       }

@@ -9,6 +9,10 @@ class World;
 
 namespace gf {
 
+// Whole text as an int / a float; false when anything else is in it (scripts' arguments).
+[[nodiscard]] bool parseIntArg(const std::string& text, int* out);
+[[nodiscard]] bool parseFloatArg(const std::string& text, float* out);
+
 // A tap delivered straight to the object at `path`. False with a message when there is
 // no such object or it is not shown; `used` tells whether a control took the tap.
 [[nodiscard]] bool tapByPath(eng::World& world, const std::string& path, bool* used, std::string* error);

@@ -1,7 +1,6 @@
 // The runner's commands.
 #include "sim/runner.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iomanip>
@@ -69,18 +68,6 @@ std::vector<std::string> splitWords(const std::string& line, std::size_t maxPart
     i = j;
   }
   return parts;
-}
-
-bool parseInt(const std::string& s, int* out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), *out);
-  return ec == std::errc() && p == s.data() + s.size();
-}
-
-bool parseFloat(const std::string& s, float* out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  *out = std::strtof(s.c_str(), &end);
-  return end == s.c_str() + s.size();
 }
 
 bool parseClock(const std::string& date, const std::string& time, std::int64_t* unixMicros) {
@@ -210,7 +197,7 @@ Outcome Runner::runLine(const std::string& rawLine, int n) {
       return error(n, "run: expected a duration such as 90s, 5m, 2.5h or 3d");
     if (a.size() == 2) {
       float f;
-      if (!parseFloat(a[1], &f) || !(f > 0) || f > 60) return error(n, "run: STEP must be seconds above 0, at most 60");
+      if (!parseFloatArg(a[1], &f) || !(f > 0) || f > 60) return error(n, "run: STEP must be seconds above 0, at most 60");
       step = f;
     }
     if (!game_) return error(n, "run: no game is running (launch first)");
@@ -244,7 +231,7 @@ Outcome Runner::runLine(const std::string& rawLine, int n) {
     if (!game_) return error(n, "tapat: no game is running");
     auto a = splitWords(rest, 0);
     float x, y;
-    if (a.size() != 2 || !parseFloat(a[0], &x) || !parseFloat(a[1], &y)) return error(n, "tapat: expected X Y");
+    if (a.size() != 2 || !parseFloatArg(a[0], &x) || !parseFloatArg(a[1], &y)) return error(n, "tapat: expected X Y");
     if (!game_->world().tapAt({x, y})) eng::logInfo("sim", "tap at " + a[0] + " " + a[1] + " did nothing");
     game_->world().flushDeferred();
     return Outcome::Ok;
@@ -291,11 +278,11 @@ Outcome Runner::runLine(const std::string& rawLine, int n) {
       const std::string value = a.size() > 2 ? a[2] : std::string{};
       if (kind == "int") {
         int v;
-        if (!parseInt(value, &v)) return error(n, "set: " + value + " is not an int");
+        if (!parseIntArg(value, &v)) return error(n, "set: " + value + " is not an int");
         s->setInt(key, v);
       } else if (kind == "float") {
         float v;
-        if (!parseFloat(value, &v)) return error(n, "set: " + value + " is not a float");
+        if (!parseFloatArg(value, &v)) return error(n, "set: " + value + " is not a float");
         s->setFloat(key, v);
       } else if (kind == "text") {
         s->setString(key, value);
@@ -312,10 +299,10 @@ Outcome Runner::runLine(const std::string& rawLine, int n) {
         same = false;
       } else if (auto* i = std::get_if<int>(v)) {
         int e;
-        same = parseInt(expected, &e) && e == *i;
+        same = parseIntArg(expected, &e) && e == *i;
       } else if (auto* f = std::get_if<float>(v)) {
         float e;
-        same = parseFloat(expected, &e) && (std::fabs(e - *f) <= 0.001f || (std::isnan(e) && std::isnan(*f)));
+        same = parseFloatArg(expected, &e) && (std::fabs(e - *f) <= 0.001f || (std::isnan(e) && std::isnan(*f)));
       } else {
         same = std::get<std::string>(*v) == expected;
       }
