@@ -5,6 +5,7 @@
 #include "aquarium/supply_state.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/random.h"
 #include "engine/world.h"
 
 namespace gf {

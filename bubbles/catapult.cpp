@@ -15,9 +15,11 @@
 #include "bubbles/shooter_sounds.h"
 #include "bubbles/shooter_status.h"
 #include "bubbles/view_space.h"
+#include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 

@@ -3,6 +3,7 @@
 
 #include "bubbles/ball_behaviour.h"
 #include "engine/object.h"
+#include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 

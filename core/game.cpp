@@ -6,6 +6,8 @@
 #include "core/content.h"
 #include "core/modules.h"
 #include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/sprites.h"
 
 namespace gf {
 namespace {

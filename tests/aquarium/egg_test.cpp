@@ -9,6 +9,7 @@
 #include "core/content.h"
 #include "core/modules.h"
 #include "engine/random.h"
+#include "engine/scene.h"
 #include "engine/tween.h"
 #include "tests/aquarium/egg_fixture.h"
 

@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/sprites.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 
