@@ -81,6 +81,10 @@ class FishProducter : public eng::ComponentT<FishProducter> {
   void GetBackup();
   // The save: every fish record, decoration transforms, "FishNumber", the supply state.
   void StoreToDb();
+  // The save after an action that changed the tank or paid for it (a purchase, sale,
+  // deletion, revival or hatch): StoreToDb, then a flush at the next frame, so a crash
+  // right after keeps the action whole with what it paid.
+  void saveNow();
 
   // By-name wrappers (buttons, the runner): an adult / a baby of the given type.
   void InstFishAdult(int value) { (void)InstFish(value, false, false); }

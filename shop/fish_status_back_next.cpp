@@ -36,7 +36,7 @@ void removeFishNow(eng::GameObject& fish) {
 
 void saveTank(eng::ObjRef container) {
   eng::GameObject* c = container.get();
-  if (auto* producer = c ? c->get<FishProducter>() : nullptr) producer->StoreToDb();
+  if (auto* producer = c ? c->get<FishProducter>() : nullptr) producer->saveNow();
 }
 
 void FishStatusBackNext::registerOps(eng::OpBuilder<FishStatusBackNext>& b) {
