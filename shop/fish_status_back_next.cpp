@@ -147,6 +147,7 @@ void FishStatusBackNext::Close() {
 void FishStatusBackNext::CloseSound() { playSound(world(), "popClose"); }
 
 void FishStatusBackNext::Sale() {
+  if (!tankReady(world(), "a sale")) return;
   FishPropertiesTembry* fish = selectedFish();
   if (!fish || fish->isDead || fish->isBaby) {
     playSound(world(), "unAbleToSell");
@@ -160,6 +161,7 @@ void FishStatusBackNext::Delete() { removeSelected(true); }
 void FishStatusBackNext::Delete1() { removeSelected(false); }
 
 void FishStatusBackNext::removeSelected(bool deleteSound) {
+  if (!tankReady(world(), "removing a fish")) return;
   const int n = containerChildren();
   if (n < 2) {
     Close();
