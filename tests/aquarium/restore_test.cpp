@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "aquarium/fish_anim.h"
-#include "aquarium/supply_state.h"
+#include "core/supply_state.h"
 #include "engine/store.h"
 #include "engine/ui.h"
 #include "tests/aquarium/tank_fixture.h"
