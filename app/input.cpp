@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "engine/log.h"
+#include "engine/world.h"
 
 namespace app {
 namespace {

@@ -13,7 +13,6 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
-#include "engine/world.h"
 
 namespace gf {
 namespace {
@@ -44,11 +43,11 @@ class KeyBuffer {
 }  // namespace
 
 void FishProducter::StoreToDb() {
-  eng::Store& s = world().store();
+  eng::Store& s = store();
   KeyBuffer k;
-  const bool restored = world().context<FishProducerState>().restored;
+  const bool restored = context<FishProducerState>().restored;
   if (restored) {
-    s.setString(key::dateopen, timestampNow(world().wallClock()));
+    s.setString(key::dateopen, timestampNow(wallClock()));
     const int children = gameObject().childCount();
     for (int i = kFirstFishChild; i < children; ++i) {
       eng::GameObject* fish = gameObject().child(i);
@@ -95,7 +94,7 @@ void FishProducter::StoreToDb() {
 
 void FishProducter::saveNow() {
   StoreToDb();
-  world().store().requestFlush();
+  store().requestFlush();
 }
 
 }  // namespace gf

@@ -5,6 +5,7 @@
 #include "core/content.h"
 #include "core/first_launch_hook.h"
 #include "core/game.h"
+#include "engine/world.h"
 
 namespace gf {
 namespace {

@@ -18,7 +18,6 @@
 #include "engine/random.h"
 #include "engine/store.h"
 #include "engine/tween.h"
-#include "engine/world.h"
 #include "progression/hint_queue.h"
 #include "ui/text_counter.h"
 
@@ -79,19 +78,19 @@ eng::GameObject* StaticFuncsComponent::copyEgg(bool rare, const std::string& nam
   }
   eng::GameObject* copy = world().instantiate(*original, parent);
   copy->setName(name);
-  if (auto* e = copy->get<egg>()) e->eggFullLifeTime = world().context<EggTuning>().eggFullLifeTime;
+  if (auto* e = copy->get<egg>()) e->eggFullLifeTime = context<EggTuning>().eggFullLifeTime;
   return copy;
 }
 
 void StaticFuncsComponent::layOutEggs(bool rare) {
-  const EggTuning& tuning = world().context<EggTuning>();
-  const int waiting = waitingEggs(world().store(), rare, tuning.maxWaitingEggs);
+  const EggTuning& tuning = context<EggTuning>();
+  const int waiting = waitingEggs(store(), rare, tuning.maxWaitingEggs);
   const eng::Vec2 xs = rare ? tuning.rareLayoutX : tuning.commonLayoutX;
   for (int j = 0; j < waiting; ++j) {
     eng::GameObject* copy = copyEgg(rare, eggName(rare, j));
     if (!copy) return;
     auto& t = copy->transform();
-    t.localPosition = {world().random().range(xs.x, xs.y), tuning.floorY, t.localPosition.z};
+    t.localPosition = {random().range(xs.x, xs.y), tuning.floorY, t.localPosition.z};
     copy->setActive(true);
   }
 }
@@ -102,7 +101,7 @@ bool StaticFuncsComponent::tankHasRoomForEggs() const {
     eng::logWarn("eggs", "no HUD counters to read the tank's capacity from; the egg is not placed");
     return false;
   }
-  const int reserved = std::max(0, world().store().getInt(key::eggtank));
+  const int reserved = std::max(0, store().getInt(key::eggtank));
   return counter->capacity() >= reserved + counter->fishCount();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/sprites.h"
+#include "engine/world.h"
 
 namespace gf {
 namespace {

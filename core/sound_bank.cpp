@@ -16,10 +16,10 @@ void SoundCaling::Awake() {
   if (!gameObject().get<eng::AudioSource>()) gameObject().add<eng::AudioSource>();
 }
 
-void SoundCaling::Start() { world().context<SoundBankInstance>().bank = eng::CompRef<SoundCaling>(object()); }
+void SoundCaling::Start() { context<SoundBankInstance>().bank = eng::CompRef<SoundCaling>(object()); }
 
 void SoundCaling::OnDestroy() {
-  auto& inst = world().context<SoundBankInstance>();
+  auto& inst = context<SoundBankInstance>();
   if (inst.bank.get() == this) inst.bank = {};
 }
 

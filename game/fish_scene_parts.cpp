@@ -3,7 +3,6 @@
 #include "core/fish_scene.h"
 
 #include "aquarium/static_functions_tembry.h"
-#include "engine/world.h"
 #include "game/modules.h"
 #include "progression/item_tutorials.h"
 #include "shooter/level_entry_part.h"

@@ -52,18 +52,18 @@ void ItemTutorials::OnDestroy() {
 
 bool ItemTutorials::istrue(int hint) const {
   if (hint < 0 || hint >= kItemHintCount) return false;
-  return world().context<ItemHintState>().pending[static_cast<std::size_t>(hint)];
+  return context<ItemHintState>().pending[static_cast<std::size_t>(hint)];
 }
 
 void ItemTutorials::setIstrue(int hint, bool pending) {
   if (hint < 0 || hint >= kItemHintCount) return;
-  world().context<ItemHintState>().pending[static_cast<std::size_t>(hint)] = pending;
+  context<ItemHintState>().pending[static_cast<std::size_t>(hint)] = pending;
 }
 
 void ItemTutorials::CheckStatus(float delay) { StartCoroutine(Check(delay)); }
 
 eng::Routine ItemTutorials::Check(float delay) {
-  auto& state = world().context<ItemHintState>();
+  auto& state = context<ItemHintState>();
   for (int n = 0; n < kItemHintCount; ++n) {
     if (state.isblock || dailyRewardReady(world())) co_return;
     const auto i = static_cast<std::size_t>(n);
@@ -75,11 +75,11 @@ eng::Routine ItemTutorials::Check(float delay) {
       continue;
     }
     state.isblock = true;
-    world().context<TakenHint>().hint = n;
+    context<TakenHint>().hint = n;
     co_await eng::wait(delay);
     // No hint over an open message: it waits until the message is closed.
     if (objectShown(fungusObj)) co_await eng::waitUntil([this] { return !objectShown(fungusObj); });
-    world().context<TakenHint>().hint = -1;
+    context<TakenHint>().hint = -1;
     if (eng::GameObject* hint = data[i].obj.get()) {
       hint->setActive(true);
     } else {

@@ -1,4 +1,5 @@
 // Loading and checking the item hints.
+#include "engine/world.h"
 #include "progression/item_tutorials_content.h"
 
 #include "core/content.h"

@@ -10,7 +10,6 @@
 #include "engine/object.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 #include "shooter/catapult.h"
 #include "shooter/effects.h"
 #include "shooter/shooter_level.h"
@@ -106,7 +105,7 @@ bool LampButton::OnPointerClick() {
   }
   if (catapult->applyPower(color, power)) {
     if (ShooterSounds* bank = shooterSounds(world())) bank->PlayPowerUp();
-    world().tweens().punchScale(object(), {0.3f, 0.3f, 0}, 0.4f);
+    tweens().punchScale(object(), {0.3f, 0.3f, 0}, 0.4f);
   }
   return true;
 }
@@ -137,7 +136,7 @@ bool BoosterButton::OnPointerClick() {
   }
   if (level->buyBoost(type)) {
     if (ShooterSounds* bank = shooterSounds(world())) bank->PlayPowerUp();
-    world().tweens().punchScale(object(), {0.3f, 0.3f, 0}, 0.4f);
+    tweens().punchScale(object(), {0.3f, 0.3f, 0}, 0.4f);
   }
   return true;
 }

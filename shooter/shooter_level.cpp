@@ -48,17 +48,17 @@ void ShooterLevel::Awake() {
   levelNumber_ = openLevelNumber(world(), count);
   Level level = levelForPlay(world(), levelNumber_);
   level.number = levelNumber_;
-  const auto high = static_cast<std::uint64_t>(world().random().range(0, 1 << 30));
-  const auto low = static_cast<std::uint64_t>(world().random().range(0, 1 << 30));
+  const auto high = static_cast<std::uint64_t>(random().range(0, 1 << 30));
+  const auto low = static_cast<std::uint64_t>(random().range(0, 1 << 30));
   session_.emplace(std::move(level), SessionDef{(high << 30) ^ low});
-  if (world().hasStore()) {
-    eng::Store& store = world().store();
+  if (hasStore()) {
+    eng::Store& store = this->store();
     store.setInt(gf::key::Won, 0);
     if (store.getInt(gf::key::task) == kQuestTaskCountingMoves) store.setInt(gf::key::amntMove, session_->level().moves);
     coins_ = store.getInt(gf::key::Gems);
     saveNow(store, "level start");
   }
-  world().context<PublishedLevel>().level = eng::CompRef<ShooterLevel>(object());
+  context<PublishedLevel>().level = eng::CompRef<ShooterLevel>(object());
   eng::logInfo("bubbles", "level " + std::to_string(levelNumber_) + " starts: " +
                               std::string(targetName(session_->level().target)) + ", " +
                               std::to_string(session_->moves()) + " moves");
@@ -76,7 +76,7 @@ void ShooterLevel::OnDestroy() {
   // Another scene taking over while the level is lost but not settled still costs it.
   if (lossPending()) spendLife();
   writeBackCoins();
-  auto& published = world().context<PublishedLevel>();
+  auto& published = context<PublishedLevel>();
   if (published.level.get() == this) published.level = {};
 }
 
@@ -106,7 +106,7 @@ bool ShooterLevel::chargeCoins(int price) {
 }
 
 void ShooterLevel::writeBackCoins() {
-  if (world().hasStore()) world().store().setInt(gf::key::Gems, coins_);
+  if (hasStore()) store().setInt(gf::key::Gems, coins_);
 }
 
 bool ShooterLevel::lossPending() const {
@@ -114,9 +114,9 @@ bool ShooterLevel::lossPending() const {
 }
 
 bool ShooterLevel::spendLife() {
-  if (lifeSpent_ || !world().hasStore()) return false;
+  if (lifeSpent_ || !hasStore()) return false;
   lifeSpent_ = true;
-  eng::Store& store = world().store();
+  eng::Store& store = this->store();
   const int lives = store.getInt(gf::key::Lifes);
   if (lives < 1) {
     eng::logInfo("bubbles", "level lost with no life left to spend");
@@ -152,8 +152,8 @@ bool ShooterLevel::acceptContinue() {
     eng::logWarn("bubbles", "no continue offer is open; nothing bought");
     return false;
   }
-  if (!world().hasStore()) return false;
-  eng::Store& store = world().store();
+  if (!hasStore()) return false;
+  eng::Store& store = this->store();
   const int gems = store.getInt(gf::key::coins);
   if (gems < kContinueGems) return false;
   store.setInt(gf::key::coins, gems - kContinueGems);

@@ -36,7 +36,7 @@ void ShooterSounds::Awake() {
     music->volume = kMusicVolume;
     music->Play();
   }
-  world().context<PublishedSounds>().bank = eng::CompRef<ShooterSounds>(object());
+  context<PublishedSounds>().bank = eng::CompRef<ShooterSounds>(object());
 }
 
 void ShooterSounds::setMusicVolume(float volume) {
@@ -45,7 +45,7 @@ void ShooterSounds::setMusicVolume(float volume) {
 }
 
 void ShooterSounds::OnDestroy() {
-  auto& published = world().context<PublishedSounds>();
+  auto& published = context<PublishedSounds>();
   if (published.bank.get() == this) published.bank = {};
 }
 
@@ -61,7 +61,7 @@ void ShooterSounds::Play(const std::string& name) {
 }
 
 void ShooterSounds::PlayPowerUp() {
-  const int n = world().random().range(0, static_cast<int>(std::size(clip::kPowerUps)));
+  const int n = random().range(0, static_cast<int>(std::size(clip::kPowerUps)));
   Play(clip::kPowerUps[n]);
 }
 

@@ -15,10 +15,10 @@ struct PublishedStatus {
 };
 }  // namespace
 
-void ShooterStatus::Awake() { world().context<PublishedStatus>().holder = eng::CompRef<ShooterStatus>(object()); }
+void ShooterStatus::Awake() { context<PublishedStatus>().holder = eng::CompRef<ShooterStatus>(object()); }
 
 void ShooterStatus::OnDestroy() {
-  auto& published = world().context<PublishedStatus>();
+  auto& published = context<PublishedStatus>();
   if (published.holder.get() == this) published.holder = {};
 }
 

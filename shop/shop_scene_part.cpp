@@ -13,7 +13,6 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 #include "shop/buy_object_shop.h"
 #include "shop/fish_unlock.h"
 #include "shop/locker_levler.h"

@@ -35,10 +35,10 @@ void forEachMessage(Panel& p, Fn&& fn) {
 
 }  // namespace
 
-void MsgsPanel::Start() { world().context<MsgsPanelInstance>().panel = eng::CompRef<MsgsPanel>(object()); }
+void MsgsPanel::Start() { context<MsgsPanelInstance>().panel = eng::CompRef<MsgsPanel>(object()); }
 
 void MsgsPanel::OnDestroy() {
-  auto& inst = world().context<MsgsPanelInstance>();
+  auto& inst = context<MsgsPanelInstance>();
   if (inst.panel.get() == this) inst.panel = {};
 }
 
@@ -54,7 +54,7 @@ void MsgsPanel::DeActivePanel(eng::ObjRef message) {
 }
 
 void MsgsPanel::ShopOpen(eng::ObjRef message) {
-  world().context<PanelLayersState>().isfromMsg = true;
+  context<PanelLayersState>().isfromMsg = true;
   playSound(world(), "popClose");
   if (eng::GameObject* shop = shopPanel.get()) {
     if (!world().callOperation(*shop, "Shop")) eng::logWarn("msgs", "the shop panel " + shop->path() + " has no Shop");

@@ -1,4 +1,5 @@
 // Loading and checking the message texts.
+#include "engine/world.h"
 #include "ui/msgs_panel_texts.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 namespace gf {
 
 void SceneSwitch::Start() {
-  if (world().hasStore()) world().store().setInt("sounds", 1);
+  if (hasStore()) store().setInt("sounds", 1);
   Invoke("LoadNext", static_cast<float>(time));
 }
 

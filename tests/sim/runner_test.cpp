@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/world.h"
 #include "sim/runner.h"
 #include "sim/store_dump.h"
 
