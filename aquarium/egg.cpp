@@ -16,6 +16,7 @@
 #include "engine/random.h"
 #include "engine/store.h"
 #include "engine/ui.h"
+#include "engine/world.h"
 #include "progression/hint_queue.h"
 #include "ui/text_counter.h"
 

@@ -1,5 +1,5 @@
 // The egg tuning (hatching time, floor height, where eggs land, the drop), loaded once
-// from content/eggs.json and kept in world.context<EggTuning>().
+// from content/eggs.json and kept in eng::context<EggTuning>(world).
 #pragma once
 #include <filesystem>
 #include <string>

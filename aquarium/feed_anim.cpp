@@ -48,7 +48,7 @@ eng::Routine feedAnim::Drop() {
 
 eng::GameObject* makeFoodDrop(eng::World& world, eng::GameObject* parent, const std::vector<std::string>& imgs,
                               int foodval, int pieces) {
-  world.context<FeedAnimState>().foodval = foodval;
+  eng::context<FeedAnimState>(world).foodval = foodval;
   world.beginBatch();
   eng::GameObject* drop = world.create("FoodDrop", parent);
   drop->add<feedAnim>()->imgs = imgs;

@@ -36,7 +36,7 @@ constexpr SizeStep kSizes[] = {
 }  // namespace
 
 bool tankReady(eng::World& world, std::string_view what) {
-  const auto& state = world.context<FishProducerState>();
+  const auto& state = eng::context<FishProducerState>(world);
   if (!state.awake || state.restored) return true;
   eng::logInfo("aquarium", std::string(what) + " refused: the stored fish are not back in the tank yet; nothing "
                            "charged");

@@ -5,7 +5,7 @@
 #include "core/content.h"
 #include "core/first_launch_hook.h"
 #include "core/game.h"
-#include "engine/world.h"
+#include "engine/context.h"
 
 namespace gf {
 namespace {
@@ -58,8 +58,8 @@ FishTables loadFishTables(const std::filesystem::path& file) {
 }
 
 void installFish(Game& game) {
-  game.world().context<FishTables>() = loadFishTables(game.config().contentDir / kFishContentFile);
-  game.world().context<FirstLaunchHook>() = FirstLaunchHook{&runFirstLaunch, &saveFirstLaunch};
+  eng::context<FishTables>(game.world()) = loadFishTables(game.config().contentDir / kFishContentFile);
+  eng::context<FirstLaunchHook>(game.world()) = FirstLaunchHook{&runFirstLaunch, &saveFirstLaunch};
 }
 
 }  // namespace gf

@@ -1,5 +1,5 @@
 // The per-type fish tables (names, hunger thresholds, life spans, coin output, sell
-// prices), loaded once from content/fish.json and kept in world.context<FishTables>().
+// prices), loaded once from content/fish.json and kept in eng::context<FishTables>(world).
 #pragma once
 #include <filesystem>
 #include <string>

@@ -18,6 +18,7 @@
 #include "engine/random.h"
 #include "engine/store.h"
 #include "engine/tween.h"
+#include "engine/world.h"
 #include "progression/hint_queue.h"
 #include "ui/text_counter.h"
 
@@ -109,11 +110,11 @@ bool StaticFuncsComponent::placeEgg(bool rare) {
   if (!tankReady(world(), "placing an egg")) return false;
   eng::World& w = world();
   eng::Store& store = w.store();
-  const EggTuning& tuning = w.context<EggTuning>();
+  const EggTuning& tuning = eng::context<EggTuning>(w);
   raiseItemHint(w, kEggPlacedHint, key::isegg, kHintDelaySeconds);
   reserveEggSlots(store, eggSlots(rare));
   if (!tankHasRoomForEggs()) return false;
-  const bool magic = w.context<SupplyState>().isMagicExist;
+  const bool magic = eng::context<SupplyState>(w).isMagicExist;
   // A common egg asks for the magic hatch before it is placed, a rare one after: both
   // are placed well within the half second.
   if (magic && !rare) Invoke("InstaHatchEgg", kMagicHatchLeadSeconds);

@@ -71,7 +71,7 @@ void feedClockNotEarlier(FishPropertiesTembry& fish, Timestamp target) {
 
 }  // namespace
 
-SupplyState& supplyState(eng::World& world) { return world.context<SupplyState>(); }
+SupplyState& supplyState(eng::World& world) { return eng::context<SupplyState>(world); }
 
 void StaticFunctionsTembry::registerOps(eng::OpBuilder<StaticFunctionsTembry>& b) {
   b.op("StarterFun", &StaticFunctionsTembry::StarterFun)

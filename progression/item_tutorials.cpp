@@ -5,7 +5,6 @@
 
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/world.h"
 #include "progression/daily_reward.h"
 #include "ui/text_counter.h"
 
@@ -24,26 +23,26 @@ struct TakenHint {
 
 }  // namespace
 
-ItemTutorials* itemTutorials(eng::World& world) { return world.context<ItemTutorialsInstance>().refObj.get(); }
+ItemTutorials* itemTutorials(eng::World& world) { return eng::context<ItemTutorialsInstance>(world).refObj.get(); }
 
 void ItemTutorials::Awake() {
   eng::World& w = world();
-  w.context<ItemTutorialsInstance>().refObj = eng::CompRef<ItemTutorials>(object());
-  w.context<ItemHintState>().checkStatus = [&w](float delay) {
+  eng::context<ItemTutorialsInstance>(w).refObj = eng::CompRef<ItemTutorials>(object());
+  eng::context<ItemHintState>(w).checkStatus = [&w](float delay) {
     if (ItemTutorials* queue = itemTutorials(w)) queue->CheckStatus(delay);
   };
 }
 
 void ItemTutorials::OnDestroy() {
   eng::World& w = world();
-  auto& inst = w.context<ItemTutorialsInstance>();
+  auto& inst = eng::context<ItemTutorialsInstance>(w);
   if (inst.refObj.get() == this) {
     inst.refObj = {};
-    w.context<ItemHintState>().checkStatus = nullptr;
+    eng::context<ItemHintState>(w).checkStatus = nullptr;
   }
-  auto& taken = w.context<TakenHint>();
+  auto& taken = eng::context<TakenHint>(w);
   if (taken.hint >= 0) {
-    auto& state = w.context<ItemHintState>();
+    auto& state = eng::context<ItemHintState>(w);
     state.pending[static_cast<std::size_t>(taken.hint)] = true;
     state.isblock = false;
     taken.hint = -1;

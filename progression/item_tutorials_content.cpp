@@ -1,5 +1,4 @@
 // Loading and checking the item hints.
-#include "engine/world.h"
 #include "progression/item_tutorials_content.h"
 
 #include "core/content.h"
@@ -63,7 +62,7 @@ ItemHintContent parseItemHints(const nlohmann::json& doc, const std::string& fil
 
 void installItemHints(Game& game) {
   const auto file = game.config().contentDir / kItemHintsFile;
-  game.world().context<ItemHintContent>() = parseItemHints(loadJsonFile(file), file.string());
+  eng::context<ItemHintContent>(game.world()) = parseItemHints(loadJsonFile(file), file.string());
 }
 
 }  // namespace gf

@@ -19,7 +19,7 @@ inline constexpr const char* kItemHintsFile = "texts/hints.json";
 inline constexpr std::array<const char*, kItemHintCount> kItemHintKeys = {
     "isdeco", "disead", "instagrow", "isegg", "feds", "isinstaval", "", "issupply", "deadtut", "fungus"};
 
-// world.context<ItemHintContent>() once installed; hints[n] is item hint n.
+// eng::context<ItemHintContent>(world) once installed; hints[n] is item hint n.
 struct ItemHintContent {
   std::array<OneTimeHintDef, kItemHintCount> hints{};
   bool loaded = false;

@@ -194,6 +194,6 @@ void ShooterLevel::request(GameState state) {
   if (ShooterStatus* s = shooterStatus(world())) s->setStatus(state);
 }
 
-ShooterLevel* shooterLevel(eng::World& world) { return world.context<PublishedLevel>().level.get(); }
+ShooterLevel* shooterLevel(eng::World& world) { return eng::context<PublishedLevel>(world).level.get(); }
 
 }  // namespace bub

@@ -71,7 +71,7 @@ int ShooterSounds::playCount(const std::string& name) const {
   return source ? static_cast<int>(source->playSerial()) : 0;
 }
 
-ShooterSounds* shooterSounds(eng::World& world) { return world.context<PublishedSounds>().bank.get(); }
+ShooterSounds* shooterSounds(eng::World& world) { return eng::context<PublishedSounds>(world).bank.get(); }
 
 void playShooterSound(eng::World& world, const std::string& name) {
   if (ShooterSounds* bank = shooterSounds(world)) bank->Play(name);

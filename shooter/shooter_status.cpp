@@ -6,7 +6,6 @@
 
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/world.h"
 
 namespace bub {
 namespace {
@@ -73,7 +72,7 @@ void ShooterStatus::SetStatus(int value) {
   setStatus(*state);
 }
 
-ShooterStatus* shooterStatus(eng::World& world) { return world.context<PublishedStatus>().holder.get(); }
+ShooterStatus* shooterStatus(eng::World& world) { return eng::context<PublishedStatus>(world).holder.get(); }
 
 GameState currentState(eng::World& world) {
   const ShooterStatus* s = shooterStatus(world);

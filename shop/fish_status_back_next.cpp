@@ -24,7 +24,7 @@ int fishSalePrice(int sellPrice, bool bonus) {
 }
 
 bool saleBonusActive(eng::World& world) {
-  const auto& s = world.context<SupplyState>();
+  const auto& s = eng::context<SupplyState>(world);
   return s.InstaValueExist || s.isMagicExist;
 }
 

@@ -37,7 +37,7 @@ int supplyCount(eng::World& world, int n) {
 }
 
 MyItemsObj* myItemsList(eng::World& world) {
-  eng::GameObject* o = world.context<MyItemsInstance>().list.get();
+  eng::GameObject* o = eng::context<MyItemsInstance>(world).list.get();
   return o ? o->get<MyItemsObj>() : nullptr;
 }
 

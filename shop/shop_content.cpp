@@ -3,7 +3,7 @@
 
 #include "core/content.h"
 #include "core/game.h"
-#include "engine/world.h"
+#include "engine/context.h"
 
 namespace gf {
 namespace {
@@ -98,9 +98,9 @@ ShopContent parseShopContent(const nlohmann::json& doc, const std::string& fileN
 
 void installShop(Game& game) {
   const auto file = game.config().contentDir / kShopContentFile;
-  game.world().context<ShopContent>() = parseShopContent(loadJsonFile(file), file.filename().string());
+  eng::context<ShopContent>(game.world()) = parseShopContent(loadJsonFile(file), file.filename().string());
 }
 
-const ShopContent& shopContent(eng::World& world) { return world.context<ShopContent>(); }
+const ShopContent& shopContent(eng::World& world) { return eng::context<ShopContent>(world); }
 
 }  // namespace gf

@@ -96,7 +96,7 @@ void MsgsPanel::visitRefs(const eng::RefVisitor& v) {
   v(shopPanel);
 }
 
-MsgsPanel* msgsPanel(eng::World& world) { return world.context<MsgsPanelInstance>().panel.get(); }
+MsgsPanel* msgsPanel(eng::World& world) { return eng::context<MsgsPanelInstance>(world).panel.get(); }
 
 bool showMessage(eng::World& world, std::string_view name) {
   MsgsPanel* panel = msgsPanel(world);

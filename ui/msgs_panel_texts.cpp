@@ -1,11 +1,11 @@
 // Loading and checking the message texts.
-#include "engine/world.h"
 #include "ui/msgs_panel_texts.h"
 
 #include <algorithm>
 
 #include "core/content.h"
 #include "core/game.h"
+#include "engine/context.h"
 
 namespace gf {
 
@@ -37,7 +37,7 @@ MessageTexts parseMessageTexts(const nlohmann::json& doc, const std::string& fil
 
 void installMessageTexts(Game& game) {
   const auto file = game.config().contentDir / kMessageTextsFile;
-  game.world().context<MessageTexts>() = parseMessageTexts(loadJsonFile(file), file.string());
+  eng::context<MessageTexts>(game.world()) = parseMessageTexts(loadJsonFile(file), file.string());
 }
 
 }  // namespace gf

@@ -12,7 +12,6 @@
 #include "engine/store.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 
 namespace gf {
 namespace {
@@ -40,7 +39,7 @@ bool objectShown(eng::ObjRef object) {
   return o && o->activeInHierarchy();
 }
 
-TextCounter* textCounter(eng::World& world) { return world.context<TextCounterInstance>().counter.get(); }
+TextCounter* textCounter(eng::World& world) { return eng::context<TextCounterInstance>(world).counter.get(); }
 
 void TextCounter::Awake() {
   context<TextCounterInstance>().counter = eng::CompRef<TextCounter>(object());

@@ -184,11 +184,11 @@ TEST_F(WalletTest, AnEmptyOrUnreadableRefillClockStartsAFreshRefill) {
 
 TEST_F(WalletTest, PendingLevelRewardIsCreditedOnceWhenTheCountersWake) {
   open(true);
-  world().context<gf::PendingCoinReward>().coins = 30;
+  eng::context<gf::PendingCoinReward>(world()).coins = 30;
   launch();
   EXPECT_EQ(store().getInt(key::Gems), 80);
   EXPECT_EQ(text(kCoinsText), "80");
-  EXPECT_EQ(world().context<gf::PendingCoinReward>().coins, 0);
+  EXPECT_EQ(eng::context<gf::PendingCoinReward>(world()).coins, 0);
   world().loadScene(gf::kFishScene);  // back from another level: nothing pending
   run(0.3);
   EXPECT_EQ(store().getInt(key::Gems), 80);

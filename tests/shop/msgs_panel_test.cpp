@@ -73,11 +73,11 @@ TEST_F(MsgsPanelTest, TheShopButtonOfAMessageOpensTheShop) {
   auto* shop = shopObj->add<FakeShop>();
   world().endBatch();
   gf::msgsPanel(world())->shopPanel = shopObj->ref();
-  world().context<gf::PanelLayersState>().isfromMsg = false;
+  eng::context<gf::PanelLayersState>(world()).isfromMsg = false;
   gf::showMessage(world(), "capictyFull");
   tap(msg("capictyFull/Shop"));
   EXPECT_EQ(shop->opened, 1);
-  EXPECT_TRUE(world().context<gf::PanelLayersState>().isfromMsg) << "the shop goes in front";
+  EXPECT_TRUE(eng::context<gf::PanelLayersState>(world()).isfromMsg) << "the shop goes in front";
   EXPECT_FALSE(shown(msg("capictyFull")));
   EXPECT_FALSE(dimmed());
   EXPECT_EQ(gf::soundBank(world())->lastPlayed(), "popClose");
