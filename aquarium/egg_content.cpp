@@ -1,6 +1,8 @@
 // Loading and checking the egg tuning.
 #include "aquarium/egg_content.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/content.h"
 #include "core/game.h"
 #include "engine/context.h"

@@ -1,6 +1,8 @@
 // Loading and checking the per-type fish tables.
 #include "aquarium/fish_tables.h"
 
+#include <nlohmann/json.hpp>
+
 #include "aquarium/first_launch.h"
 #include "core/content.h"
 #include "core/first_launch_hook.h"

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 namespace gf {
 
 nlohmann::json loadJsonFile(const std::filesystem::path& file) {

@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "core/content.h"
 #include "engine/log.h"
 #include "engine/scene.h"

@@ -1,6 +1,8 @@
 // Loading and checking the item hints.
 #include "progression/item_tutorials_content.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/content.h"
 #include "core/game.h"
 

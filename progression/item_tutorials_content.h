@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "progression/hint_queue.h"
 #include "progression/one_time_hint.h"

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "core/content.h"
 #include "core/game.h"
 #include "engine/context.h"

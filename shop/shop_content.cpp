@@ -1,6 +1,8 @@
 // Loading and checking the shop's tables.
 #include "shop/shop_content.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/content.h"
 #include "core/game.h"
 #include "engine/context.h"

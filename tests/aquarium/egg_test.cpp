@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "aquarium/egg_content.h"
 #include "core/content.h"
 #include "core/supply_state.h"

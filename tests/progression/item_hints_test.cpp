@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "core/content.h"
 #include "core/sound_bank.h"
 #include "progression/daily_reward.h"

@@ -2,6 +2,8 @@
 // the shop from a message, the runner's paths, and the checks of the message texts.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/content.h"
 #include "core/sound_bank.h"
 #include "tests/aquarium/supplies_fixture.h"
