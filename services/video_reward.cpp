@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/text_counter.h"
+#include "ui/text_counter.h"
 #include "core/wallet.h"
 #include "engine/log.h"
 #include "engine/object.h"
