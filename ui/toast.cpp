@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
