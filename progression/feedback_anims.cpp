@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/random.h"
