@@ -1,7 +1,8 @@
 // The aquarium scene "fishscene", built in code: the tank with its wide background, the
 // fish container, the fish template and figures, the supplies holder, the decoration
-// store, the screen canvas with a placeholder status panel, and the sound bank. The
-// other modules add their parts through buildFishSceneParts.
+// store, the screen canvas with the fish status panel (its texts, bars and buttons; the
+// shop's status panel part wires the buttons), and the sound bank. The other modules
+// add their parts through buildFishSceneParts.
 #include "aquarium/fish_scene.h"
 #include "aquarium/tank_pan.h"
 #include "shop/shop_scene_ui.h"

@@ -1,6 +1,6 @@
 // The game modules' hooks, called by Game in this order: each module loads and checks
 // its content (throwing ContentError) and registers what it needs on the world.
-// Scene builders are listed by build index in scenes.cpp.
+// The scene table (names and build indices) is filled in Game's start-up, core/game.cpp.
 #pragma once
 
 namespace eng {
