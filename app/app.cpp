@@ -239,8 +239,7 @@ int App::run() {
       SDL_Delay(static_cast<Uint32>(kFrameBudgetMs - frameMs));
     }
   }
-  p.game->quit();
-  eng::logInfo("app", "quit; the save is written");
+  (void)p.game->quit();  // logs whether the save reached the disk
   if (p.options.frames > 0) report();
   return p.exitStatus;
 }

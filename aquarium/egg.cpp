@@ -177,7 +177,7 @@ bool egg::hatch(bool save) {
   }
   world().destroy(&gameObject());
   if (save)
-    if (FishProducter* fishes = container()) fishes->StoreToDb();
+    if (FishProducter* fishes = container()) fishes->saveNow();
   return true;
 }
 
@@ -195,7 +195,7 @@ int hatchAllEggs(eng::World& world) {
     if (!fishes) fishes = e->objEgg.get();
   }
   refreshCounters(world);
-  if (hatched > 0 && fishes) fishes->StoreToDb();
+  if (hatched > 0 && fishes) fishes->saveNow();
   return hatched;
 }
 

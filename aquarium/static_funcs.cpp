@@ -6,6 +6,7 @@
 #include "aquarium/egg.h"
 #include "aquarium/egg_content.h"
 #include "aquarium/egg_slots.h"
+#include "aquarium/fish_producer.h"
 #include "aquarium/static_functions_tembry.h"
 #include "aquarium/supply_state.h"
 #include "core/keys.h"
@@ -102,6 +103,7 @@ bool StaticFuncsComponent::tankHasRoomForEggs() const {
 }
 
 bool StaticFuncsComponent::placeEgg(bool rare) {
+  if (!tankReady(world(), "placing an egg")) return false;
   eng::World& w = world();
   eng::Store& store = w.store();
   const EggTuning& tuning = w.context<EggTuning>();

@@ -95,10 +95,15 @@ void Game::focus(bool focused) {
   world_->flushDeferred();
 }
 
-void Game::quit() {
+bool Game::quit() {
   world_->notifyQuit();
   world_->flushDeferred();
-  if (!store_->flush()) eng::logError("game", "the save could not be written at quit");
+  if (!store_->flush()) {
+    eng::logError("game", "quit; the save could not be written (the changes since the last save are lost)");
+    return false;
+  }
+  eng::logInfo("game", "quit; the save is written");
+  return true;
 }
 
 }  // namespace gf

@@ -52,8 +52,9 @@ class Game {
   void pause();
   void resume();
   void focus(bool focused);
-  // The quit notice and the final flush. The game must not be stepped afterwards.
-  void quit();
+  // The quit notice and the final flush, with a log line saying whether the save
+  // reached the disk (true when it did). The game must not be stepped afterwards.
+  bool quit();
 
  private:
   Game() = default;

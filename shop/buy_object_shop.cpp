@@ -124,6 +124,7 @@ void buyObjectShop::commonFinish(int n) {
 
 void buyObjectShop::BuyFish() {
   if (!selectedItem("BuyFish")) return;
+  if (!tankReady(world(), "a fish purchase")) return;
   eng::World& w = world();
   eng::GameObject* container = SendMsg.get();
   FishProducter* producer = container ? container->get<FishProducter>() : nullptr;
@@ -161,6 +162,7 @@ void buyObjectShop::BuyFish() {
 
 void buyObjectShop::BuyDecoration() {
   if (!selectedItem("BuyDecoration")) return;
+  if (!tankReady(world(), "a decoration purchase")) return;
   eng::World& w = world();
   eng::GameObject* store = SendMsg.get();
   if (!store || !hasOperation(*store, "DecorationInst")) {
@@ -184,6 +186,7 @@ void buyObjectShop::BuyDecoration() {
 
 void buyObjectShop::BuySupply() {
   if (!selectedItem("BuySupply")) return;
+  if (!tankReady(world(), "a supply purchase")) return;
   eng::World& w = world();
   eng::GameObject* list = SendMsg.get();
   MyItemsObj* inventory = list ? list->get<MyItemsObj>() : nullptr;

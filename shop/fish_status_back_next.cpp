@@ -27,7 +27,7 @@ void removeFishNow(eng::GameObject& fish) {
 
 void saveTank(eng::ObjRef container) {
   eng::GameObject* c = container.get();
-  if (auto* producer = c ? c->get<FishProducter>() : nullptr) producer->StoreToDb();
+  if (auto* producer = c ? c->get<FishProducter>() : nullptr) producer->saveNow();
 }
 
 void FishStatusBackNext::registerOps(eng::OpBuilder<FishStatusBackNext>& b) {
@@ -138,6 +138,7 @@ void FishStatusBackNext::Close() {
 void FishStatusBackNext::CloseSound() { playSound(world(), "popClose"); }
 
 void FishStatusBackNext::Sale() {
+  if (!tankReady(world(), "a sale")) return;
   FishPropertiesTembry* fish = selectedFish();
   if (!fish || fish->isDead || fish->isBaby) {
     playSound(world(), "unAbleToSell");
@@ -151,6 +152,7 @@ void FishStatusBackNext::Delete() { removeSelected(true); }
 void FishStatusBackNext::Delete1() { removeSelected(false); }
 
 void FishStatusBackNext::removeSelected(bool deleteSound) {
+  if (!tankReady(world(), "removing a fish")) return;
   const int n = containerChildren();
   if (n < 2) {
     Close();

@@ -172,6 +172,7 @@ void FishStatusPanel::Close() {
 }
 
 void FishStatusPanel::retiveFish() {
+  if (!tankReady(world(), "a revival")) return;
   if (!showingValidEntry()) {
     eng::logWarn("revival", "nothing to bring back at entry " + std::to_string(val));
     return;
@@ -203,6 +204,7 @@ void FishStatusPanel::DeleteRet() { removeShown("revive"); }
 void FishStatusPanel::Delete() { removeShown("deleteSnd"); }
 
 void FishStatusPanel::removeShown(const char* clip) {
+  if (!tankReady(world(), "removing a fish")) return;
   playSound(world(), clip);
   if (!showingValidEntry()) {
     rebuildLists();

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "aquarium/feed_anim.h"
+#include "aquarium/fish_producer.h"
 #include "aquarium/fish_properties.h"
 #include "aquarium/static_funcs.h"
 #include "aquarium/supply_state.h"
@@ -152,6 +153,7 @@ bool ObjUseDestory::placeEgg() {
 }
 
 void ObjUseDestory::CheckToDestory() {
+  if (!tankReady(world(), "using a supply")) return;
   eng::World& w = world();
   eng::Store& store = w.store();
   playSound(w, "taping");
@@ -194,6 +196,7 @@ void ObjUseDestory::CheckToDestory() {
 }
 
 void ObjUseDestory::Feeder() {
+  if (!tankReady(world(), "feeding")) return;
   playSound(world(), "taping");
   playDrop();
   (void)runCare();

@@ -49,11 +49,11 @@ bool eggsOverflowTank(eng::World& world, const eng::GameObject* container) {
 
 void saveAfterPurchase(eng::World& world, eng::GameObject* container) {
   if (FishProducter* producer = container ? container->get<FishProducter>() : nullptr) {
-    producer->StoreToDb();
+    producer->saveNow();
   } else {
     eng::logWarn("shop", "no fish container to save after the purchase; only the balance is written");
+    world.store().requestFlush();
   }
-  world.store().requestFlush();
 }
 
 }  // namespace gf

@@ -5,6 +5,7 @@
 #include "aquarium/supply_state.h"
 #include "engine/store.h"
 #include "tests/aquarium/tank_fixture.h"
+#include "tests/engine/store_test_support.h"
 
 namespace {
 
@@ -126,6 +127,23 @@ TEST_F(SaveTest, AQuitBeforeTheTankIsRebuiltLeavesTheStoredFishAlone) {
   EXPECT_EQ(store().getInt(key::SnailExist), 1) << "the supplies are kept too";
   launch();
   EXPECT_EQ(fishCount(), 2);
+}
+
+TEST_F(SaveTest, AQuitThatCannotWriteTheSaveSaysSo) {
+  launch();
+  for (int i = 0; i < 200; ++i) store().setString("big" + std::to_string(i), std::string(1000, 'b'));
+  eng::LogCapture log;
+  {
+    gf::test::FileSizeLimit fullDisk(64 * 1024);
+    EXPECT_FALSE(game_->quit());
+  }
+  game_.reset();
+  EXPECT_TRUE(log.contains("the save could not be written")) << log.text();
+  EXPECT_FALSE(log.contains("the save is written")) << log.text();
+
+  open();
+  EXPECT_TRUE(game_->quit());
+  EXPECT_TRUE(log.contains("quit; the save is written")) << log.text();
 }
 
 }  // namespace
