@@ -9,7 +9,7 @@
 #include "aquarium/egg_slots.h"
 #include "aquarium/fish_producer.h"
 #include "aquarium/fish_tables.h"
-#include "core/text_counter.h"
+#include "core/fish_unlock_state.h"
 #include "core/timestamp.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -18,7 +18,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "progression/hint_queue.h"
-#include "shop/fish_unlock.h"
+#include "ui/text_counter.h"
 
 namespace gf {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "aquarium/supply_state.h"
+#include "core/supply_state.h"
 #include "engine/world.h"
 
 namespace gf {

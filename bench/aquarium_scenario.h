@@ -8,14 +8,14 @@
 #include <string>
 
 #include "aquarium/fish_record.h"
-#include "core/game.h"
+#include "bench/bench_support.h"
 #include "core/keys.h"
 #include "core/prefs.h"
 #include "core/timestamp.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/store.h"
-#include "bench/bench_support.h"
+#include "game/assembly.h"
 
 namespace aquariumbench {
 
@@ -63,7 +63,7 @@ inline std::unique_ptr<gf::Game> openGame(const fs::path& dir, eng::WallClock& c
   config.saveDir = dir;
   config.wallClock = &clock;
   std::string error;
-  auto game = gf::Game::create(config, &error);
+  auto game = gf::createGame(config, &error);
   if (!game) eng::logError("bench", error);
   return game;
 }

@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "core/content.h"
-#include "core/modules.h"
 #include "engine/log.h"
 
 namespace gf {
@@ -48,14 +47,13 @@ std::unique_ptr<Game> Game::create(const GameConfig& config, std::string* error)
   }
   game->world_ = std::make_unique<eng::World>(eng::WorldConfig{config.seed, config.wallClock, game->store_.get()});
   eng::World& w = *game->world_;
-  w.scenes().add(kSplashScene, buildSplashScene);
-  w.scenes().add(kFishScene, buildFishScene);
-  w.scenes().add(kTutorialScene, buildTutorialScene);
-  w.scenes().add(kShooterScene, buildShooterScene);
-  w.scenes().add(kMapScene, buildMapScene);
   loadSpriteManifest(config.assetDir, w.sprites());
+  if (!config.assemble) {
+    if (error) *error = "no game assembly (make the game with gf::createGame)";
+    return nullptr;
+  }
   try {
-    installModules(*game);
+    config.assemble(*game);
   } catch (const ContentError& e) {
     if (error) *error = std::string("bad content: ") + e.what();
     return nullptr;

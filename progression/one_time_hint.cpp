@@ -4,13 +4,13 @@
 #include <string>
 
 #include "core/sound_bank.h"
-#include "core/text_counter.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "progression/item_tutorials.h"
+#include "ui/text_counter.h"
 
 namespace gf {
 namespace {

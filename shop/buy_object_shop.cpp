@@ -6,7 +6,6 @@
 #include "aquarium/fish_producer.h"
 #include "core/keys.h"
 #include "core/sound_bank.h"
-#include "core/text_counter.h"
 #include "core/wallet.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -14,10 +13,11 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "progression/hint_queue.h"
-#include "shop/msgs_panel.h"
 #include "shop/my_items_obj.h"
 #include "shop/shop_content.h"
 #include "shop/tank_room.h"
+#include "ui/msgs_panel.h"
+#include "ui/text_counter.h"
 
 namespace gf {
 namespace {

@@ -8,14 +8,14 @@
 #include "aquarium/fish_producer.h"
 #include "aquarium/fish_properties.h"
 #include "aquarium/fish_sale_price.h"
-#include "aquarium/supply_state.h"
 #include "core/sound_bank.h"
-#include "core/text_counter.h"
+#include "core/supply_state.h"
 #include "core/wallet.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/world.h"
 #include "shop/fish_status_panel.h"
+#include "ui/text_counter.h"
 
 namespace gf {
 

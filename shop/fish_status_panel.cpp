@@ -8,7 +8,6 @@
 #include "aquarium/fish_properties.h"
 #include "aquarium/fish_tables.h"
 #include "core/sound_bank.h"
-#include "core/text_counter.h"
 #include "core/wallet.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -16,9 +15,10 @@
 #include "engine/world.h"
 #include "shop/buy_object_shop.h"
 #include "shop/fish_status_back_next.h"
-#include "shop/msgs_panel.h"
 #include "shop/revival_prices.h"
 #include "shop/shop_content.h"
+#include "ui/msgs_panel.h"
+#include "ui/text_counter.h"
 
 namespace gf {
 namespace {

@@ -6,12 +6,12 @@
 
 #include "aquarium/fish_producer.h"
 #include "core/keys.h"
-#include "core/text_counter.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/world.h"
 #include "shop/shop_content.h"
+#include "ui/text_counter.h"
 
 namespace gf {
 

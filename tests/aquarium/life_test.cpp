@@ -4,7 +4,7 @@
 
 #include "aquarium/fish_anim.h"
 #include "aquarium/fish_tables.h"
-#include "aquarium/supply_state.h"
+#include "core/supply_state.h"
 #include "engine/store.h"
 #include "engine/ui.h"
 #include "progression/hint_queue.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "aquarium/fish_anim.h"
-#include "aquarium/supply_state.h"
+#include "core/supply_state.h"
 #include "engine/store.h"
 #include "engine/ui.h"
 #include "tests/aquarium/tank_fixture.h"

@@ -2,7 +2,7 @@
 // the supply state, the pause marker, and no save of a tank not yet rebuilt.
 #include <gtest/gtest.h>
 
-#include "aquarium/supply_state.h"
+#include "core/supply_state.h"
 #include "engine/store.h"
 #include "tests/aquarium/tank_fixture.h"
 #include "tests/engine/store_test_support.h"

@@ -3,11 +3,11 @@
 // punch of a counter.
 #include <gtest/gtest.h>
 
-#include "core/text_counter.h"
 #include "core/wallet.h"
 #include "progression/item_tutorials.h"
-#include "shop/msgs_panel.h"
 #include "tests/aquarium/supplies_fixture.h"
+#include "ui/msgs_panel.h"
+#include "ui/text_counter.h"
 
 namespace {
 using namespace caretest;

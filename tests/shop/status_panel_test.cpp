@@ -6,14 +6,14 @@
 #include <functional>
 
 #include "aquarium/fish_anim.h"
-#include "aquarium/supply_state.h"
 #include "core/sound_bank.h"
+#include "core/supply_state.h"
 #include "engine/ui.h"
 #include "shop/fish_status_back_next.h"
 #include "shop/fish_status_panel.h"
-#include "shop/msgs_panel.h"
 #include "shop/revival_prices.h"
 #include "tests/aquarium/egg_fixture.h"
+#include "ui/msgs_panel.h"
 
 namespace {
 
