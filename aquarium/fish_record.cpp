@@ -1,6 +1,8 @@
 // Reading and writing a fish record.
 #include "aquarium/fish_record.h"
 
+#include <utility>
+
 #include "aquarium/fish_properties.h"
 #include "core/key_builder.h"
 #include "core/keys.h"
@@ -21,7 +23,9 @@ class Reader {
 
   bool flag(const char* prefix) { return present(prefix) && readFlag(store_, keys_(prefix)); }
   float number(const char* prefix) { return present(prefix) ? store_.getFloat(keys_(prefix), 0) : 0.0f; }
-  eng::Vec3 vector(const char* prefix) { return present(prefix) ? readVector(store_, keys_(prefix)) : eng::Vec3{}; }
+  eng::Vec3 vector(const char* prefix) {
+    return present(prefix) ? readFiniteVector(store_, keys_(prefix)) : eng::Vec3{};
+  }
   // A clock that is missing or does not parse reads as now.
   std::string clock(const char* prefix) {
     if (!present(prefix)) return timestampNow(clock_);
@@ -29,6 +33,18 @@ class Reader {
     if (parseTimestamp(text)) return text;
     out_.badClocks.push_back(keys_(prefix));
     return timestampNow(clock_);
+  }
+  // A clock that only ever holds a past moment (the coin clock): one before the game
+  // existed or after now would pay for time that never passed, so it reads as now.
+  std::string pastClock(const char* prefix) {
+    std::string text = clock(prefix);
+    const auto t = parseTimestamp(text);
+    const Timestamp now = currentTimestamp(clock_);
+    if (t && (*t < kFirstGameClock || *t > now)) {
+      out_.outOfRangeClocks.push_back(keys_(prefix));
+      return encodeTimestamp(now);
+    }
+    return text;
   }
 
  private:
@@ -89,8 +105,11 @@ void FishRecord::save(eng::Store& s, int index) const {
 
 std::string FishRecordRead::damage() const {
   std::string line;
-  if (!missing.empty()) line += "missing " + joined(missing);
-  if (!badClocks.empty()) line += std::string(line.empty() ? "" : "; ") + "not a timestamp " + joined(badClocks);
+  for (const auto& [what, keys] : {std::pair{"missing", &missing}, std::pair{"not a timestamp", &badClocks},
+                                   std::pair{"a clock before the game or after now", &outOfRangeClocks}}) {
+    if (keys->empty()) continue;
+    line += std::string(line.empty() ? "" : "; ") + what + " " + joined(*keys);
+  }
   return line;
 }
 
@@ -101,7 +120,7 @@ FishRecordRead loadFishRecord(const eng::Store& store, int index, const eng::Wal
   FishRecord& r = out.record;
   if (out.hasType) r.type = store.getInt(typeKey);
   Reader read(store, clock, index, out);
-  r.totalLife = read.clock(key::TotalLife);
+  r.totalLife = read.pastClock(key::TotalLife);
   r.isBaby = read.flag(key::isBaby);
   r.lifeFeedCheck = read.flag(key::LifeFeedCheck);
   r.life = read.clock(key::Life);

@@ -48,10 +48,14 @@ struct FishRecordRead {
   bool hasType = false;                // without "Type" the record is not a fish at all
   std::vector<std::string> missing;    // keys of the record not in the store, in key order
   std::vector<std::string> badClocks;  // keys whose timestamp does not parse
+  // Coin clocks ("TotalLife") before the game existed or after now: they read as now,
+  // so that no fish is paid for time that never passed.
+  std::vector<std::string> outOfRangeClocks;
 
-  [[nodiscard]] bool whole() const { return missing.empty() && badClocks.empty(); }
-  // "missing Fed2, pos2; not a timestamp Life2" (empty when whole), for the log line of
-  // whoever knows which fish it is.
+  [[nodiscard]] bool whole() const { return missing.empty() && badClocks.empty() && outOfRangeClocks.empty(); }
+  // "missing Fed2, pos2; not a timestamp Life2; a clock before the game or after now
+  // TotalLife2" (empty when whole), for the log line of whoever knows which fish it is.
+  // A position that is not finite reads as the origin and is logged by the vector reader.
   [[nodiscard]] std::string damage() const;
 };
 

@@ -45,6 +45,7 @@ void TextCounter::Awake() {
   world().context<TextCounterInstance>().counter = eng::CompRef<TextCounter>(object());
   if (!world().hasStore()) return;
   eng::Store& store = world().store();
+  repairNegativeBalances(store);
   const FirstLaunchHook& firstLaunch = world().context<FirstLaunchHook>();
   saveNewGame_ = firstLaunch.run && firstLaunch.run(world(), firstFish);
   if (store.hasKey(key::lifetimer)) world().context<SupplyState>().lifeTimer = readLifeTimer(store);

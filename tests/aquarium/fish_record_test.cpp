@@ -106,6 +106,13 @@ TEST_F(FishRecordTest, MissingAndDamagedValuesReadSafelyAndAreNamed) {
   EXPECT_EQ(read.record.type, 12);
   EXPECT_FLOAT_EQ(read.record.lifeNumber, 2.75f) << "what is whole is kept";
 
+  gf::FishRecord future = adult();
+  future.totalLife = minutesAgo(-60);  // a coin clock an hour ahead would pay for time never passed
+  future.save(*store, 5);
+  const gf::FishRecordRead ahead = gf::loadFishRecord(*store, 5, clock);
+  EXPECT_EQ(ahead.record.totalLife, now);
+  EXPECT_EQ(ahead.damage(), "a clock before the game or after now TotalLife5");
+
   const gf::FishRecordRead absent = gf::loadFishRecord(*store, 4, clock);
   EXPECT_FALSE(absent.hasType);
   EXPECT_EQ(absent.missing.size(), 12u) << "every key but the type is named";
