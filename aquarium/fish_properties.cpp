@@ -16,7 +16,9 @@
 #include "core/wallet.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/random.h"
 #include "engine/store.h"
+#include "engine/tween.h"
 #include "engine/world.h"
 #include "progression/hint_queue.h"
 
