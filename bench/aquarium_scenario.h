@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "aquarium/fish_scene.h"
 #include "core/game.h"
 #include "core/keys.h"
 #include "core/prefs.h"
@@ -24,7 +25,8 @@ using benchsupport::ScratchDir;
 
 
 // `fish` living adults saved an hour ago: types 1..36 in turn, fed an hour before the
-// save, spread over the tank; no first-launch set-up, supply clocks running.
+// save, spread over the fish's wander box (where the game keeps them, so most are in
+// view as in a real tank); no first-launch set-up, supply clocks running.
 inline void writeStoredTank(eng::Store& s, const eng::WallClock& clock, int fish) {
   namespace key = gf::key;
   const gf::Timestamp now = gf::currentTimestamp(clock);
@@ -45,8 +47,10 @@ inline void writeStoredTank(eng::Store& s, const eng::WallClock& clock, int fish
     for (const char* flag : {key::isBaby, key::LifeFeedCheck, key::isDisease, key::isDead, key::firstTime})
       gf::writeFlag(s, key::numbered(flag, i), false);
     gf::writeFlag(s, key::numbered(key::timeCheck, i), true);
+    const eng::Vec3 lo = gf::kFishSwimMin, hi = gf::kFishSwimMax;
+    const int w = static_cast<int>(hi.x - lo.x), h = static_cast<int>(hi.y - lo.y);
     gf::writeVector(s, key::numbered(key::pos, i),
-                    {static_cast<float>(-1400 + (i * 97) % 2800), static_cast<float>(-300 + (i * 53) % 600), 0});
+                    {lo.x + static_cast<float>((i * 97) % w), lo.y + static_cast<float>((i * 53) % h), 0});
   }
 }
 
