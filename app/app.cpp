@@ -22,11 +22,11 @@
 #include "app/renderer.h"
 #include "app/text_renderer.h"
 #include "app/textures.h"
-#include "core/game.h"
-#include "core/scripted_input.h"
 #include "core/save_folder.h"
+#include "core/scripted_input.h"
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "game/assembly.h"
 
 namespace app {
 namespace {
@@ -95,7 +95,7 @@ std::unique_ptr<App> App::create(const AppOptions& options, Clock::time_point pr
   gc.wallClock = &p.wallClock;
   gc.seed = options.seed ? *options.seed : std::random_device{}();
   gc.assetDir = assetDir;
-  p.game = gf::Game::create(gc, &why);
+  p.game = gf::createGame(gc, &why);
   if (!p.game) return fail(why);
   (void)p.logFile.open(saveDir);
 
@@ -239,8 +239,7 @@ int App::run() {
       SDL_Delay(static_cast<Uint32>(kFrameBudgetMs - frameMs));
     }
   }
-  p.game->quit();
-  eng::logInfo("app", "quit; the save is written");
+  (void)p.game->quit();  // logs whether the save reached the disk
   if (p.options.frames > 0) report();
   return p.exitStatus;
 }

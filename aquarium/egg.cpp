@@ -9,7 +9,7 @@
 #include "aquarium/egg_slots.h"
 #include "aquarium/fish_producer.h"
 #include "aquarium/fish_tables.h"
-#include "core/text_counter.h"
+#include "core/fish_unlock_state.h"
 #include "core/timestamp.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -18,7 +18,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "progression/hint_queue.h"
-#include "shop/fish_unlock.h"
+#include "ui/text_counter.h"
 
 namespace gf {
 namespace {
@@ -177,7 +177,7 @@ bool egg::hatch(bool save) {
   }
   world().destroy(&gameObject());
   if (save)
-    if (FishProducter* fishes = container()) fishes->StoreToDb();
+    if (FishProducter* fishes = container()) fishes->saveNow();
   return true;
 }
 
@@ -195,7 +195,7 @@ int hatchAllEggs(eng::World& world) {
     if (!fishes) fishes = e->objEgg.get();
   }
   refreshCounters(world);
-  if (hatched > 0 && fishes) fishes->StoreToDb();
+  if (hatched > 0 && fishes) fishes->saveNow();
   return hatched;
 }
 

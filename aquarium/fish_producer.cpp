@@ -5,8 +5,8 @@
 #include "aquarium/fish_figure.h"
 #include "aquarium/fish_properties.h"
 #include "aquarium/fish_sorting.h"
-#include "aquarium/supply_state.h"
 #include "core/keys.h"
+#include "core/supply_state.h"
 #include "core/timestamp.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -35,6 +35,14 @@ constexpr SizeStep kSizes[] = {
 
 }  // namespace
 
+bool tankReady(eng::World& world, std::string_view what) {
+  const auto& state = world.context<FishProducerState>();
+  if (!state.awake || state.restored) return true;
+  eng::logInfo("aquarium", std::string(what) + " refused: the stored fish are not back in the tank yet; nothing "
+                           "charged");
+  return false;
+}
+
 void FishProducter::visitRefs(const eng::RefVisitor& v) {
   v(FishToInst);
   v(FishAnimes);
@@ -57,7 +65,9 @@ FishPropertiesTembry* FishProducter::fishAt(int childIndex) const {
 void FishProducter::Awake() {
   // Known before any Start of the scene runs, so a save from another part's Start
   // already knows whether there is a tank still to rebuild.
-  world().context<FishProducerState>().restored = world().store().getInt(key::FishProducer) != 1;
+  auto& state = world().context<FishProducerState>();
+  state.restored = world().store().getInt(key::FishProducer) != 1;
+  state.awake = true;
 }
 
 void FishProducter::Start() {

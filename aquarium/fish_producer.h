@@ -3,6 +3,7 @@
 // size rotation, and saves every fish, the decoration transforms and the supply state.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/component.h"
@@ -11,6 +12,7 @@
 
 namespace eng {
 class GameObject;
+class World;
 }
 
 namespace gf {
@@ -24,7 +26,14 @@ struct FishProducerState {
   // False from the aquarium start until the restore has rebuilt the stored fish: a save
   // in that window must not overwrite the records with a half-built tank.
   bool restored = false;
+  bool awake = false;  // a fish container woke in this process
 };
+
+// Whether the tank may be changed: false from the aquarium start until the stored fish
+// are back. A control that buys, sells, places or uses anything in that moment would
+// count against an empty tank and be left out of the save, so it is refused: this logs
+// "<what> waits for the tank" and returns false, and the caller charges nothing.
+[[nodiscard]] bool tankReady(eng::World& world, std::string_view what);
 
 // The world position of the egg that is hatching (`egg.eggpos`): the egg sets it before
 // each InstFish of a baby, which appears there.
@@ -81,6 +90,10 @@ class FishProducter : public eng::ComponentT<FishProducter> {
   void GetBackup();
   // The save: every fish record, decoration transforms, "FishNumber", the supply state.
   void StoreToDb();
+  // The save after an action that changed the tank or paid for it (a purchase, sale,
+  // deletion, revival or hatch): StoreToDb, then a flush at the next frame, so a crash
+  // right after keeps the action whole with what it paid.
+  void saveNow();
 
   // By-name wrappers (buttons, the runner): an adult / a baby of the given type.
   void InstFishAdult(int value) { (void)InstFish(value, false, false); }

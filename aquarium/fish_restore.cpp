@@ -45,15 +45,32 @@ class RecordReader {
     }
     return text;
   }
+  // A clock that only ever holds a past moment (the coin clock): one before the game
+  // existed or after now would pay for time that never passed, so it reads as now.
+  [[nodiscard]] std::string pastClock(const char* prefix) {
+    std::string text = clock(prefix);
+    const auto t = parseTimestamp(text);
+    const Timestamp now = currentTimestamp(clock_);
+    if (t && (*t < kFirstGameClock || *t > now)) {
+      outOfRange_.push_back(key(prefix));
+      return encodeTimestamp(now);
+    }
+    return text;
+  }
   [[nodiscard]] eng::Vec3 vector(const char* prefix) {
-    return note(prefix) ? readVector(store_, key(prefix)) : eng::Vec3{};
+    return note(prefix) ? readFiniteVector(store_, key(prefix)) : eng::Vec3{};
   }
   // One line for the whole record, so a damaged save does not flood the log.
   void report(const std::string& fishName) const {
-    if (missing_.empty() && bad_.empty()) return;
+    if (missing_.empty() && bad_.empty() && outOfRange_.empty()) return;
     std::string line = "fish record " + std::to_string(index_) + " (" + fishName + ") is damaged:";
-    if (!missing_.empty()) line += " missing " + join(missing_);
-    if (!bad_.empty()) line += std::string(missing_.empty() ? "" : ";") + " not a timestamp " + join(bad_);
+    const char* separator = "";
+    for (const auto& [what, keys] : {std::pair{"missing", &missing_}, std::pair{"not a timestamp", &bad_},
+                                     std::pair{"a clock before the game or after now", &outOfRange_}}) {
+      if (keys->empty()) continue;
+      line += std::string(separator) + " " + what + " " + join(*keys);
+      separator = ";";
+    }
     eng::logWarn("aquarium", line + "; restored with safe values");
   }
 
@@ -72,7 +89,7 @@ class RecordReader {
   eng::Store& store_;
   const eng::WallClock& clock_;
   int index_;
-  std::vector<std::string> missing_, bad_;
+  std::vector<std::string> missing_, bad_, outOfRange_;
 };
 
 std::string movedBack(const std::string& clock, double minutes) {
@@ -130,7 +147,7 @@ void FishProducter::restoreFish(int i, float fungusMinutes) {
   temp = fish->ref();
 
   f->Type = type;
-  f->TotalLife = rec.clock(key::TotalLife);
+  f->TotalLife = rec.pastClock(key::TotalLife);
   f->isBaby = rec.flag(key::isBaby);
   const float thr = FeedLevelFishes[static_cast<std::size_t>(type - 1)];
   const bool hasOpen = s.hasKey(key::dateopen);

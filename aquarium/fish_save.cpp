@@ -93,4 +93,9 @@ void FishProducter::StoreToDb() {
   saveSupplyKeys(world());
 }
 
+void FishProducter::saveNow() {
+  StoreToDb();
+  world().store().requestFlush();
+}
+
 }  // namespace gf

@@ -1,7 +1,9 @@
 // Loading and checking the per-type fish tables.
 #include "aquarium/fish_tables.h"
 
+#include "aquarium/first_launch.h"
 #include "core/content.h"
+#include "core/first_launch_hook.h"
 #include "core/game.h"
 
 namespace gf {
@@ -56,6 +58,7 @@ FishTables loadFishTables(const std::filesystem::path& file) {
 
 void installFish(Game& game) {
   game.world().context<FishTables>() = loadFishTables(game.config().contentDir / kFishContentFile);
+  game.world().context<FirstLaunchHook>() = FirstLaunchHook{&runFirstLaunch, &saveFirstLaunch};
 }
 
 }  // namespace gf

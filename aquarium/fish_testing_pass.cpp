@@ -1,10 +1,12 @@
 // The accelerated life pass (`FishLifeCounterTesting`): the life routine with seconds in
 // place of minutes, for trying a fish's whole life out in a few minutes of play.
 #include "aquarium/fish_producer.h"
+
 #include "aquarium/fish_properties.h"
-#include "aquarium/supply_state.h"
+#include "core/supply_state.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/random.h"
 #include "engine/world.h"
 
 namespace gf {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "aquarium/supply_state.h"
+#include "core/supply_state.h"
 #include "core/timestamp.h"
 #include "engine/log.h"
 #include "engine/world.h"

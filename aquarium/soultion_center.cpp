@@ -4,7 +4,7 @@
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "engine/world.h"
-#include "shop/msgs_panel.h"
+#include "ui/msgs_panel.h"
 
 namespace gf {
 namespace {

@@ -6,19 +6,21 @@
 #include "aquarium/egg.h"
 #include "aquarium/egg_content.h"
 #include "aquarium/egg_slots.h"
+#include "aquarium/fish_producer.h"
 #include "aquarium/static_functions_tembry.h"
-#include "aquarium/supply_state.h"
+#include "core/fish_unlock_state.h"
 #include "core/keys.h"
 #include "core/sound_bank.h"
-#include "core/text_counter.h"
+#include "core/supply_state.h"
 #include "core/timestamp.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/random.h"
 #include "engine/store.h"
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "progression/hint_queue.h"
-#include "shop/fish_unlock.h"
+#include "ui/text_counter.h"
 
 namespace gf {
 namespace {
@@ -56,8 +58,11 @@ void StaticFuncsComponent::Start() {
   // into come from the unlock scan, which must have run before.
   // The scan runs when its object wakes, before any Start; one that has not woken (its
   // object hidden) is run here.
-  world().forEachObject([](eng::GameObject& o) {
-    if (auto* scan = o.get<FishUnlock>(); scan && !o.activeInHierarchy()) scan->Scan();
+  // The scan belongs to the shop, above this module: it is reached by its type and
+  // operation names.
+  world().forEachObject([this](eng::GameObject& o) {
+    if (eng::Component* scan = o.findComponent(kFishUnlockType); scan && !o.activeInHierarchy())
+      world().callOperation(*scan, kFishUnlockScanOp);
   });
   if (fishUnlockState(world()).scans == 0)
     eng::logWarn("eggs", "no unlock scan has run; eggs hatch as if nothing were unlocked");
@@ -102,6 +107,7 @@ bool StaticFuncsComponent::tankHasRoomForEggs() const {
 }
 
 bool StaticFuncsComponent::placeEgg(bool rare) {
+  if (!tankReady(world(), "placing an egg")) return false;
   eng::World& w = world();
   eng::Store& store = w.store();
   const EggTuning& tuning = w.context<EggTuning>();

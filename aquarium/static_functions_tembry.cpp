@@ -8,19 +8,20 @@
 #include "aquarium/fish_properties.h"
 #include "aquarium/snail_movement.h"
 #include "aquarium/soultion_center.h"
-#include "aquarium/supply_state.h"
 #include "core/keys.h"
 #include "core/prefs.h"
 #include "core/sound_bank.h"
-#include "core/text_counter.h"
+#include "core/supply_state.h"
 #include "core/timestamp.h"
 #include "core/wallet.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
+#include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "progression/hint_queue.h"
+#include "ui/text_counter.h"
 
 namespace gf {
 namespace {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "aquarium/feed_anim.h"
-#include "aquarium/fish_scene.h"
 #include "aquarium/fungus_timer.h"
 #include "aquarium/snail_movement.h"
 #include "aquarium/soultion_center.h"
 #include "aquarium/static_functions_tembry.h"
+#include "core/fish_scene.h"
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "engine/world.h"

@@ -1,9 +1,9 @@
 // Saving and plainly restoring the supply state.
 #include "aquarium/supply_keys.h"
 
-#include "aquarium/supply_state.h"
 #include "core/keys.h"
 #include "core/prefs.h"
+#include "core/supply_state.h"
 #include "core/timestamp.h"
 #include "engine/store.h"
 #include "engine/world.h"

@@ -7,15 +7,15 @@
 #include <memory>
 #include <string>
 
-#include "aquarium/fish_scene.h"
-#include "core/game.h"
+#include "bench/bench_support.h"
+#include "core/fish_scene.h"
 #include "core/keys.h"
 #include "core/prefs.h"
 #include "core/timestamp.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/store.h"
-#include "bench/bench_support.h"
+#include "game/assembly.h"
 
 namespace aquariumbench {
 
@@ -68,7 +68,7 @@ inline std::unique_ptr<gf::Game> openGame(const fs::path& dir, eng::WallClock& c
   config.saveDir = dir;
   config.wallClock = &clock;
   std::string error;
-  auto game = gf::Game::create(config, &error);
+  auto game = gf::createGame(config, &error);
   if (!game) eng::logError("bench", error);
   return game;
 }

@@ -4,8 +4,9 @@
 #include <fstream>
 
 #include "core/content.h"
-#include "core/modules.h"
 #include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/sprites.h"
 
 namespace gf {
 namespace {
@@ -48,14 +49,13 @@ std::unique_ptr<Game> Game::create(const GameConfig& config, std::string* error)
   }
   game->world_ = std::make_unique<eng::World>(eng::WorldConfig{config.seed, config.wallClock, game->store_.get()});
   eng::World& w = *game->world_;
-  w.scenes().add(kSplashScene, buildSplashScene);
-  w.scenes().add(kFishScene, buildFishScene);
-  w.scenes().add(kTutorialScene, buildTutorialScene);
-  w.scenes().add(kShooterScene, buildShooterScene);
-  w.scenes().add(kMapScene, buildMapScene);
   loadSpriteManifest(config.assetDir, w.sprites());
+  if (!config.assemble) {
+    if (error) *error = "no game assembly (make the game with gf::createGame)";
+    return nullptr;
+  }
   try {
-    installModules(*game);
+    config.assemble(*game);
   } catch (const ContentError& e) {
     if (error) *error = std::string("bad content: ") + e.what();
     return nullptr;
@@ -95,10 +95,15 @@ void Game::focus(bool focused) {
   world_->flushDeferred();
 }
 
-void Game::quit() {
+bool Game::quit() {
   world_->notifyQuit();
   world_->flushDeferred();
-  if (!store_->flush()) eng::logError("game", "the save could not be written at quit");
+  if (!store_->flush()) {
+    eng::logError("game", "quit; the save could not be written (the changes since the last save are lost)");
+    return false;
+  }
+  eng::logInfo("game", "quit; the save is written");
+  return true;
 }
 
 }  // namespace gf

@@ -14,12 +14,17 @@
 
 namespace gf {
 
+class Game;
+
 struct GameConfig {
   std::filesystem::path saveDir;           // empty: a store that never touches the disk
   eng::WallClock* wallClock = nullptr;     // required, not owned
   std::uint64_t seed = 1;
   std::filesystem::path contentDir = GF_CONTENT_DIR;
   std::filesystem::path assetDir = GF_ASSET_DIR;
+  // Registers the scenes and installs every module (throws ContentError on bad content).
+  // Set by the composition root: make a game with gf::createGame (game/assembly.h).
+  void (*assemble)(Game& game) = nullptr;
 };
 
 // Build indices of the game's scenes.
@@ -32,8 +37,9 @@ inline constexpr const char* kMapScene = "map";
 
 class Game {
  public:
-  // Opens the save (taking its lock), loads and checks the content, registers the
-  // scenes. Fails with a message when the save is locked or the content is bad.
+  // Opens the save (taking its lock), then runs config.assemble (scenes and content).
+  // Fails with a message when the save is locked, the content is bad or nothing
+  // assembles the game.
   [[nodiscard]] static std::unique_ptr<Game> create(const GameConfig& config, std::string* error);
   ~Game();
   Game(const Game&) = delete;
@@ -52,8 +58,9 @@ class Game {
   void pause();
   void resume();
   void focus(bool focused);
-  // The quit notice and the final flush. The game must not be stepped afterwards.
-  void quit();
+  // The quit notice and the final flush, with a log line saying whether the save
+  // reached the disk (true when it did). The game must not be stepped afterwards.
+  bool quit();
 
  private:
   Game() = default;

@@ -178,10 +178,19 @@ std::string utcStamp() {
   return text;
 }
 
+// SQLite says only "disk I/O error" about a folder where the file should be.
+bool isFolder(const std::filesystem::path& file, FileResult* result) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(file, ec)) return false;
+  *result = {FileStatus::Unavailable, "it is a folder, not a save file"};
+  return true;
+}
+
 }  // namespace
 
 FileResult SaveFile::openForWriting(const std::filesystem::path& file, std::unique_ptr<SaveFile>* out,
                                     ValueMap* contents) {
+  if (FileResult folder; isFolder(file, &folder)) return folder;
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                            nullptr);
@@ -204,6 +213,7 @@ FileResult SaveFile::openForWriting(const std::filesystem::path& file, std::uniq
 }
 
 FileResult SaveFile::readOnly(const std::filesystem::path& file, ValueMap* contents) {
+  if (FileResult folder; isFolder(file, &folder)) return folder;
   const std::string uri = fileUri(file) + "?mode=ro";
   FileResult result = readOnlyFrom(uri, contents);
   // A WAL save in a folder we cannot write has no shared-memory file to read through;

@@ -25,4 +25,8 @@ class FolderLock {
   int fd_;  // -1 when the folder could only be used unlocked
 };
 
+// Which error explains a lock file that could neither be made (createErrno) nor
+// opened as it is (openErrno).
+[[nodiscard]] int lockFailureErrno(int createErrno, int openErrno);
+
 }  // namespace eng::store_detail

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "core/text_counter.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/world.h"
 #include "progression/daily_reward.h"
+#include "ui/text_counter.h"
 
 namespace gf {
 namespace {

@@ -1,5 +1,6 @@
 // The item hints of the aquarium: the queue and its ten hint objects.
-#include "aquarium/fish_scene.h"
+#include "core/fish_scene.h"
+
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "engine/world.h"

@@ -1,16 +1,17 @@
 // A one-time hint: the turtle, the text, the pictures, and the tap that ends it.
+#include "engine/tween.h"
 #include "progression/one_time_hint.h"
 
 #include <string>
 
 #include "core/sound_bank.h"
-#include "core/text_counter.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "progression/item_tutorials.h"
+#include "ui/text_counter.h"
 
 namespace gf {
 namespace {

@@ -6,7 +6,6 @@
 #include "aquarium/fish_producer.h"
 #include "core/keys.h"
 #include "core/sound_bank.h"
-#include "core/text_counter.h"
 #include "core/wallet.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -14,10 +13,11 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "progression/hint_queue.h"
-#include "shop/msgs_panel.h"
 #include "shop/my_items_obj.h"
 #include "shop/shop_content.h"
 #include "shop/tank_room.h"
+#include "ui/msgs_panel.h"
+#include "ui/text_counter.h"
 
 namespace gf {
 namespace {
@@ -124,6 +124,7 @@ void buyObjectShop::commonFinish(int n) {
 
 void buyObjectShop::BuyFish() {
   if (!selectedItem("BuyFish")) return;
+  if (!tankReady(world(), "a fish purchase")) return;
   eng::World& w = world();
   eng::GameObject* container = SendMsg.get();
   FishProducter* producer = container ? container->get<FishProducter>() : nullptr;
@@ -161,6 +162,7 @@ void buyObjectShop::BuyFish() {
 
 void buyObjectShop::BuyDecoration() {
   if (!selectedItem("BuyDecoration")) return;
+  if (!tankReady(world(), "a decoration purchase")) return;
   eng::World& w = world();
   eng::GameObject* store = SendMsg.get();
   if (!store || !hasOperation(*store, "DecorationInst")) {
@@ -184,12 +186,17 @@ void buyObjectShop::BuyDecoration() {
 
 void buyObjectShop::BuySupply() {
   if (!selectedItem("BuySupply")) return;
+  if (!tankReady(world(), "a supply purchase")) return;
   eng::World& w = world();
   eng::GameObject* list = SendMsg.get();
   MyItemsObj* inventory = list ? list->get<MyItemsObj>() : nullptr;
   if (!inventory || !inventory->hasTile(value)) {
     eng::logWarn("shop", "BuySupply: the inventory has no tile for supply " + std::to_string(value) +
                              "; nothing bought or charged");
+    return;
+  }
+  if (!inventory->hasRoomFor(value)) {
+    eng::logWarn("shop", "BuySupply: supply " + std::to_string(value) + " is at its limit; nothing bought or charged");
     return;
   }
   const int price = prices[static_cast<std::size_t>(value - 1)];

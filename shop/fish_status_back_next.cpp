@@ -7,14 +7,14 @@
 #include "aquarium/fish_anim.h"
 #include "aquarium/fish_producer.h"
 #include "aquarium/fish_properties.h"
-#include "aquarium/supply_state.h"
 #include "core/sound_bank.h"
-#include "core/text_counter.h"
+#include "core/supply_state.h"
 #include "core/wallet.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/world.h"
 #include "shop/fish_status_panel.h"
+#include "ui/text_counter.h"
 
 namespace gf {
 
@@ -36,7 +36,7 @@ void removeFishNow(eng::GameObject& fish) {
 
 void saveTank(eng::ObjRef container) {
   eng::GameObject* c = container.get();
-  if (auto* producer = c ? c->get<FishProducter>() : nullptr) producer->StoreToDb();
+  if (auto* producer = c ? c->get<FishProducter>() : nullptr) producer->saveNow();
 }
 
 void FishStatusBackNext::registerOps(eng::OpBuilder<FishStatusBackNext>& b) {
@@ -147,6 +147,7 @@ void FishStatusBackNext::Close() {
 void FishStatusBackNext::CloseSound() { playSound(world(), "popClose"); }
 
 void FishStatusBackNext::Sale() {
+  if (!tankReady(world(), "a sale")) return;
   FishPropertiesTembry* fish = selectedFish();
   if (!fish || fish->isDead || fish->isBaby) {
     playSound(world(), "unAbleToSell");
@@ -160,6 +161,7 @@ void FishStatusBackNext::Delete() { removeSelected(true); }
 void FishStatusBackNext::Delete1() { removeSelected(false); }
 
 void FishStatusBackNext::removeSelected(bool deleteSound) {
+  if (!tankReady(world(), "removing a fish")) return;
   const int n = containerChildren();
   if (n < 2) {
     Close();

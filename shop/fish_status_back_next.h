@@ -28,8 +28,8 @@ inline constexpr float kSaleBonusShare = 0.4f;
 // Takes a fish out of its container at once (so a save right after no longer writes it)
 // and destroys it at the end of the frame.
 void removeFishNow(eng::GameObject& fish);
-// The save of the tank (`StoreToDb`) on the container, so the balance just changed and
-// the tank reach the disk in the same flush.
+// The save of the tank (`saveNow`) on the container, so the balance just changed and
+// the tank reach the disk in the same flush, at the next frame.
 void saveTank(eng::ObjRef container);
 
 class FishStatusBackNext : public eng::ComponentT<FishStatusBackNext> {

@@ -1,4 +1,6 @@
 // The revival panel: the dead fish of the tank, their revival prices, revival and deletion.
+#include "engine/random.h"
+#include "engine/tween.h"
 #include "shop/fish_status_panel.h"
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include "aquarium/fish_properties.h"
 #include "aquarium/fish_tables.h"
 #include "core/sound_bank.h"
-#include "core/text_counter.h"
 #include "core/wallet.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -16,9 +17,10 @@
 #include "engine/world.h"
 #include "shop/buy_object_shop.h"
 #include "shop/fish_status_back_next.h"
-#include "shop/msgs_panel.h"
 #include "shop/revival_prices.h"
 #include "shop/shop_content.h"
+#include "ui/msgs_panel.h"
+#include "ui/text_counter.h"
 
 namespace gf {
 namespace {
@@ -172,6 +174,7 @@ void FishStatusPanel::Close() {
 }
 
 void FishStatusPanel::retiveFish() {
+  if (!tankReady(world(), "a revival")) return;
   if (!showingValidEntry()) {
     eng::logWarn("revival", "nothing to bring back at entry " + std::to_string(val));
     return;
@@ -203,6 +206,7 @@ void FishStatusPanel::DeleteRet() { removeShown("revive"); }
 void FishStatusPanel::Delete() { removeShown("deleteSnd"); }
 
 void FishStatusPanel::removeShown(const char* clip) {
+  if (!tankReady(world(), "removing a fish")) return;
   playSound(world(), clip);
   if (!showingValidEntry()) {
     rebuildLists();

@@ -9,8 +9,6 @@
 
 namespace gf {
 
-FishUnlockState& fishUnlockState(eng::World& world) { return world.context<FishUnlockState>(); }
-
 TableScan scanUnlockTable(const std::vector<int>& levels, int level) {
   TableScan s;
   for (int entry : levels) {

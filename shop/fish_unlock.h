@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "core/fish_unlock_state.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 
@@ -13,15 +14,6 @@ class World;
 
 namespace gf {
 
-// Process-wide counters `FishUnlock.fish` and `FishUnlock.fishrare`: the number of table
-// entries the last scan examined (see scanUnlockTable). Egg hatching draws common types
-// from 1 to fish - 1 and rare types from 25 to fishrare + 22.
-struct FishUnlockState {
-  int fish = 0;
-  int fishrare = 0;
-  int scans = 0;  // scans run in this process (0: the counters are not set yet)
-};
-[[nodiscard]] FishUnlockState& fishUnlockState(eng::World& world);
 
 // Above these levels the supplies mark is checked, and every fish counts as unlocked.
 inline constexpr int kSuppliesMarkAboveLevel = 44;
@@ -40,7 +32,7 @@ struct TableScan {
 
 class FishUnlock : public eng::ComponentT<FishUnlock> {
  public:
-  static constexpr const char* kTypeName = "FishUnlock";
+  static constexpr const char* kTypeName = kFishUnlockType;
 
   // Unlock tables (ascending shooter levels), set with the scene from the shop content.
   std::vector<int> levelsFish, levelsRare, levelDecoration, levelPlant, levelstank;
@@ -56,7 +48,7 @@ class FishUnlock : public eng::ComponentT<FishUnlock> {
   void Awake() override { Scan(); }
   void Scan();
 
-  static void registerOps(eng::OpBuilder<FishUnlock>& b) { b.op("Scan", &FishUnlock::Scan); }
+  static void registerOps(eng::OpBuilder<FishUnlock>& b) { b.op(kFishUnlockScanOp, &FishUnlock::Scan); }
   void visitRefs(const eng::RefVisitor& v) override;
 
  private:

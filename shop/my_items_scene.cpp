@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "aquarium/feed_anim.h"
-#include "aquarium/fish_scene.h"
 #include "aquarium/static_funcs.h"
+#include "core/fish_scene.h"
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -15,7 +15,7 @@
 #include "shop/obj_use_destory.h"
 #include "shop/shop_content.h"
 #include "shop/shop_scene_part.h"
-#include "shop/shop_scene_ui.h"
+#include "ui/shop_scene_ui.h"
 
 namespace gf {
 namespace {

@@ -17,19 +17,20 @@
 #include <algorithm>
 
 #include "aquarium/feed_anim.h"
+#include "aquarium/fish_producer.h"
 #include "aquarium/fish_properties.h"
 #include "aquarium/static_funcs.h"
-#include "aquarium/supply_state.h"
 #include "core/keys.h"
 #include "core/sound_bank.h"
+#include "core/supply_state.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
 #include "engine/world.h"
-#include "shop/msgs_panel.h"
 #include "shop/my_items_obj.h"
 #include "shop/tank_room.h"
+#include "ui/msgs_panel.h"
 
 namespace gf {
 namespace {
@@ -152,6 +153,7 @@ bool ObjUseDestory::placeEgg() {
 }
 
 void ObjUseDestory::CheckToDestory() {
+  if (!tankReady(world(), "using a supply")) return;
   eng::World& w = world();
   eng::Store& store = w.store();
   playSound(w, "taping");
@@ -194,6 +196,7 @@ void ObjUseDestory::CheckToDestory() {
 }
 
 void ObjUseDestory::Feeder() {
+  if (!tankReady(world(), "feeding")) return;
   playSound(world(), "taping");
   playDrop();
   (void)runCare();

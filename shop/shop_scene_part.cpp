@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "aquarium/fish_scene.h"
 #include "aquarium/static_funcs.h"
+#include "core/fish_scene.h"
 #include "core/sound_bank.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -18,8 +18,8 @@
 #include "shop/fish_unlock.h"
 #include "shop/locker_levler.h"
 #include "shop/shop_content.h"
-#include "shop/shop_scene_ui.h"
 #include "shop/tap_function.h"
+#include "ui/shop_scene_ui.h"
 
 namespace gf {
 namespace {

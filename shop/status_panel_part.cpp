@@ -6,9 +6,9 @@
 
 #include "aquarium/egg.h"
 #include "aquarium/egg_content.h"
-#include "aquarium/fish_scene.h"
 #include "aquarium/fish_tables.h"
 #include "aquarium/static_funcs.h"
+#include "core/fish_scene.h"
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "engine/world.h"

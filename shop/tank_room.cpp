@@ -6,12 +6,12 @@
 
 #include "aquarium/fish_producer.h"
 #include "core/keys.h"
-#include "core/text_counter.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/world.h"
 #include "shop/shop_content.h"
+#include "ui/text_counter.h"
 
 namespace gf {
 
@@ -49,11 +49,11 @@ bool eggsOverflowTank(eng::World& world, const eng::GameObject* container) {
 
 void saveAfterPurchase(eng::World& world, eng::GameObject* container) {
   if (FishProducter* producer = container ? container->get<FishProducter>() : nullptr) {
-    producer->StoreToDb();
+    producer->saveNow();
   } else {
     eng::logWarn("shop", "no fish container to save after the purchase; only the balance is written");
+    world.store().requestFlush();
   }
-  world.store().requestFlush();
 }
 
 }  // namespace gf

@@ -1,4 +1,5 @@
 // The runner's commands.
+#include "engine/scene.h"
 #include "sim/runner.h"
 
 #include <cmath>
@@ -183,7 +184,7 @@ Outcome Runner::runLine(const std::string& rawLine, int n) {
     gc.contentDir = config_.contentDir;
     gc.assetDir = config_.assetDir;
     std::string why;
-    auto game = Game::create(gc, &why);
+    auto game = createGame(gc, &why);
     if (!game) return error(n, "launch: " + why);
     if (!rest.empty() && game->world().scenes().indexOf(rest) < 0) return error(n, "launch: no scene named " + rest);
     game_ = std::move(game);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
 #include "engine/clock.h"
+#include "game/assembly.h"
 
 namespace gf::sim {
 

@@ -1,7 +1,7 @@
 // Background music of the aquarium.
 #include "ui/music_part.h"
 
-#include "aquarium/fish_scene.h"
+#include "core/fish_scene.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "ui/sound_off.h"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/input.h"
-#include "core/game.h"
 #include "engine/clock.h"
 #include "engine/object.h"
 #include "engine/ui.h"
+#include "game/assembly.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class InputTest : public ::testing::Test {
     gf::GameConfig config;
     config.wallClock = &clock_;
     std::string error;
-    game_ = gf::Game::create(config, &error);
+    game_ = gf::createGame(config, &error);
     ASSERT_TRUE(game_) << error;
     eng::World& w = game_->world();
     eng::GameObject* button = w.create("FeedBtn");

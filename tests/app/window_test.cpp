@@ -20,9 +20,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/game.h"
 #include "engine/clock.h"
 #include "engine/store.h"
+#include "game/assembly.h"
 
 extern char** environ;
 
@@ -190,7 +190,7 @@ TEST_F(WindowTest, TheNormalStartIsNotBlank) {
   gf::GameConfig config;
   config.wallClock = &clock;
   std::string error;
-  auto game = gf::Game::create(config, &error);
+  auto game = gf::createGame(config, &error);
   ASSERT_TRUE(game) << error;
   ASSERT_TRUE(game->launch());
   int objects = 0;

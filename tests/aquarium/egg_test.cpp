@@ -5,11 +5,12 @@
 #include <set>
 
 #include "aquarium/egg_content.h"
-#include "aquarium/supply_state.h"
 #include "core/content.h"
-#include "core/modules.h"
+#include "core/supply_state.h"
 #include "engine/random.h"
+#include "engine/scene.h"
 #include "engine/tween.h"
+#include "game/modules.h"
 #include "tests/aquarium/egg_fixture.h"
 
 namespace {

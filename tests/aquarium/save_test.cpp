@@ -2,9 +2,10 @@
 // the supply state, the pause marker, and no save of a tank not yet rebuilt.
 #include <gtest/gtest.h>
 
-#include "aquarium/supply_state.h"
+#include "core/supply_state.h"
 #include "engine/store.h"
 #include "tests/aquarium/tank_fixture.h"
+#include "tests/engine/store_test_support.h"
 
 namespace {
 
@@ -126,6 +127,41 @@ TEST_F(SaveTest, AQuitBeforeTheTankIsRebuiltLeavesTheStoredFishAlone) {
   EXPECT_EQ(store().getInt(key::SnailExist), 1) << "the supplies are kept too";
   launch();
   EXPECT_EQ(fishCount(), 2);
+}
+
+TEST_F(SaveTest, AQuitThatCannotWriteTheSaveSaysSo) {
+  launch();
+  for (int i = 0; i < 200; ++i) store().setString("big" + std::to_string(i), std::string(1000, 'b'));
+  eng::LogCapture log;
+  {
+    gf::test::FileSizeLimit fullDisk(64 * 1024);
+    EXPECT_FALSE(game_->quit());
+  }
+  game_.reset();
+  EXPECT_TRUE(log.contains("the save could not be written")) << log.text();
+  EXPECT_FALSE(log.contains("the save is written")) << log.text();
+
+  open();
+  EXPECT_TRUE(game_->quit());
+  EXPECT_TRUE(log.contains("quit; the save is written")) << log.text();
+}
+
+// A kill after a coin credit must not pay the same hours again at the next start: the
+// credit and the coin clock that earned it reach the disk in one flush.
+TEST_F(SaveTest, ACoinCreditIsPaidOnceWhateverTheKillsAfterIt) {
+  open();
+  for (int i = 1; i <= 3; ++i) storeFish(i, {.type = 1, .bornMinutesAgo = 180});  // one period each, 2 coins
+  store().setString(key::dateopen, now());
+  ASSERT_TRUE(store().flush());
+  for (int kill = 0; kill < 5; ++kill) {
+    SCOPED_TRACE("start " + std::to_string(kill + 1));
+    launch(0);
+    run(1.0);  // the first life pass pays, and the flush it asks for runs
+    EXPECT_EQ(store().getInt(key::Gems), 6);
+    crash();
+    open();
+  }
+  quit();
 }
 
 }  // namespace

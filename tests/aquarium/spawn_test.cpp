@@ -1,12 +1,12 @@
 // Making fish: names, looks, the size and layer rotation, drawing order, and the swim.
-#include "aquarium/fish_scene.h"
+#include "core/fish_scene.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "aquarium/fish_anim.h"
 #include "aquarium/fish_sorting.h"
-#include "aquarium/supply_state.h"
+#include "core/supply_state.h"
 #include "engine/ui.h"
 #include "tests/aquarium/tank_fixture.h"
 

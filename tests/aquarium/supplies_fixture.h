@@ -11,8 +11,8 @@
 #include <string>
 
 #include "aquarium/static_functions_tembry.h"
-#include "aquarium/supply_state.h"
 #include "core/content.h"
+#include "core/supply_state.h"
 #include "engine/ui.h"
 #include "sim/runner.h"
 #include "tests/aquarium/tank_fixture.h"

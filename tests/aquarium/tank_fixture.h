@@ -13,13 +13,13 @@
 
 #include "aquarium/fish_producer.h"
 #include "aquarium/fish_properties.h"
-#include "core/game.h"
 #include "core/keys.h"
 #include "core/prefs.h"
 #include "core/timestamp.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/world.h"
+#include "game/assembly.h"
 #include "tests/support/run_frames.h"
 #include "tests/support/scratch_save.h"
 
@@ -61,7 +61,7 @@ class TankTest : public ::testing::Test {
     config.saveDir = dir_;
     config.wallClock = &clock_;
     config.seed = seed;
-    game_ = gf::Game::create(config, &error);
+    game_ = gf::createGame(config, &error);
     EXPECT_TRUE(game_) << error;
     // No first-launch set-up: each test makes the fish it needs.
     game_->store().setInt(gf::key::Lauched1, 1);

@@ -6,11 +6,12 @@
 #include <set>
 #include <string>
 
-#include "core/game.h"
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/sprites.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "game/assembly.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(SpriteNames, EverySceneUsesOnlyGeneratedSprites) {
     gf::GameConfig config;
     config.wallClock = &clock;
     std::string error;
-    auto game = gf::Game::create(config, &error);
+    auto game = gf::createGame(config, &error);
     ASSERT_TRUE(game) << error;
     ASSERT_TRUE(game->launch(scene));
     for (int i = 0; i < 5; ++i) game->frame(0.1f);

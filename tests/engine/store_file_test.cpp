@@ -6,18 +6,21 @@
 
 #include <bit>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <limits>
 
 #include "engine/log.h"
 #include "engine/store.h"
+#include "engine/store_lock.h"
 #include "tests/engine/store_test_support.h"
 
 namespace {
 
 using eng::Store;
 using eng::StoreValue;
+using gf::test::FileSizeLimit;
 using gf::test::TempDir;
 namespace fs = std::filesystem;
 
@@ -296,26 +299,6 @@ TEST_F(StoreFileTest, AValueDamagedFromOutsideReadsAsMissing) {
   EXPECT_TRUE(log.contains("\"bad\"")) << log.text();
 }
 
-// Writes beyond `bytes` in any file fail with EFBIG while alive: a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int);
-};
-
 TEST_F(StoreFileTest, AFullDiskKeepsTheChangesAndTheNextFlushWritesThem) {
   auto store = openOrFail(dir.path());
   store->setInt("before", 1);
@@ -378,6 +361,34 @@ TEST_F(StoreFileTest, AReadOnlyFolderIsReadAndTheChangesWaitUntilItCanBeWritten)
   EXPECT_TRUE(store->flush());
   store.reset();
   EXPECT_EQ(openOrFail(dir.path())->getInt("Gems"), 60);
+}
+
+TEST_F(StoreFileTest, AFolderWhereTheSaveBelongsIsNamedAsOne) {
+  fs::create_directory(dir.path() / Store::kFileName);
+  eng::LogCapture log;
+  auto store = openOrFail(dir.path());
+  ASSERT_TRUE(store);
+  store->setInt("Gems", 1);
+  EXPECT_FALSE(store->flush());
+  EXPECT_TRUE(log.contains("is a folder, not a save file")) << log.text();
+  EXPECT_FALSE(log.contains("disk I/O error")) << log.text();
+  EXPECT_TRUE(fs::is_directory(dir.path() / Store::kFileName));  // left as it is
+}
+
+TEST(StoreLockTest, ALockFileThatCannotBeMadeIsExplainedByWhyNotByItsAbsence) {
+  struct Case {
+    int createErrno, openErrno, reported;
+  };
+  const Case cases[] = {
+      {EACCES, ENOENT, EACCES},  // a read-only folder: the file could not be made
+      {EROFS, ENOENT, EROFS},    // a read-only file system
+      {EACCES, EACCES, EACCES},  // there, but not ours to open
+      {EISDIR, ELOOP, ELOOP},    // the open's own reason when the file is there
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::strerror(c.createErrno) + std::string(" / ") + std::strerror(c.openErrno));
+    EXPECT_EQ(eng::store_detail::lockFailureErrno(c.createErrno, c.openErrno), c.reported);
+  }
 }
 
 }  // namespace

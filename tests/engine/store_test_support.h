@@ -1,9 +1,11 @@
 // Helpers for the store tests: a scratch save folder and a snapshot of its files.
 #pragma once
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -52,5 +54,25 @@ inline std::map<std::string, std::pair<long long, long long>> fileStamps(const s
   }
   return stamps;
 }
+
+// Writes beyond `bytes` in any file fail with EFBIG while alive: a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int);
+};
 
 }  // namespace gf::test

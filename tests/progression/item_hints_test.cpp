@@ -12,8 +12,8 @@
 #include "progression/item_tutorials.h"
 #include "progression/item_tutorials_content.h"
 #include "progression/one_time_hint.h"
-#include "shop/msgs_panel.h"
 #include "tests/aquarium/supplies_fixture.h"
+#include "ui/msgs_panel.h"
 
 namespace {
 using namespace caretest;

@@ -4,9 +4,9 @@
 
 #include "core/content.h"
 #include "core/sound_bank.h"
-#include "shop/msgs_panel.h"
-#include "shop/msgs_panel_texts.h"
 #include "tests/aquarium/supplies_fixture.h"
+#include "ui/msgs_panel.h"
+#include "ui/msgs_panel_texts.h"
 
 namespace {
 using namespace caretest;

@@ -2,6 +2,8 @@
 // receivers, the save that follows a purchase, and items that are not there.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/sound_bank.h"
 #include "progression/hint_queue.h"
 #include "shop/buy_object_shop.h"
@@ -239,6 +241,42 @@ TEST_F(BuyTest, BalanceAndTankReachTheDiskTogether) {
   EXPECT_EQ(coins(), 0);
   EXPECT_EQ(fishCount(), 1) << "the fish paid for is in the tank after the crash";
   EXPECT_EQ(store().getInt("Type1"), 2);
+}
+
+// In the first moments of the aquarium the stored fish are not back yet: a purchase then
+// would be counted against an empty tank and left out of the save.
+TEST_F(BuyTest, NothingIsBoughtOrChargedBeforeTheStoredFishAreBack) {
+  launch(20, 1000, 100);
+  addFish(5);  // tank 0 holds 5
+  quit();
+  open();
+  ASSERT_TRUE(game_->launch(gf::kFishScene));
+  run(0.02);  // the first frame: the restore waits a moment
+  ASSERT_EQ(fishCount(), 0);
+  for (const auto& [path, item] : {std::pair{kFishCatalogue, 1}, {kFishCatalogue, 25}, {kSupplyCatalogue, 1}}) {
+    SCOPED_TRACE(std::string(path) + " " + std::to_string(item));
+    buy(path, item);
+    EXPECT_EQ(coins(), 1000);
+    EXPECT_EQ(gems(), 100);
+    EXPECT_EQ(store().getInt("supply1"), 0);
+  }
+  run(0.3);
+  EXPECT_EQ(fishCount(), 5);
+  buy(kFishCatalogue, 1);
+  EXPECT_TRUE(message("capictyFull"));
+  EXPECT_EQ(fishCount(), 5);
+  quit();
+  open();
+  EXPECT_EQ(store().getInt(gf::key::FishNumber), 5);
+  EXPECT_EQ(coins(), 1000);
+}
+
+TEST_F(BuyTest, ASupplyCountAtTheLimitRefusesOneMoreFreeOfCharge) {
+  launch(20, 1000, 100, [](eng::Store& s) { s.setInt("supply1", std::numeric_limits<int>::max()); });
+  buy(kSupplyCatalogue, 1);
+  EXPECT_EQ(store().getInt("supply1"), std::numeric_limits<int>::max());
+  EXPECT_EQ(coins(), 1000);
+  EXPECT_EQ(gems(), 100);
 }
 
 }  // namespace

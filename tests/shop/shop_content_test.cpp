@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "core/content.h"
-#include "core/game.h"
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "game/assembly.h"
 #include "shop/shop_content.h"
 
 namespace {
@@ -101,7 +101,7 @@ TEST(ShopContent, GameRefusesToStartOnABadShopFile) {
   config.wallClock = &clock;
   config.contentDir = dir;
   std::string error;
-  EXPECT_FALSE(gf::Game::create(config, &error));
+  EXPECT_FALSE(gf::createGame(config, &error));
   EXPECT_NE(error.find("shop.json/unlock/levelsRare[0]"), std::string::npos) << error;
   eng::setLogToStderr(true);
   fs::remove_all(dir);

@@ -15,14 +15,14 @@
 
 #include "aquarium/fish_producer.h"
 #include "aquarium/fish_properties.h"
-#include "aquarium/supply_state.h"
-#include "core/game.h"
 #include "core/keys.h"
+#include "core/supply_state.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "game/assembly.h"
 #include "tests/support/run_frames.h"
 #include "tests/support/scratch_save.h"
 
@@ -65,7 +65,7 @@ class ShopGameTest : public ::testing::Test {
     config.saveDir = dir_;
     config.wallClock = &clock_;
     config.seed = 7;
-    game_ = gf::Game::create(config, &error);
+    game_ = gf::createGame(config, &error);
     ASSERT_TRUE(game_) << error;
     eng::Store& s = game_->store();
     if (!s.hasKey(gf::key::Lauched1)) {

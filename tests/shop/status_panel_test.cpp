@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "aquarium/fish_anim.h"
-#include "aquarium/supply_state.h"
 #include "core/sound_bank.h"
+#include "core/supply_state.h"
 #include "engine/ui.h"
 #include "shop/fish_status_back_next.h"
 #include "shop/fish_status_panel.h"
-#include "shop/msgs_panel.h"
 #include "shop/revival_prices.h"
 #include "tests/aquarium/egg_fixture.h"
+#include "ui/msgs_panel.h"
 
 namespace {
 
@@ -272,6 +273,70 @@ TEST_F(StatusPanelTest, DeletingADeadFishShowsTheEntryAfterItsPlace) {
   tapRevival("DeleteBtn");
   EXPECT_EQ(fishCount(), 0);
   EXPECT_FALSE(revivalObject().activeSelf());
+}
+
+// A crash a frame after the action keeps it: the change reaches the disk with the tank,
+// not a second later.
+TEST_F(StatusPanelTest, SalesDeletionsRevivalsAndHatchesAreOnDiskAFrameLater) {
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    int fishAfter;
+    int coinsAfter;
+  };
+  const Case cases[] = {
+      {"sale", [this] { open(1); status().Sale(); }, 1, -1},
+      {"deletion",
+       [this] {
+         fish(1).isDead = true;
+         open(1);
+         tapStatus("deleteBtn");
+       },
+       1, 100},
+      {"revival",
+       [this] {
+         fish(2).isDead = true;
+         setPrice(2, 10);
+         revival().SetValueCurrent(fishObject(2).ref());
+         tapRevival("ReviveBtn");
+       },
+       2, 92},
+      {"hatch",
+       [this] {
+         place();
+         run(0.1);
+         EXPECT_EQ(gf::hatchAllEggs(world()), 1);
+       },
+       -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    freshSave();
+    store().setInt(gf::key::Gems, 100);
+    stock({1, 2});
+    const int price = fish(1).SellPrice;
+    producer().StoreToDb();
+    ASSERT_TRUE(store().flush());
+    const int coinsBefore = coins();
+    c.act();
+    const int fishAfter = fishCount();
+    const int coinsAfter = coins();
+    if (c.fishAfter >= 0) {
+      EXPECT_EQ(fishAfter, c.fishAfter);
+    }
+    if (std::string(c.name) == "sale") {
+      EXPECT_EQ(coinsAfter, coinsBefore + price);
+    } else if (c.coinsAfter >= 0) {
+      EXPECT_EQ(coinsAfter, c.coinsAfter);
+    }
+    run(0.1);
+    crash();
+    TankTest::open();
+    EXPECT_EQ(store().getInt(gf::key::FishNumber), fishAfter);
+    EXPECT_EQ(coins(), coinsAfter);
+    EXPECT_EQ(store().getInt(gf::key::numbered(gf::key::isDead, 2)), 0);
+    game_.reset();
+  }
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
 #include "core/keys.h"
 #include "engine/clock.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "game/assembly.h"
 #include "tests/support/scratch_save.h"
 
 namespace {
@@ -35,7 +35,7 @@ TEST(Monkey, RandomTapsNeverBreakTheGame) {
     config.wallClock = &clock;
     config.seed = rnd();
     std::string error;
-    game = gf::Game::create(config, &error);
+    game = gf::createGame(config, &error);
     ASSERT_TRUE(game) << error;
     ASSERT_TRUE(game->launch(scene));
   };

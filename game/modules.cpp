@@ -1,0 +1,25 @@
+// The list of module hooks. A module adds its install call here.
+#include "game/modules.h"
+
+#include "aquarium/egg_content.h"
+#include "aquarium/fish_tables.h"
+#include "core/game.h"
+#include "progression/item_tutorials_content.h"
+#include "shooter/level_library.h"
+#include "shop/revival_prices.h"
+#include "shop/shop_content.h"
+#include "ui/msgs_panel_texts.h"
+
+namespace gf {
+
+void installModules(Game& game) {
+  installFish(game);
+  bub::installBubbleLevels(game);
+  installShop(game);
+  installMessageTexts(game);
+  installItemHints(game);
+  installEggs(game);
+  installRevival(game);
+}
+
+}  // namespace gf

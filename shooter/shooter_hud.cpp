@@ -1,0 +1,145 @@
+// Top bar, colour lamps and booster buttons of the level scene.
+#include "shooter/shooter_hud.h"
+
+#include <algorithm>
+
+#include "bubbles/boost.h"
+#include "bubbles/lamps.h"
+#include "bubbles/view_space.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/tween.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "shooter/catapult.h"
+#include "shooter/effects.h"
+#include "shooter/shooter_level.h"
+#include "shooter/shooter_sounds.h"
+#include "shooter/shooter_status.h"
+
+namespace bub {
+void ShooterHud::set(const char* child, const std::string& text) {
+  if (eng::GameObject* o = gameObject().find(child))
+    if (auto* t = o->get<eng::Text>()) t->text = text;
+}
+
+void ShooterHud::placeStars(const std::array<int, kStarCount>& scores) {
+  eng::GameObject* bar = gameObject().find("StarBar");
+  if (!bar) return;
+  // Each star sits where the bar's fill reaches its score; the top score ends the bar.
+  const float width = bar->transform().size.x;
+  const float top = static_cast<float>(std::max(1, scores[kStarCount - 1]));
+  for (int i = 0; i < kStarCount; ++i)
+    if (eng::GameObject* star = bar->find("Star" + std::to_string(i + 1)))
+      star->transform().localPosition.x = width * (std::clamp(scores[static_cast<std::size_t>(i)] / top, 0.0f, 1.0f) - 0.5f);
+}
+
+void ShooterHud::Update() {
+  const ShooterLevel* level = shooterLevel(world());
+  if (!level) return;
+  // The level has counted the shot already; the bar shows it when the ball lands.
+  if (const Catapult* c = findCatapult(world()); c && c->ballInFlight()) return;
+  if (level->levelNumber() != shownLevel_) {
+    shownLevel_ = level->levelNumber();
+    set("Level", "Level " + std::to_string(shownLevel_));
+    placeStars(level->session().level().stars);
+  }
+  if (level->moves() != shownMoves_) {
+    shownMoves_ = level->moves();
+    set("Moves", std::to_string(shownMoves_));
+  }
+  if (level->targetCount() != shownTarget_) {
+    shownTarget_ = level->targetCount();
+    set("Target", std::to_string(shownTarget_) + "/" + std::to_string(level->targetTotal()));
+  }
+  if (level->coins() != shownCoins_) {
+    shownCoins_ = level->coins();
+    set("Coins", std::to_string(shownCoins_));
+  }
+  if (level->score() != shownScore_) {
+    shownScore_ = level->score();
+    set("Score", std::to_string(shownScore_));
+    const auto& stars = level->session().level().stars;
+    const int top = std::max(1, stars[kStarCount - 1]);
+    if (eng::GameObject* bar = gameObject().find("StarBar/Fill"))
+      if (auto* img = bar->get<eng::Image>()) img->setFillAmount(static_cast<float>(shownScore_) / static_cast<float>(top));
+    for (int i = 0; i < kStarCount; ++i) {
+      eng::GameObject* star = gameObject().find("StarBar/Star" + std::to_string(i + 1));
+      if (auto* img = star ? star->get<eng::Image>() : nullptr)
+        img->sprite = shownScore_ >= stars[static_cast<std::size_t>(i)] ? "Icons/star" : "Icons/star_empty";
+    }
+  }
+}
+
+void LampButton::Start() {
+  const ShooterLevel* level = shooterLevel(world());
+  if (level && !level->powerAllowed(power)) gameObject().setActive(false);
+  // The bulb shows its colour faintly; the fill over it shows the charge.
+  if (auto* img = gameObject().get<eng::Image>()) {
+    img->color = ballColor(color);
+    img->color.a = 0.35f;
+  }
+}
+
+void LampButton::Update() {
+  const ShooterLevel* level = shooterLevel(world());
+  if (!level) return;
+  const ColorLamps& lamps = level->session().lamps();
+  if (eng::GameObject* fill = gameObject().find("Fill"))
+    if (auto* img = fill->get<eng::Image>()) img->setFillAmount(lamps.fill(color));
+  if (eng::GameObject* light = gameObject().find("Light")) {
+    const bool full = lamps.full(color);
+    if (light->activeSelf() != full) light->setActive(full);
+  }
+}
+
+bool LampButton::OnPointerClick() {
+  ShooterLevel* level = shooterLevel(world());
+  Catapult* catapult = findCatapult(world());
+  if (!level || !catapult || currentState(world()) != GameState::Playing) return true;
+  if (!level->session().lamps().full(color)) return true;
+  if (catapult->loadedHasPower() || catapult->loadedIsWild()) return true;
+  if (level->session().current().color != color) {
+    // The power goes to a ball of the lamp's own colour: a hint rather than a silent no.
+    spawnScorePopup(world(), transform().position() + eng::Vec3{0, 90, 0}, "Load a matching bubble", ballColor(color));
+    return true;
+  }
+  if (catapult->applyPower(color, power)) {
+    if (ShooterSounds* bank = shooterSounds(world())) bank->PlayPowerUp();
+    world().tweens().punchScale(object(), {0.3f, 0.3f, 0}, 0.4f);
+  }
+  return true;
+}
+
+void BoosterButton::Update() {
+  const ShooterLevel* level = shooterLevel(world());
+  const auto boost = boostFromIndex(type);
+  if (!level || !boost) return;
+  if (eng::GameObject* on = gameObject().find("Armed")) {
+    const bool armed = level->session().boostArmed(*boost);
+    if (on->activeSelf() != armed) on->setActive(armed);
+  }
+}
+
+bool BoosterButton::OnPointerClick() {
+  ShooterLevel* level = shooterLevel(world());
+  if (!level) return true;
+  playShooterSound(world(), clip::kClick);
+  if (!boostFromIndex(type)) {
+    eng::logWarn("bubbles", "booster button of type " + std::to_string(type) + " has no booster");
+    return true;
+  }
+  const int price = level->def.boostPrices[static_cast<std::size_t>(type)];
+  if (currentState(world()) == GameState::Playing && level->coins() < price) {
+    spawnScorePopup(world(), transform().position() + eng::Vec3{0, 100, 0}, "Not enough coins",
+                    eng::Color::rgba8(255, 120, 100));
+    return true;
+  }
+  if (level->buyBoost(type)) {
+    if (ShooterSounds* bank = shooterSounds(world())) bank->PlayPowerUp();
+    world().tweens().punchScale(object(), {0.3f, 0.3f, 0}, 0.4f);
+  }
+  return true;
+}
+
+}  // namespace bub

@@ -1,0 +1,88 @@
+// The level map through the runner: open and locked levels, stars, the highlighted next
+// level, pages, and playing a level from it.
+#include "tests/shooter/flow_fixture.h"
+
+#include "core/keys.h"
+#include "engine/ui.h"
+#include "shooter/level_map.h"
+
+namespace {
+
+using flowtest::ShooterFlow;
+
+const std::string& sprite(eng::World& w, const std::string& path) { return w.find(path)->get<eng::Image>()->sprite; }
+
+TEST_F(ShooterFlow, MapOpensLevelsByProgressAndPlaysTheTappedOne) {
+  run("set tt int 1");
+  run("set OpenLevel int 4");
+  run("set Level.001.StarsCount int 3");
+  run("set Level.002.StarsCount int 1");
+  run("set Level.003.StarsCount int 2");
+  run("launch map");
+  run("run 0.1s");
+  EXPECT_EQ(sprite(world(), "Canvas/Levels/Level3"), "Shooter/level_node");
+  EXPECT_EQ(sprite(world(), "Canvas/Levels/Level4"), "Shooter/level_node");
+  EXPECT_EQ(sprite(world(), "Canvas/Levels/Level5"), "Shooter/level_node_locked");
+  EXPECT_EQ(sprite(world(), "Canvas/Levels/Level2/Star1"), "Icons/star");
+  EXPECT_EQ(sprite(world(), "Canvas/Levels/Level2/Star2"), "Icons/star_empty");
+  EXPECT_TRUE(shown("Canvas/Levels/Level4/Next")) << "the next level to play is highlighted";
+  EXPECT_FALSE(shown("Canvas/Levels/Level3/Next"));
+  EXPECT_FALSE(shown("Canvas/Levels/Level21")) << "one page of twenty at a time";
+  EXPECT_FALSE(shown("Canvas/PrevBtn"));
+
+  run("tap Canvas/NextBtn");
+  EXPECT_TRUE(shown("Canvas/Levels/Level21"));
+  EXPECT_FALSE(shown("Canvas/Levels/Level4"));
+  run("tap Canvas/Levels/Level21");
+  run("run 0.1s");
+  EXPECT_EQ(world().activeSceneName(), "map") << "a locked level does not play";
+  run("tap Canvas/PrevBtn");
+
+  run("tap Canvas/Levels/Level2");
+  run("run 0.1s");
+  EXPECT_EQ(world().activeSceneName(), "game");
+  EXPECT_EQ(store().getInt(gf::key::OpenLevel), 2);
+  EXPECT_EQ(level().levelNumber(), 2);
+}
+
+TEST_F(ShooterFlow, ReplayingAnEarlyLevelKeepsLaterWonLevelsOpen) {
+  // After replaying level 2, "OpenLevel" is 3 again; levels won before stay playable.
+  run("set OpenLevel int 3");
+  for (int n = 1; n <= 6; ++n) run("set Level.00" + std::to_string(n) + ".StarsCount int 2");
+  run("launch map");
+  run("run 0.1s");
+  for (int n = 1; n <= 7; ++n)
+    EXPECT_EQ(sprite(world(), "Canvas/Levels/Level" + std::to_string(n)), "Shooter/level_node") << "level " << n;
+  EXPECT_EQ(sprite(world(), "Canvas/Levels/Level8"), "Shooter/level_node_locked");
+  EXPECT_TRUE(shown("Canvas/Levels/Level7/Next"));
+}
+
+TEST_F(ShooterFlow, MapAfterTheLastWinShowsCongratulationsOnce) {
+  run("set Won int 1");
+  run("set OpenLevel int 100");
+  run("launch map");
+  run("run 0.1s");
+  EXPECT_TRUE(shown("Canvas/Congratulations")) << "the map holds fewer than OpenLevel + 1 levels";
+  EXPECT_EQ(store().getInt(gf::key::Won), 0);
+  run("tap Canvas/Congratulations/OkBtn");
+  EXPECT_FALSE(shown("Canvas/Congratulations"));
+  EXPECT_EQ(world().activeSceneName(), "map");
+  run("quit");
+  run("launch map");
+  run("run 0.1s");
+  EXPECT_FALSE(shown("Canvas/Congratulations")) << "\"Won\" was cleared: shown once";
+}
+
+TEST_F(ShooterFlow, PlayMenuOpensTheMapAndTheMapGoesBackToTheTank) {
+  run("set tt int 1");
+  run("launch game");
+  run("run 0.2s");
+  run("tap Canvas/PlayMenu/MapBtn");
+  run("run 0.1s");
+  EXPECT_EQ(world().activeSceneName(), "map");
+  run("tap Canvas/BackBtn");
+  run("run 0.1s");
+  EXPECT_EQ(world().activeSceneName(), "fishscene");
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+gf_test(widgets_tests
+  ${GF_TEST_DIR}/widgets_test.cpp
+)

@@ -1,0 +1,113 @@
+// The message panels: showing and closing messages over the dimming layer.
+#include "ui/msgs_panel.h"
+
+#include <utility>
+
+#include "core/sound_bank.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/world.h"
+#include "ui/text_counter.h"
+
+namespace gf {
+namespace {
+
+struct MsgsPanelInstance {
+  eng::CompRef<MsgsPanel> panel;
+};
+
+// The message fields by name, the one list that ShowMessage, message() and visitRefs use.
+template <class Panel, class Fn>
+void forEachMessage(Panel& p, Fn&& fn) {
+  fn("noCoins", p.noCoins);
+  fn("noGems", p.noGems);
+  fn("fishGot", p.fishGot);
+  fn("decorationGot", p.decorationGot);
+  fn("supplyGot", p.supplyGot);
+  fn("gotlife", p.gotlife);
+  fn("capictyFull", p.capictyFull);
+  fn("nouse", p.nouse);
+  fn("itemExits", p.itemExits);
+  fn("noAqurium", p.noAqurium);
+  fn("deletemsg", p.deletemsg);
+  fn("deletemsgcurepanel", p.deletemsgcurepanel);
+}
+
+}  // namespace
+
+void MsgsPanel::Start() { world().context<MsgsPanelInstance>().panel = eng::CompRef<MsgsPanel>(object()); }
+
+void MsgsPanel::OnDestroy() {
+  auto& inst = world().context<MsgsPanelInstance>();
+  if (inst.panel.get() == this) inst.panel = {};
+}
+
+void MsgsPanel::ActivePanel(eng::ObjRef message) {
+  setObjectShown(blackLayer, true);
+  setObjectShown(message, true);
+}
+
+void MsgsPanel::DeActivePanel(eng::ObjRef message) {
+  playSound(world(), "popClose");
+  setObjectShown(blackLayer, false);
+  setObjectShown(message, false);
+}
+
+void MsgsPanel::ShopOpen(eng::ObjRef message) {
+  world().context<PanelLayersState>().isfromMsg = true;
+  playSound(world(), "popClose");
+  if (eng::GameObject* shop = shopPanel.get()) {
+    if (!world().callOperation(*shop, "Shop")) eng::logWarn("msgs", "the shop panel " + shop->path() + " has no Shop");
+  } else {
+    eng::logWarn("msgs", "no shop panel to open from a message");
+  }
+  setObjectShown(message, false);
+  setObjectShown(blackLayer, false);
+}
+
+eng::ObjRef MsgsPanel::message(std::string_view name) const {
+  eng::ObjRef found;
+  forEachMessage(*this, [&](std::string_view field, const eng::ObjRef& ref) {
+    if (field == name) found = ref;
+  });
+  return found;
+}
+
+eng::ObjRef* MsgsPanel::messageField(std::string_view name) {
+  eng::ObjRef* found = nullptr;
+  forEachMessage(*this, [&](std::string_view field, eng::ObjRef& ref) {
+    if (field == name) found = &ref;
+  });
+  return found;
+}
+
+void MsgsPanel::ShowMessage(const std::string& name) {
+  eng::ObjRef m = message(name);
+  if (!m) {
+    eng::logWarn("msgs", "no message named \"" + name + "\"");
+    return;
+  }
+  ActivePanel(m);
+}
+
+void MsgsPanel::visitRefs(const eng::RefVisitor& v) {
+  forEachMessage(*this, [&](std::string_view, eng::ObjRef& ref) { v(ref); });
+  v(blackLayer);
+  v(shopPanel);
+}
+
+MsgsPanel* msgsPanel(eng::World& world) { return world.context<MsgsPanelInstance>().panel.get(); }
+
+bool showMessage(eng::World& world, std::string_view name) {
+  MsgsPanel* panel = msgsPanel(world);
+  if (!panel) return false;
+  eng::ObjRef m = panel->message(name);
+  if (!m) {
+    eng::logWarn("msgs", "no message named \"" + std::string(name) + "\"");
+    return false;
+  }
+  panel->ActivePanel(m);
+  return true;
+}
+
+}  // namespace gf

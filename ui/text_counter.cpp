@@ -1,0 +1,183 @@
+// The HUD counters: wake, refresh, recount and punch.
+#include "ui/text_counter.h"
+
+#include <string>
+
+#include "core/first_launch_hook.h"
+#include "core/keys.h"
+#include "core/supply_state.h"
+#include "core/wallet.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/store.h"
+#include "engine/tween.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+
+namespace gf {
+namespace {
+
+struct TextCounterInstance {
+  eng::CompRef<TextCounter> counter;
+};
+
+}  // namespace
+
+bool setObjectText(eng::ObjRef object, const std::string& text) {
+  eng::GameObject* o = object.get();
+  eng::Text* t = o ? o->get<eng::Text>() : nullptr;
+  if (!t) return false;
+  t->text = text;
+  return true;
+}
+
+void setObjectShown(eng::ObjRef object, bool shown) {
+  if (eng::GameObject* o = object.get()) o->setActive(shown);
+}
+
+bool objectShown(eng::ObjRef object) {
+  eng::GameObject* o = object.get();
+  return o && o->activeInHierarchy();
+}
+
+TextCounter* textCounter(eng::World& world) { return world.context<TextCounterInstance>().counter.get(); }
+
+void TextCounter::Awake() {
+  world().context<TextCounterInstance>().counter = eng::CompRef<TextCounter>(object());
+  if (!world().hasStore()) return;
+  eng::Store& store = world().store();
+  repairNegativeBalances(store);
+  const FirstLaunchHook& firstLaunch = world().context<FirstLaunchHook>();
+  saveNewGame_ = firstLaunch.run && firstLaunch.run(world(), firstFish);
+  if (store.hasKey(key::lifetimer)) world().context<SupplyState>().lifeTimer = readLifeTimer(store);
+
+  if (fishScene) {
+    // The stored count, not the container: the restore has not run yet.
+    setObjectText(fishesNumber, std::to_string(store.getInt(key::FishNumber)) + "/" + std::to_string(capacity()));
+    setObjectText(levelNoTxt, std::to_string(store.getInt(key::levelShowNo, 1)));
+    auto& reward = world().context<PendingCoinReward>();
+    if (reward.coins != 0) {
+      eng::logInfo("wallet", "level reward of " + std::to_string(reward.coins) + " coins credited");
+      addCoins(world(), reward.coins);
+      reward.coins = 0;
+    }
+    showCoins(coinBalance(store));
+    if (lives(store) != 0) {
+      setObjectText(lifeText, std::to_string(lives(store)));
+      setObjectShown(lifeImg, true);
+    } else {
+      setObjectShown(lifeImg, false);
+      setObjectText(lifeText, "");
+      setObjectShown(refill, true);
+    }
+    showGems(gemBalance(store));
+  }
+  if (gameScene) {
+    int level = store.getInt(key::levelShowNo, 1);
+    if (gameObject().name() == kLevelCompleteName) --level;
+    setObjectText(levelNoTxt, "level " + std::to_string(level));
+  }
+}
+
+void TextCounter::Start() {
+  if (!saveNewGame_) return;
+  saveNewGame_ = false;
+  if (auto save = world().context<FirstLaunchHook>().save) save(world(), firstFish);
+}
+
+void TextCounter::LateUpdate() {
+  if (!fishScene || !world().hasStore()) return;
+  const eng::Store& store = world().store();
+  if (const int coins = coinBalance(store); coins != shownCoins_) showCoins(coins);
+  if (const int gems = gemBalance(store); gems != shownGems_) showGems(gems);
+}
+
+void TextCounter::showCoins(int coins) {
+  shownCoins_ = coins;
+  setObjectText(coinsText, std::to_string(coins));
+}
+
+void TextCounter::showGems(int gems) {
+  shownGems_ = gems;
+  setObjectText(gemText, std::to_string(gems));
+}
+
+void TextCounter::OnDestroy() {
+  auto& inst = world().context<TextCounterInstance>();
+  if (inst.counter.get() == this) inst.counter = {};
+}
+
+int TextCounter::capacity() const {
+  if (fishesInAq.empty()) return 0;
+  const int stored = world().hasStore() ? world().store().getInt(key::bgvalue1) : 0;
+  const int last = static_cast<int>(fishesInAq.size()) - 1;
+  if (stored >= 0 && stored <= last) return fishesInAq[static_cast<std::size_t>(stored)];
+  if (reportedBadTank_ != stored) {
+    reportedBadTank_ = stored;
+    eng::logWarn("hud", "tank number " + std::to_string(stored) + " in bgvalue1 is outside the capacity table; using " +
+                            (stored < 0 ? "the first" : "the last") + " tank's capacity");
+  }
+  return fishesInAq[stored < 0 ? 0 : static_cast<std::size_t>(last)];
+}
+
+int TextCounter::fishCount() const {
+  eng::GameObject* container = fishParent.get();
+  return container && container->childCount() > 0 ? container->childCount() - 1 : 0;
+}
+
+void TextCounter::setFishText() {
+  setObjectText(fishesNumber, std::to_string(fishCount()) + "/" + std::to_string(capacity()));
+}
+
+void TextCounter::showLives() {
+  const int n = lives(world().store());
+  if (n <= 0) {
+    setObjectShown(lifeImg, false);
+    setObjectText(lifeText, "");
+    setObjectShown(refill, true);
+  } else {
+    setObjectText(lifeText, std::to_string(n));
+    setObjectShown(lifeImg, true);
+    setObjectShown(refill, false);
+    // Lives came back some other way (bought, won): the refill stops.
+    world().context<SupplyState>().lifeTimer = key::lifetimerNone;
+  }
+}
+
+void TextCounter::RefreshFish() {
+  if (!world().hasStore()) return;
+  eng::Store& store = world().store();
+  showCoins(coinBalance(store));
+  setFishText();
+  Invoke("gg", kGgDelaySeconds);
+  showLives();
+  showGems(gemBalance(store));
+}
+
+void TextCounter::gg() { setFishText(); }
+
+void TextCounter::punch(eng::ObjRef target) {
+  if (!target) return;
+  auto& tweens = world().tweens();
+  // A punch still running would leave the counter enlarged if the next started from there.
+  tweens.complete(target);
+  tweens.punchScale(target, {kPunchAmount, kPunchAmount, 0}, kPunchSeconds);
+}
+
+void TextCounter::IndicateFishNumber() { punch(fishesNumber); }
+
+void TextCounter::IndicateCoins() {
+  if (!world().hasStore() || !coinsText || !coinsText->get<eng::Text>()) return;
+  showCoins(coinBalance(world().store()));
+  punch(coinsText);
+}
+
+void TextCounter::IndicateGems() {
+  if (!world().hasStore() || !gemText || !gemText->get<eng::Text>()) return;
+  showGems(gemBalance(world().store()));
+  punch(gemText);
+}
+
+void TextCounter::IndicateLife() { punch(lifeText); }
+
+}  // namespace gf
