@@ -8,6 +8,7 @@
 
 #include "aquarium/fish_anim.h"
 #include "aquarium/fish_producer.h"
+#include "aquarium/fish_sale_price.h"
 #include "aquarium/fish_tables.h"
 #include "core/keys.h"
 #include "core/sound_bank.h"
@@ -346,9 +347,7 @@ void FishPropertiesTembry::ShowDeatils() {
       if (eng::Image* bar = LifeBar.get()) bar->setFillAmount(L > 0 ? (L - Life) / L : 0);
       if (eng::Image* bar = FeedBar.get())
         bar->setFillAmount(supply.AutoFeederExist || supply.isMagicExist ? 1 : thr > 0 ? (thr - FeedLevel) / thr : 0);
-      const bool bonus = supply.isMagicExist || supply.InstaValueExist;
-      const int price = SellPrice + (bonus ? static_cast<int>(static_cast<float>(SellPrice) * 0.4f) : 0);
-      setText(SellPriceText, std::to_string(price));
+      setText(SellPriceText, std::to_string(fishSalePriceNow(world(), SellPrice)));
     }
     setShown(deleteBtn, false);
     setShown(retriveBtn, false);
