@@ -22,6 +22,12 @@ struct PendingCoinReward {
   int coins = 0;
 };
 
+// A new game ("Lauched1" 0) gets its starting balances before anything can spend them:
+// 50 coins, 5 lives and level 1, each only where nothing is stored yet, so a first
+// level played before the aquarium's first-launch set-up keeps what it earned or cost.
+// True when the game was new.
+bool seedNewGame(eng::Store& store);
+
 // Balances as stored; a damaged store may hold any int, shown as it is.
 [[nodiscard]] int coinBalance(const eng::Store& store);  // "Gems"
 [[nodiscard]] int gemBalance(const eng::Store& store);   // "coins"

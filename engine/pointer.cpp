@@ -4,11 +4,21 @@
 
 #include "engine/draw_list.h"
 #include "engine/log.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 
 namespace eng {
 namespace {
 constexpr float kTapSlop = 40;  // canvas units a finger may move and still tap
+
+// A tap anywhere but on the field being edited ends its edit, as on a phone.
+void endEditUnlessOn(World& world, GameObject* tapped) {
+  InputField* field = focusedInputField(world);
+  if (!field) return;
+  for (GameObject* o = tapped; o; o = o->parent())
+    if (o == &field->gameObject()) return;
+  field->endEdit();
+}
 
 bool deliverClick(GameObject* o) {
   for (; o; o = o->parent()) {
@@ -24,7 +34,10 @@ bool deliverClick(GameObject* o) {
 }
 }  // namespace
 
-bool World::tapObject(GameObject& object) { return deliverClick(&object); }
+bool World::tapObject(GameObject& object) {
+  endEditUnlessOn(*this, &object);
+  return deliverClick(&object);
+}
 
 bool World::tapAt(Vec2 point) {
   pointerDown(point);
@@ -37,6 +50,7 @@ void World::pointerDown(Vec2 point) {
   input_.pressStart_ = point;
   input_.dragging_ = false;
   GameObject* hit = hitTest(*this, point);
+  endEditUnlessOn(*this, hit);
   input_.pressedObject_ = hit ? hit->ref() : ObjRef{};
   for (GameObject* o = hit; o; o = o->parent()) {
     bool used = false;
