@@ -6,6 +6,7 @@
 #include "core/timestamp.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/random.h"
 #include "engine/store.h"
 #include "engine/world.h"
 #include "progression/daily_reward.h"
