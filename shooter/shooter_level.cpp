@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/keys.h"
+#include "core/quest_counters.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/random.h"
@@ -117,6 +118,7 @@ bool ShooterLevel::spendLife() {
   if (lifeSpent_ || !world().hasStore()) return false;
   lifeSpent_ = true;
   eng::Store& store = world().store();
+  gf::questlog::levelLost(store);
   const int lives = store.getInt(gf::key::Lifes);
   if (lives < 1) {
     eng::logInfo("bubbles", "level lost with no life left to spend");
@@ -157,6 +159,8 @@ bool ShooterLevel::acceptContinue() {
   const int gems = store.getInt(gf::key::coins);
   if (gems < kContinueGems) return false;
   store.setInt(gf::key::coins, gems - kContinueGems);
+  continued_ = true;
+  gf::questlog::extraMovesBought(store);
   (void)session_->continueLevel();
   request(GameState::WaitAfterClose);
   return true;

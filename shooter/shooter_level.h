@@ -75,6 +75,8 @@ class ShooterLevel : public eng::ComponentT<ShooterLevel> {
   // Once per level; returns true when this call spent it.
   bool spendLife();
   [[nodiscard]] bool lifeSpent() const { return lifeSpent_; }
+  // Extra moves were bought in this level.
+  [[nodiscard]] bool continued() const { return continued_; }
 
   // Boosters: buying charges the price from the coin copy and arms the booster; false
   // when refused (no such booster, not enough coins, already armed, not in play).
@@ -117,6 +119,7 @@ class ShooterLevel : public eng::ComponentT<ShooterLevel> {
   std::optional<Session> session_;
   int coins_ = 0;
   bool lifeSpent_ = false;
+  bool continued_ = false;
   struct PopListener {
     eng::ObjRef owner;
     std::function<void(int)> fn;
