@@ -194,7 +194,11 @@ eng::Routine DefaultLevelFlow::LoseAction() {
   showOnCanvas(world(), "OutOfMoves", true);
   co_await eng::wait(1.5);
   showOnCanvas(world(), "OutOfMoves", false);
-  if (ShooterLevel* level = shooterLevel(world()); level && level->moves() <= 0) level->request(GameState::PreFailed);
+  // Only a level still out of moves moves on: a win or a menu that came meanwhile keeps
+  // its own course, and moves given back meanwhile mean play goes on.
+  if (currentState(world()) == GameState::OutOfMoves)
+    if (ShooterLevel* level = shooterLevel(world()))
+      level->request(level->moves() <= 0 ? GameState::PreFailed : GameState::Playing);
   co_await eng::wait(0.1);
 }
 
