@@ -3,6 +3,12 @@
 option(GF_WERROR "Treat compiler warnings as errors" OFF)
 function(gf_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+  # GCC 12 at -O2/-O3 reports overlapping copies inside std::string's own operator+ that
+  # cannot happen (a known false alarm of that release), for code as plain as "\n" + s.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(GF_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
