@@ -117,6 +117,35 @@ TEST_F(LevelReward, TargetPanelOffersTheFirstStarsCoinsAtTheCounterBeforeTheWin)
   }
 }
 
+// The round trip a tester scripts: a new game opens the aquarium, PLAY, the level played
+// through by the bot's shots, the win menu, and back in the aquarium with the reward
+// in the balance and the new level number on the counter.
+TEST_F(LevelReward, NewGameWinsLevelOneThroughTheRunnerAndComesBackPaid) {
+  run("launch");
+  run("run 6s");
+  ASSERT_EQ(world().activeSceneName(), "fishscene");
+  run("set tt int 1");
+  run("expect Gems 50");
+  run("tap Canvas/HUD/PlayButton");
+  run("run 2.5s");
+  ASSERT_EQ(world().activeSceneName(), "game");
+  enterPlay();
+  for (int shot = 0; shot < 60 && state() != GameState::WinProccess; ++shot) {
+    run("call boxCatapult AutoShot");
+    for (int i = 0; i < 40 && state() == GameState::BlockedGame; ++i) run("run 0.1s");
+  }
+  ASSERT_TRUE(runUntil(GameState::WinBanner, 30));
+  const int reward = gf::starRewardCoins(level().stars(), 2);
+  run("tap Canvas/WinMenu/NextBtn");
+  run("run 2.5s");
+  ASSERT_EQ(world().activeSceneName(), "fishscene");
+  run("expect Gems " + std::to_string(50 + reward));
+  run("expect levelShowNo 2");
+  run("expect Lifes 5");
+  run("expect levelReward <missing>");
+  EXPECT_EQ(world().find("Canvas/HUD/TopBar/Level/Text")->get<eng::Text>()->text, "2");
+}
+
 TEST_F(LevelReward, LostLevelPaysNothing) {
   newPlayer();
   run("launch game");
