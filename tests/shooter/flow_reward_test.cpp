@@ -9,6 +9,7 @@
 #include "core/wallet.h"
 #include "engine/ui.h"
 #include "shooter/star_and_coins.h"
+#include "shooter/win_celebration.h"
 #include "ui/rolling_figure.h"
 
 namespace {
@@ -41,7 +42,7 @@ class LevelReward : public ShooterFlow {
     enterPlay();
     playToWin();
     ASSERT_TRUE(runUntil(GameState::WinMenu, 30));
-    run("run 3.5s");  // the rolling figure: 30 draws, at least a frame each
+    run("run 6s");  // the entrance shows the reward at 2 s; the figure rolls 30 draws, a frame each at least
     stars_ = level().stars();
     reward_ = gf::starRewardCoins(stars_, 2);
   }
@@ -58,6 +59,18 @@ TEST_F(LevelReward, WinScreenShowsTheRewardAndTheGemIsPaidAtOnce) {
   const auto* figure = world().find("Canvas/WinMenu/Reward/Coins");
   ASSERT_TRUE(figure->get<gf::textcounterCoins>()->settled());
   EXPECT_EQ(figure->get<eng::Text>()->text, std::to_string(reward_));
+  // The entrance has ended: the panel out of its bubble and every star in its place.
+  const auto* show = world().find("Canvas/WinMenu")->get<gf::WinCelebration>();
+  EXPECT_TRUE(show->done());
+  EXPECT_EQ(world().find("Canvas/WinMenu/Panel")->transform().localScale, (eng::Vec3{1, 1, 1}));
+  EXPECT_FALSE(shown("Canvas/WinMenu/Bubble"));
+  for (int i = 1; i <= 3; ++i) {
+    const eng::Vec3 at = world().find("Canvas/WinMenu/Stars/Star" + std::to_string(i))->transform().position();
+    const eng::Vec3 slot = world().find("Canvas/WinMenu/StarSlots/Slot" + std::to_string(i))->transform().position();
+    EXPECT_NEAR(at.x, slot.x, 0.5f) << "star " << i;
+    EXPECT_NEAR(at.y, slot.y, 0.5f) << "star " << i;
+  }
+  EXPECT_TRUE(shown("Canvas/WinMenu/TapToGoOn"));
 }
 
 TEST_F(LevelReward, RewardIsCreditedOnceWhicheverWayTheWinScreenEnds) {
