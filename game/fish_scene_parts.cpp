@@ -7,6 +7,7 @@
 #include "game/modules.h"
 #include "progression/item_tutorials.h"
 #include "shooter/level_entry_part.h"
+#include "shop/decoration_part.h"
 #include "shop/shop_scene_part.h"
 #include "shop/status_panel_part.h"
 #include "ui/msgs_panel.h"
@@ -22,6 +23,7 @@ void buildFishSceneParts(eng::World& world, FishScene& scene) {
   buildMessagePanelsPart(world, scene);
   buildItemHintsPart(world, scene);
   buildStatusPanelPart(world, scene);
+  buildDecorationPart(world, scene);
   buildShopPart(world, scene);
   buildPlayPart(world, scene);
 }
