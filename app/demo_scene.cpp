@@ -7,6 +7,9 @@
 
 #include "app/demo_swim.h"
 #include "engine/object.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "engine/sprites.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 

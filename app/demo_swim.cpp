@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "engine/clock.h"
 #include "engine/object.h"
 #include "engine/world.h"
 

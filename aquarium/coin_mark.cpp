@@ -2,6 +2,7 @@
 #include "aquarium/coin_mark.h"
 
 #include "engine/object.h"
+#include "engine/tween.h"
 #include "engine/world.h"
 
 namespace gf {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "core/keys.h"
 #include "engine/log.h"
@@ -54,11 +55,13 @@ int waitingEggs(eng::Store& store, bool rare, int maxEggs) {
 void setWaitingEggs(eng::Store& store, bool rare, int count) { store.setInt(countKey(rare), std::max(0, count)); }
 
 void reserveEggSlots(eng::Store& store, int slots) {
-  store.setInt(key::eggtank, std::max(0, store.getInt(key::eggtank)) + slots);
+  // Saturates: a damaged count at the limit must not wrap to a negative one.
+  const int now = std::max(0, store.getInt(key::eggtank));
+  store.setInt(key::eggtank, now > std::numeric_limits<int>::max() - slots ? std::numeric_limits<int>::max() : now + slots);
 }
 
 void releaseEggSlots(eng::Store& store, int slots) {
-  store.setInt(key::eggtank, std::max(0, store.getInt(key::eggtank) - slots));
+  store.setInt(key::eggtank, std::max(0, std::max(0, store.getInt(key::eggtank)) - slots));
 }
 
 int releaseEggNumber(eng::Store& store, bool rare, int n, int maxEggs) {

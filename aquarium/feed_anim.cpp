@@ -5,6 +5,8 @@
 
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/random.h"
+#include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/object.h"
+#include "engine/random.h"
+#include "engine/tween.h"
 #include "engine/world.h"
 
 namespace gf {

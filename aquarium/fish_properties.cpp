@@ -1,17 +1,24 @@
 // One fish's life: the once-a-minute pass, growing up, the death sequence and floating.
 #include "aquarium/fish_properties.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "aquarium/fish_anim.h"
 #include "aquarium/fish_producer.h"
+#include "aquarium/fish_sale_price.h"
 #include "aquarium/fish_tables.h"
 #include "core/keys.h"
 #include "core/sound_bank.h"
 #include "core/supply_state.h"
+#include "core/wallet.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/random.h"
 #include "engine/store.h"
+#include "engine/tween.h"
 #include "engine/world.h"
 #include "progression/hint_queue.h"
 
@@ -193,17 +200,24 @@ void FishPropertiesTembry::hungryBranch(float thr, float L) {
 }
 
 void FishPropertiesTembry::coinCheck() {
-  const int m = wholeMinutes(minutesBetweenNowAnd(TotalLife));
+  // No fish earns for longer than it could have lived, whatever its clock says.
+  const float lifetimeMinutes = (hungerThreshold() + lifeSpan()) * 60.0f;
+  const int m = std::min(wholeMinutes(minutesBetweenNowAnd(TotalLife)), wholeMinutes(lifetimeMinutes));
   if (m < kCoinPeriodMinutes || isDead) return;  // a dead fish earns nothing
   if (eng::GameObject* mark = gameObject().child(kCoinMarkChild)) mark->setActive(true);
   const FishProducter* p = localref.get();
-  int perPeriod = 0;
+  std::int64_t perPeriod = 0;
   if (p && Type >= 1 && Type <= static_cast<int>(p->CoinsAmountProduce.size()))
-    perPeriod = static_cast<int>(p->CoinsAmountProduce[static_cast<std::size_t>(Type - 1)]);
-  eng::Store& store = world().store();
-  store.setInt(key::Gems, store.getInt(key::Gems) + (m / kCoinPeriodMinutes) * perPeriod);
-  store.requestFlush();
+    perPeriod = static_cast<std::int64_t>(std::clamp(p->CoinsAmountProduce[static_cast<std::size_t>(Type - 1)], 0.0f,
+                                                     1e9f));
+  const std::int64_t credit = (m / kCoinPeriodMinutes) * perPeriod;
+  addCoins(world(), static_cast<int>(std::min<std::int64_t>(credit, std::numeric_limits<int>::max())));
   TotalLife = nowText();
+  // The clock that earned the credit goes into the same flush: written only at the next
+  // save, a kill before it would pay the same hours again at every start.
+  if (world().context<FishProducerState>().restored && gameObject().parent() == ParentOfFish.get())
+    world().store().setString(key::numbered(key::TotalLife, childIndex()), TotalLife);
+  world().store().requestFlush();
 }
 
 // ---- growing up ----
@@ -333,9 +347,7 @@ void FishPropertiesTembry::ShowDeatils() {
       if (eng::Image* bar = LifeBar.get()) bar->setFillAmount(L > 0 ? (L - Life) / L : 0);
       if (eng::Image* bar = FeedBar.get())
         bar->setFillAmount(supply.AutoFeederExist || supply.isMagicExist ? 1 : thr > 0 ? (thr - FeedLevel) / thr : 0);
-      const bool bonus = supply.isMagicExist || supply.InstaValueExist;
-      const int price = SellPrice + (bonus ? static_cast<int>(static_cast<float>(SellPrice) * 0.4f) : 0);
-      setText(SellPriceText, std::to_string(price));
+      setText(SellPriceText, std::to_string(fishSalePriceNow(world(), SellPrice)));
     }
     setShown(deleteBtn, false);
     setShown(retriveBtn, false);

@@ -7,6 +7,7 @@
 #include "aquarium/fish_anim.h"
 #include "aquarium/fish_producer.h"
 #include "aquarium/fish_properties.h"
+#include "aquarium/fish_record.h"
 #include "aquarium/supply_keys.h"
 #include "core/keys.h"
 #include "core/prefs.h"
@@ -25,55 +26,6 @@ constexpr float kFungusHeavyMinutes = 12;    // fungus clock age (compared in mi
 constexpr float kFungusLightMinutes = 4;
 constexpr float kHeavyShift = 0.5f, kLightShift = 0.25f;  // extra feed-clock shift per closed minute
 constexpr float kRestoredSwimTime = 1;       // a restored fish wanders at once
-
-// Reads one fish record, noting the keys a saved record always has but this one lacks.
-class RecordReader {
- public:
-  RecordReader(eng::Store& store, const eng::WallClock& clock, int index)
-      : store_(store), clock_(clock), index_(index) {}
-
-  [[nodiscard]] std::string key(const char* prefix) const { return key::numbered(prefix, index_); }
-  [[nodiscard]] bool flag(const char* prefix) { return note(prefix) && readFlag(store_, key(prefix)); }
-  [[nodiscard]] float number(const char* prefix) { return note(prefix) ? store_.getFloat(key(prefix), 0) : 0.0f; }
-  // A clock that is missing or does not parse reads as now.
-  [[nodiscard]] std::string clock(const char* prefix) {
-    if (!note(prefix)) return timestampNow(clock_);
-    std::string text = store_.getString(key(prefix));
-    if (!parseTimestamp(text)) {
-      bad_.push_back(key(prefix));
-      return timestampNow(clock_);
-    }
-    return text;
-  }
-  [[nodiscard]] eng::Vec3 vector(const char* prefix) {
-    return note(prefix) ? readVector(store_, key(prefix)) : eng::Vec3{};
-  }
-  // One line for the whole record, so a damaged save does not flood the log.
-  void report(const std::string& fishName) const {
-    if (missing_.empty() && bad_.empty()) return;
-    std::string line = "fish record " + std::to_string(index_) + " (" + fishName + ") is damaged:";
-    if (!missing_.empty()) line += " missing " + join(missing_);
-    if (!bad_.empty()) line += std::string(missing_.empty() ? "" : ";") + " not a timestamp " + join(bad_);
-    eng::logWarn("aquarium", line + "; restored with safe values");
-  }
-
- private:
-  bool note(const char* prefix) {
-    if (store_.hasKey(key(prefix))) return true;
-    std::string k = key(prefix);
-    if (std::find(missing_.begin(), missing_.end(), k) == missing_.end()) missing_.push_back(std::move(k));
-    return false;
-  }
-  static std::string join(const std::vector<std::string>& keys) {
-    std::string out;
-    for (const auto& k : keys) out += (out.empty() ? "" : ", ") + k;
-    return out;
-  }
-  eng::Store& store_;
-  const eng::WallClock& clock_;
-  int index_;
-  std::vector<std::string> missing_, bad_;
-};
 
 std::string movedBack(const std::string& clock, double minutes) {
   const auto t = parseTimestamp(clock);
@@ -105,14 +57,15 @@ void FishProducter::GetBackup() {
 void FishProducter::restoreFish(int i, float fungusMinutes) {
   eng::Store& s = world().store();
   const eng::WallClock& wall = world().wallClock();
-  RecordReader rec(s, wall, i);
+  const FishRecordRead read = loadFishRecord(s, i, wall);
+  const FishRecord& rec = read.record;
   const int typeCount = static_cast<int>(SellPriceFishes.size());
-  if (!s.hasKey(rec.key(key::Type))) {
-    eng::logWarn("aquarium", "fish record " + std::to_string(i) + " has no \"" + rec.key(key::Type) +
+  if (!read.hasType) {
+    eng::logWarn("aquarium", "fish record " + std::to_string(i) + " has no \"" + key::numbered(key::Type, i) +
                                  "\"; the record is skipped");
     return;
   }
-  int type = s.getInt(rec.key(key::Type));
+  int type = rec.type;
   if (typeCount < 1) return;
   if (type < 1 || type > typeCount) {
     const int clamped = std::clamp(type, 1, typeCount);
@@ -130,30 +83,30 @@ void FishProducter::restoreFish(int i, float fungusMinutes) {
   temp = fish->ref();
 
   f->Type = type;
-  f->TotalLife = rec.clock(key::TotalLife);
-  f->isBaby = rec.flag(key::isBaby);
+  f->TotalLife = rec.totalLife;
+  f->isBaby = rec.isBaby;
   const float thr = FeedLevelFishes[static_cast<std::size_t>(type - 1)];
   const bool hasOpen = s.hasKey(key::dateopen);
   const std::string dateopen = s.getString(key::dateopen);
   auto closedMinutes = [&] { return gf::TimeDiffernceCalculator(dateopen, wall, key::dateopen); };
 
   if (!f->isBaby) {
-    f->LifeFeedCheck = rec.flag(key::LifeFeedCheck);
-    f->DOB = rec.clock(key::Life);
-    f->Life = rec.number(key::LifeNumber);
-    const bool diseased = rec.flag(key::isDisease);
-    const bool dead = rec.flag(key::isDead);
+    f->LifeFeedCheck = rec.lifeFeedCheck;
+    f->DOB = rec.life;
+    f->Life = rec.lifeNumber;
+    const bool diseased = rec.isDisease;
+    const bool dead = rec.isDead;
     if (diseased && !dead && hasOpen) {
       const float t = kDiseaseCatchUp * closedMinutes();
       if (f->LifeFeedCheck) {
         f->DOB = movedBack(f->DOB, t);
-        s.setString(rec.key(key::Life), f->DOB);
+        s.setString(key::numbered(key::Life, i), f->DOB);
       } else {
-        f->Life = s.getFloat(rec.key(key::LifeNumber), 0) + t / 60.0f;
-        s.setFloat(rec.key(key::LifeNumber), f->Life);
+        f->Life = rec.lifeNumber + t / 60.0f;
+        s.setFloat(key::numbered(key::LifeNumber, i), f->Life);
       }
     }
-    std::string fed = rec.clock(key::Fed);
+    std::string fed = rec.fed;
     if (!dead && !readFlag(s, key::magicExist) && !readFlag(s, key::SnailExist) &&
         !readFlag(s, key::autofeederexist) && hasOpen) {
       const float T = closedMinutes();
@@ -162,7 +115,7 @@ void FishProducter::restoreFish(int i, float fungusMinutes) {
                                                                 : -1.0f;
       if (extra >= 0) {
         fed = movedBack(fed, T + T * extra);
-        s.setString(rec.key(key::Fed), fed);
+        s.setString(key::numbered(key::Fed, i), fed);
       }
     }
     f->DOF = fed;
@@ -177,10 +130,10 @@ void FishProducter::restoreFish(int i, float fungusMinutes) {
   }
 
   f->SellPrice = SellPriceFishes[static_cast<std::size_t>(type - 1)];
-  f->isDead = rec.flag(key::isDead);
-  f->isDisease = rec.flag(key::isDisease);
+  f->isDead = rec.isDead;
+  f->isDisease = rec.isDisease;
   if (auto* audio = fish->get<eng::AudioSource>()) audio->volume = 0;
-  fish->transform().localPosition = rec.vector(key::pos);
+  fish->transform().localPosition = rec.pos;
 
   if (f->isDead) {
     if (auto* img = fish->get<eng::Image>()) {
@@ -188,8 +141,8 @@ void FishProducter::restoreFish(int i, float fungusMinutes) {
       img->color = eng::Color::white();
     }
   } else {
-    f->timeCkeck = rec.flag(key::timeCheck);
-    f->DiseaseFirst = rec.flag(key::firstTime);
+    f->timeCkeck = rec.timeCheck;
+    f->DiseaseFirst = rec.firstTime;
     if (auto* anim = fish->get<FishAnim>()) anim->time = kRestoredSwimTime;
     makeFigure(*fish, *f, type);
     if (f->isBaby) {
@@ -201,7 +154,10 @@ void FishProducter::restoreFish(int i, float fungusMinutes) {
       if (eng::GameObject* figure = tempAnim.get()) figure->setActive(false);
     }
   }
-  rec.report(fish->name());
+  // One line for the whole record, so a damaged save does not flood the log.
+  if (!read.whole())
+    eng::logWarn("aquarium", "fish record " + std::to_string(i) + " (" + fish->name() + ") is damaged: " +
+                                 read.damage() + "; restored with safe values");
   fish->setActive(true);
 }
 

@@ -6,6 +6,7 @@
 #include "core/supply_state.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/random.h"
 #include "engine/world.h"
 
 namespace gf {

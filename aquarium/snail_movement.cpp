@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/object.h"
+#include "engine/random.h"
+#include "engine/tween.h"
 #include "engine/world.h"
 
 namespace gf {

@@ -15,6 +15,7 @@
 #include "core/timestamp.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/random.h"
 #include "engine/store.h"
 #include "engine/tween.h"
 #include "engine/world.h"

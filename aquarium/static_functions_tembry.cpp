@@ -17,6 +17,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
+#include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "progression/hint_queue.h"

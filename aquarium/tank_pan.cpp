@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "aquarium/fish_anim.h"
+#include "engine/input.h"
 #include "engine/object.h"
 #include "engine/world.h"
 

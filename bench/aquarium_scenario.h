@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "aquarium/fish_record.h"
 #include "bench/bench_support.h"
 #include "core/keys.h"
 #include "core/prefs.h"
@@ -36,17 +37,15 @@ inline void writeStoredTank(eng::Store& s, const eng::WallClock& clock, int fish
   s.setString(key::dateopen, ago(60));
   s.setInt(key::FishNumber, fish);
   for (int i = 1; i <= fish; ++i) {
-    s.setInt(key::numbered(key::Type, i), 1 + (i - 1) % 36);
-    s.setString(key::numbered(key::TotalLife, i), ago(90 + i));
-    s.setString(key::numbered(key::Life, i), ago(600 + i));
-    s.setString(key::numbered(key::Fed, i), ago(120));
-    s.setFloat(key::numbered(key::LifeNumber, i), 0);
-    s.setFloat(key::numbered(key::FedLevel, i), 1);
-    for (const char* flag : {key::isBaby, key::LifeFeedCheck, key::isDisease, key::isDead, key::firstTime})
-      gf::writeFlag(s, key::numbered(flag, i), false);
-    gf::writeFlag(s, key::numbered(key::timeCheck, i), true);
-    gf::writeVector(s, key::numbered(key::pos, i),
-                    {static_cast<float>(-1400 + (i * 97) % 2800), static_cast<float>(-300 + (i * 53) % 600), 0});
+    gf::FishRecord r;
+    r.type = 1 + (i - 1) % 36;
+    r.totalLife = ago(90 + i);
+    r.life = ago(600 + i);
+    r.fed = ago(120);
+    r.fedLevel = 1;
+    r.timeCheck = true;
+    r.pos = {static_cast<float>(-1400 + (i * 97) % 2800), static_cast<float>(-300 + (i * 53) % 600), 0};
+    r.save(s, i);
   }
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "aquarium/fish_record.h"
 #include "core/keys.h"
 #include "core/prefs.h"
 #include "core/timestamp.h"
@@ -39,28 +40,31 @@ constexpr std::int64_t kNowMicros = 1'700'000'000'000'000;
 // The save of a full tank: 100 fish records of 13 keys, 50 decorations of 3 keys and
 // 50 other keys. `generation` changes every value, so each generation is all-new.
 std::map<std::string, StoreValue> fullTank(int generation) {
-  std::map<std::string, StoreValue> rows;
   const auto stamp = [&](int i) {
     return gf::encodeTimestamp(gf::timestampFromUnixMicros(kNowMicros + (generation * 1000LL + i) * 1'000'000));
   };
   const auto vector = [&](int i) {
     return gf::encodeVector({static_cast<float>(i) + generation * 0.5f, -3.25f * i, 0.0f});
   };
+  const auto tank = Store::inMemory();
   for (int i = 1; i <= kFish; ++i) {
-    rows[key::numbered(key::Type, i)] = 1 + (i + generation) % 30;
-    rows[key::numbered(key::TotalLife, i)] = stamp(i);
-    rows[key::numbered(key::isBaby, i)] = (i + generation) % 2;
-    rows[key::numbered(key::LifeFeedCheck, i)] = (i + generation + 1) % 2;
-    rows[key::numbered(key::Life, i)] = stamp(i + 1);
-    rows[key::numbered(key::LifeNumber, i)] = 0.25f * i + generation;
-    rows[key::numbered(key::Fed, i)] = stamp(i + 2);
-    rows[key::numbered(key::FedLevel, i)] = 1.5f * i + generation;
-    rows[key::numbered(key::isDisease, i)] = (i + generation) % 2;
-    rows[key::numbered(key::isDead, i)] = (i + generation + 1) % 2;
-    rows[key::numbered(key::firstTime, i)] = (i + generation) % 2;
-    rows[key::numbered(key::timeCheck, i)] = (i + generation + 1) % 2;
-    rows[key::numbered(key::pos, i)] = vector(i);
+    gf::FishRecord r;
+    r.type = 1 + (i + generation) % 30;
+    r.totalLife = stamp(i);
+    r.isBaby = (i + generation) % 2;
+    r.lifeFeedCheck = (i + generation + 1) % 2;
+    r.life = stamp(i + 1);
+    r.lifeNumber = 0.25f * i + generation;
+    r.fed = stamp(i + 2);
+    r.fedLevel = 1.5f * i + generation;
+    r.isDisease = (i + generation) % 2;
+    r.isDead = (i + generation + 1) % 2;
+    r.firstTime = (i + generation) % 2;
+    r.timeCheck = (i + generation + 1) % 2;
+    r.pos = {static_cast<float>(i) + generation * 0.5f, -3.25f * i, 0.0f};
+    r.save(*tank, i);
   }
+  std::map<std::string, StoreValue> rows = tank->all();
   for (int n = 1; n <= kDecorations; ++n) {
     rows[key::numbered(key::decotype, n)] = n + generation;
     rows[key::numbered(key::decopos, n)] = vector(n);

@@ -5,6 +5,8 @@
 
 #include "core/content.h"
 #include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/sprites.h"
 
 namespace gf {
 namespace {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <vector>
 
 #include "core/base64.h"
@@ -90,6 +91,17 @@ eng::Vec3 readVector(const eng::Store& store, const std::string& key) {
       break;
   }
   return decoded.value;
+}
+
+eng::Vec3 readFiniteVector(const eng::Store& store, const std::string& key) {
+  const eng::Vec3 v = readVector(store, key);
+  // NaN or infinity decodes faithfully but places nothing anywhere: an object there is
+  // never drawn again, and the value would be saved back.
+  if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) {
+    eng::logWarn("prefs", key + " holds a number that is not finite; read as (0, 0, 0)");
+    return {};
+  }
+  return v;
 }
 
 }  // namespace gf

@@ -48,5 +48,8 @@ bool writeVector(eng::Store& store, const std::string& key, eng::Vec3 v);
 // (0, 0, 0) when missing. A damaged text also reads as (0, 0, 0) and logs
 // "Corrupt preference file for <key>" or "<key> is not a <kind name> array".
 [[nodiscard]] eng::Vec3 readVector(const eng::Store& store, const std::string& key);
+// readVector for a position or a scale: a vector holding NaN or infinity is logged
+// ("<key> holds a number that is not finite") and reads as (0, 0, 0).
+[[nodiscard]] eng::Vec3 readFiniteVector(const eng::Store& store, const std::string& key);
 
 }  // namespace gf

@@ -32,6 +32,9 @@ struct Timestamp {
   friend auto operator<=>(Timestamp, Timestamp) = default;
 };
 
+// No clock of the game can be older than 2020-01-01 00:00:00 UTC: the game did not exist.
+inline constexpr Timestamp kFirstGameClock{kUnixEpochTicks + 1'577'836'800LL * kTicksPerSecond};
+
 [[nodiscard]] Timestamp timestampFromUnixMicros(std::int64_t unixMicros);
 [[nodiscard]] std::int64_t unixMicros(Timestamp t);
 [[nodiscard]] Timestamp currentTimestamp(const eng::WallClock& clock);

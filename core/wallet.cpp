@@ -1,6 +1,7 @@
 // Reading, spending and adding coins, gems and lives.
 #include "core/wallet.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -21,6 +22,8 @@ int saturatedSum(int a, int b) {
   return static_cast<int>(sum);
 }
 
+int nonNegative(const eng::Store& store, const char* key) { return std::max(0, store.getInt(key)); }
+
 bool trySpend(eng::World& world, const char* key, const char* currency, int price) {
   if (!world.hasStore()) return false;
   if (price < 0) {
@@ -28,7 +31,7 @@ bool trySpend(eng::World& world, const char* key, const char* currency, int pric
     return false;
   }
   eng::Store& store = world.store();
-  const int balance = store.getInt(key);
+  const int balance = nonNegative(store, key);
   if (balance < price) return false;
   store.setInt(key, balance - price);
   return true;
@@ -37,14 +40,24 @@ bool trySpend(eng::World& world, const char* key, const char* currency, int pric
 void add(eng::World& world, const char* key, int amount) {
   if (!world.hasStore()) return;
   eng::Store& store = world.store();
-  store.setInt(key, saturatedSum(store.getInt(key), amount));
+  store.setInt(key, saturatedSum(nonNegative(store, key), amount));
 }
 
 }  // namespace
 
-int coinBalance(const eng::Store& store) { return store.getInt(key::Gems); }
-int gemBalance(const eng::Store& store) { return store.getInt(key::coins); }
-int lives(const eng::Store& store) { return store.getInt(key::Lifes); }
+int coinBalance(const eng::Store& store) { return nonNegative(store, key::Gems); }
+int gemBalance(const eng::Store& store) { return nonNegative(store, key::coins); }
+int lives(const eng::Store& store) { return nonNegative(store, key::Lifes); }
+
+void repairNegativeBalances(eng::Store& store) {
+  for (const auto& [key, what] : {std::pair{key::Gems, "coin"}, {key::coins, "gem"}, {key::Lifes, "life"}}) {
+    const int stored = store.getInt(key);
+    if (stored >= 0) continue;
+    eng::logWarn("wallet", std::string("the ") + what + " balance \"" + key + "\" holds " + std::to_string(stored) +
+                               "; read as 0");
+    store.setInt(key, 0);
+  }
+}
 
 bool trySpendCoins(eng::World& world, int price) { return trySpend(world, key::Gems, "coins", price); }
 bool trySpendGems(eng::World& world, int price) { return trySpend(world, key::coins, "gems", price); }

@@ -22,10 +22,13 @@ struct PendingCoinReward {
   int coins = 0;
 };
 
-// Balances as stored; a damaged store may hold any int, shown as it is.
+// Balances as stored, a negative one (set from outside) reading as 0.
 [[nodiscard]] int coinBalance(const eng::Store& store);  // "Gems"
 [[nodiscard]] int gemBalance(const eng::Store& store);   // "coins"
 [[nodiscard]] int lives(const eng::Store& store);        // "Lifes"
+// Writes 0 over a negative coin, gem or life balance, with a log line for each; the HUD
+// counters run it when they wake, so a damaged balance is said once, not every frame.
+void repairNegativeBalances(eng::Store& store);
 
 // Takes `price` coins (gems) when the balance covers it (an equal balance is enough)
 // and reports true; refuses and changes nothing otherwise. A negative price is refused
@@ -39,7 +42,8 @@ struct PendingCoinReward {
 [[nodiscard]] std::string readLifeTimer(const eng::Store& store);
 [[nodiscard]] std::string normalizeLifeTimer(const std::string& text);
 
-// Adds to a balance (amounts may be negative; the result saturates at the int range).
+// Adds to a balance (amounts may be negative; the result saturates at the int range, and
+// a negative balance counts as 0).
 void addCoins(eng::World& world, int amount);
 void addGems(eng::World& world, int amount);
 

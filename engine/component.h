@@ -22,6 +22,7 @@
 namespace eng {
 
 class GameObject;
+class Lifecycle;
 class Transform;
 class World;
 
@@ -88,6 +89,7 @@ class Component {
  private:
   friend class World;
   friend class GameObject;
+  friend class Lifecycle;
   GameObject* owner_ = nullptr;
   std::uint64_t id_ = 0;
   bool enabled_ = true;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sprites.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 

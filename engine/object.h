@@ -13,6 +13,7 @@
 
 namespace eng {
 
+class Lifecycle;
 class World;
 
 class Transform {
@@ -119,6 +120,7 @@ class GameObject {
  private:
   friend class World;
   friend class Transform;
+  friend class Lifecycle;
   void attach(std::unique_ptr<Component> component);
   void refreshActive(bool parentActive);
 

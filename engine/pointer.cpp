@@ -5,6 +5,7 @@
 #include "engine/draw_list.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "engine/world_parts.h"
 
 namespace eng {
 namespace {
@@ -32,12 +33,12 @@ bool World::tapAt(Vec2 point) {
 }
 
 void World::pointerDown(Vec2 point) {
-  input_.pointer_ = point;
-  input_.pointerHeld_ = true;
-  input_.pressStart_ = point;
-  input_.dragging_ = false;
+  parts_->input.pointer_ = point;
+  parts_->input.pointerHeld_ = true;
+  parts_->input.pressStart_ = point;
+  parts_->input.dragging_ = false;
   GameObject* hit = hitTest(*this, point);
-  input_.pressedObject_ = hit ? hit->ref() : ObjRef{};
+  parts_->input.pressedObject_ = hit ? hit->ref() : ObjRef{};
   for (GameObject* o = hit; o; o = o->parent()) {
     bool used = false;
     for (std::size_t i = 0; i < o->components().size(); ++i) {
@@ -45,18 +46,18 @@ void World::pointerDown(Vec2 point) {
       if (!c->destroyed() && c->enabled() && c->OnPointerDown(point)) used = true;
     }
     if (used) {
-      dragTarget_ = o->ref();
+      parts_->dragTarget = o->ref();
       return;
     }
   }
-  dragTarget_ = {};
+  parts_->dragTarget = {};
 }
 
 void World::pointerMove(Vec2 point) {
-  input_.pointer_ = point;
-  if (!input_.pointerHeld_) return;
-  if ((point - input_.pressStart_).length() > kTapSlop) input_.dragging_ = true;
-  if (GameObject* o = dragTarget_.get())
+  parts_->input.pointer_ = point;
+  if (!parts_->input.pointerHeld_) return;
+  if ((point - parts_->input.pressStart_).length() > kTapSlop) parts_->input.dragging_ = true;
+  if (GameObject* o = parts_->dragTarget.get())
     for (std::size_t i = 0; i < o->components().size(); ++i) {
       Component* c = o->components()[i].get();
       if (!c->destroyed() && c->enabled()) c->OnDrag(point);
@@ -65,22 +66,22 @@ void World::pointerMove(Vec2 point) {
 
 bool World::pointerUp(Vec2 point) {
   pointerMove(point);
-  input_.pointerHeld_ = false;
-  if (GameObject* o = dragTarget_.get())
+  parts_->input.pointerHeld_ = false;
+  if (GameObject* o = parts_->dragTarget.get())
     for (std::size_t i = 0; i < o->components().size(); ++i) {
       Component* c = o->components()[i].get();
       if (!c->destroyed() && c->enabled()) c->OnPointerUp(point);
     }
-  dragTarget_ = {};
+  parts_->dragTarget = {};
   bool clicked = false;
-  if (!input_.dragging_) {
+  if (!parts_->input.dragging_) {
     GameObject* hit = hitTest(*this, point);
-    GameObject* pressed = input_.pressedObject_.get();
+    GameObject* pressed = parts_->input.pressedObject_.get();
     if (hit && hit == pressed) clicked = deliverClick(hit);
     logDebug("input", "tap at " + std::to_string(point.x) + ", " + std::to_string(point.y) + " on " +
                           (hit ? hit->path() : std::string("nothing")) + (clicked ? " (used)" : " (unused)"));
   }
-  input_.pressedObject_ = {};
+  parts_->input.pressedObject_ = {};
   return clicked;
 }
 

@@ -1,4 +1,7 @@
 // Behaviour of the UI model pieces that act on their own (clicks, particles, animator time).
+#include "engine/clock.h"
+#include "engine/random.h"
+#include "engine/sprites.h"
 #include "engine/ui.h"
 
 #include <cmath>

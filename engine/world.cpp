@@ -1,58 +1,80 @@
-// The world's frame loop and lifecycle bookkeeping.
+// The world's object tree and its frame loop; the lifecycle lists, delayed calls,
+// routines, destroy queue and scene table are parts of their own (engine/world_parts.h).
 #include "engine/world.h"
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_map>
 
+#include "engine/frame_time.h"
+#include "engine/live_component.h"
 #include "engine/log.h"
 #include "engine/store.h"
+#include "engine/world_parts.h"
 
 namespace eng {
 namespace {
-// Frame times are sums of floats: a wait due "now" may read a hair in the future.
-constexpr double kTimeEpsilon = 1e-6;
-
 std::uint64_t refKey(ObjRef r) { return (static_cast<std::uint64_t>(r.index()) << 32) | r.generation(); }
 
-void eraseValue(std::vector<Component*>& list, Component* c) {
-  auto it = std::find(list.begin(), list.end(), c);
-  if (it != list.end()) *it = nullptr;
+// Every enabled component of every active object, called in tree order; a call may
+// destroy or add components, so each is looked up again before its turn.
+void notifyAll(World& world, const std::function<void(Component&)>& call) {
+  std::vector<std::pair<ObjRef, std::uint64_t>> targets;
+  world.forEachObject([&](GameObject& o) {
+    for (const auto& c : o.components()) targets.emplace_back(o.ref(), c->id());
+  }, false);
+  for (auto& [ref, id] : targets)
+    if (Component* c = liveComponent(ref, id); c && c->enabled()) call(*c);
 }
 }  // namespace
 
-World::World(WorldConfig config) : config_(config), random_(config.seed) {
-  assert(config_.wallClock && "a world needs a wall clock");
+struct World::CloneMap {
+  std::unordered_map<std::uint64_t, ObjRef> refs;
+};
+
+World::World(WorldConfig config) : parts_(std::make_unique<Parts>(config)) {
+  assert(parts_->config.wallClock && "a world needs a wall clock");
 }
 
 World::~World() {
   // Tear down without lifecycle calls: the process is ending.
-  for (auto& [id, r] : routines_)
-    if (r.handle) r.handle.destroy();
-  routines_.clear();
-  tweens_.clear();
-  roots_.clear();
+  parts_->routines.destroyAll();
+  parts_->tweens.clear();
+  parts_->roots.clear();
   entries_.clear();
-  slots_.clear();
+  parts_->slots.clear();
 }
 
 Store& World::store() const {
-  assert(config_.store && "this world has no store");
-  return *config_.store;
+  assert(parts_->config.store && "this world has no store");
+  return *parts_->config.store;
 }
+bool World::hasStore() const { return parts_->config.store != nullptr; }
+FrameClock& World::clock() { return parts_->clock; }
+const FrameClock& World::clock() const { return parts_->clock; }
+const WallClock& World::wallClock() const { return *parts_->config.wallClock; }
+Random& World::random() { return parts_->random; }
+TweenSystem& World::tweens() { return parts_->tweens; }
+Input& World::input() { return parts_->input; }
+SpriteLibrary& World::sprites() { return parts_->sprites; }
+const SpriteLibrary& World::sprites() const { return parts_->sprites; }
+ContextTable& World::contextTable() { return parts_->context; }
+const std::vector<GameObject*>& World::roots() const { return parts_->roots; }
 
-// ---- objects ----
+// Objects.
 
 GameObject* World::create(std::string name, GameObject* parent) {
+  auto& p = *parts_;
   std::uint32_t index;
-  if (!freeSlots_.empty()) {
-    index = freeSlots_.back();
-    freeSlots_.pop_back();
+  if (!p.freeSlots.empty()) {
+    index = p.freeSlots.back();
+    p.freeSlots.pop_back();
   } else {
-    index = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
+    index = static_cast<std::uint32_t>(p.slots.size());
+    p.slots.emplace_back();
     entries_.emplace_back();
   }
-  Slot& slot = slots_[index];
+  Parts::Slot& slot = p.slots[index];
   slot.object = std::make_unique<GameObject>(*this, std::move(name));
   GameObject* o = slot.object.get();
   entries_[index] = {o, slot.generation};
@@ -61,29 +83,27 @@ GameObject* World::create(std::string name, GameObject* parent) {
   if (parent)
     parent->children_.push_back(o);
   else
-    roots_.push_back(o);
+    p.roots.push_back(o);
   o->activeInHierarchy_ = parent ? parent->activeInHierarchy() : true;
-  if (batchDepth_ > 0) {
-    o->inBatch_ = true;
-    batchObjects_.push_back(o->self_);
-  }
+  p.lifecycle.objectCreated(*o);
   return o;
 }
 
 GameObject* World::resolve(ObjRef ref) const { return lookup(ref.index(), ref.generation()); }
 
 void World::reparent(GameObject& child, GameObject* parent) {
-  auto& from = child.parent_ ? child.parent_->children_ : roots_;
+  auto& roots = parts_->roots;
+  auto& from = child.parent_ ? child.parent_->children_ : roots;
   from.erase(std::remove(from.begin(), from.end(), &child), from.end());
   child.parent_ = parent;
-  (parent ? parent->children_ : roots_).push_back(&child);
+  (parent ? parent->children_ : roots).push_back(&child);
 }
 
 GameObject* World::find(std::string_view path) const {
   while (!path.empty() && path.front() == '/') path.remove_prefix(1);
   auto slash = path.find('/');
   std::string_view head = path.substr(0, slash);
-  for (auto* r : roots_) {
+  for (auto* r : parts_->roots) {
     if (r->destroyPending() || r->name() != head) continue;
     if (slash == std::string_view::npos) return r;
     if (auto* f = r->find(path.substr(slash + 1))) return f;
@@ -92,7 +112,7 @@ GameObject* World::find(std::string_view path) const {
 }
 
 GameObject* World::findByName(std::string_view name) const {
-  for (auto* r : roots_) {
+  for (auto* r : parts_->roots) {
     if (r->destroyPending()) continue;
     if (r->name() == name) return r;
     if (auto* f = r->findDeep(name)) return f;
@@ -106,7 +126,8 @@ void World::forEachObject(const std::function<void(GameObject&)>& fn, bool inclu
     fn(o);
     for (std::size_t i = 0; i < o.children().size(); ++i) visit(*o.children()[i]);
   };
-  for (std::size_t i = 0; i < roots_.size(); ++i) visit(*roots_[i]);
+  const auto& roots = parts_->roots;
+  for (std::size_t i = 0; i < roots.size(); ++i) visit(*roots[i]);
 }
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag, bool includeInactive) const {
@@ -120,8 +141,7 @@ GameObject* World::findWithTag(std::string_view tag) const {
   return all.empty() ? nullptr : all.front();
 }
 
-GameObject* World::cloneTree(const GameObject& src, GameObject* parent,
-                             std::unordered_map<std::uint64_t, ObjRef>& map) {
+GameObject* World::cloneTree(const GameObject& src, GameObject* parent, CloneMap& map) {
   GameObject* o = create(src.name(), parent);
   o->setTag(src.tag());
   o->activeSelf_ = src.activeSelf();
@@ -132,7 +152,7 @@ GameObject* World::cloneTree(const GameObject& src, GameObject* parent,
   t.localScale = st.localScale;
   t.localEuler = st.localEuler;
   t.size = st.size;
-  map[refKey(src.ref())] = o->ref();
+  map.refs[refKey(src.ref())] = o->ref();
   for (const auto& c : src.components())
     if (!c->destroyed()) o->attach(c->clone());
   for (auto* ch : src.children())
@@ -142,13 +162,13 @@ GameObject* World::cloneTree(const GameObject& src, GameObject* parent,
 
 GameObject* World::instantiate(const GameObject& original, GameObject* parent) {
   beginBatch();
-  std::unordered_map<std::uint64_t, ObjRef> map;
+  CloneMap map;
   GameObject* copy = cloneTree(original, parent, map);
   std::function<void(GameObject&)> remap = [&](GameObject& o) {
     for (const auto& c : o.components())
       c->visitRefs([&](ObjRef& r) {
-        auto it = map.find(refKey(r));
-        if (it != map.end()) r = it->second;
+        auto it = map.refs.find(refKey(r));
+        if (it != map.refs.end()) r = it->second;
       });
     for (auto* ch : o.children()) remap(*ch);
   };
@@ -157,270 +177,92 @@ GameObject* World::instantiate(const GameObject& original, GameObject* parent) {
   return copy;
 }
 
-void World::destroy(GameObject* object, float delaySeconds) {
-  if (!object || object->destroyPending()) return;
-  if (delaySeconds > 0) {
-    delayedDestroys_.emplace_back(object->ref(), clock_.time + delaySeconds);
-    return;
-  }
-  object->destroyPending_ = true;
-  destroyQueue_.push_back(object->ref());
-}
+// Lifecycle (engine/lifecycle.h does the calls).
 
-void World::flushDeferred() {
-  if (inFrame_) return;
-  inFrame_ = true;
-  processDestroys();
-  if (pendingScene_ >= 0) doSceneLoad();
-  processDestroys();
-  inFrame_ = false;
-}
-
-// ---- lifecycle ----
-
-void World::beginBatch() { ++batchDepth_; }
-
-void World::endBatch() {
-  assert(batchDepth_ > 0);
-  if (--batchDepth_ > 0) return;
-  auto objects = std::move(batchObjects_);
-  batchObjects_.clear();
-  for (ObjRef r : objects)
-    if (GameObject* o = r.get()) o->inBatch_ = false;
-  for (ObjRef r : objects) {
-    GameObject* o = r.get();
-    if (o && o->activeInHierarchy() && !o->destroyPending()) wake(*o);
-  }
-}
-
-void World::componentAttached(Component& c) {
-  c.id_ = nextComponentId_++;
-  if (c.hasUpdate_) {
-    updaters_.push_back(&c);
-    c.inUpdateList_ = true;
-  }
-  if (c.hasFixedUpdate_) fixedUpdaters_.push_back(&c);
-  if (c.hasLateUpdate_) lateUpdaters_.push_back(&c);
-  GameObject& o = c.gameObject();
-  if (o.inBatch_ || !o.activeInHierarchy()) return;
-  c.awoken_ = true;
-  c.Awake();
-  if (c.enabled_ && o.activeInHierarchy() && !c.destroyed_ && !c.enabledCalled_) {
-    c.enabledCalled_ = true;
-    c.OnEnable();
-  }
-  if (!c.started_) pendingStart_.push_back(&c);
-}
-
-void World::setUpdating(Component& c, bool on) {
-  if (!c.hasUpdate_ || c.destroyed_ || c.inUpdateList_ == on) return;
-  c.inUpdateList_ = on;
-  if (on)
-    updaters_.push_back(&c);
-  else
-    eraseValue(updaters_, &c);
-}
-
-void World::wake(GameObject& o) {
-  // Index loop: Awake may add components.
-  for (std::size_t i = 0; i < o.components_.size(); ++i) {
-    Component* c = o.components_[i].get();
-    if (c->destroyed_) continue;
-    if (!c->awoken_) {
-      c->awoken_ = true;
-      c->Awake();
-    }
-    if (!o.activeInHierarchy()) return;  // Awake hid its own object
-    if (c->enabled_ && !c->enabledCalled_ && !c->destroyed_) {
-      c->enabledCalled_ = true;
-      c->OnEnable();
-    }
-    if (!c->started_) pendingStart_.push_back(c);
-  }
-}
-
-void World::objectActivated(GameObject& o) {
-  if (o.inBatch_) return;
-  wake(o);
-}
+void World::beginBatch() { parts_->lifecycle.beginBatch(); }
+void World::endBatch() { parts_->lifecycle.endBatch(); }
+bool World::inBatch() const { return parts_->lifecycle.inBatch(); }
+void World::componentAttached(Component& c) { parts_->lifecycle.componentAttached(c); }
+void World::setUpdating(Component& c, bool on) { parts_->lifecycle.setUpdating(c, on); }
+void World::objectActivated(GameObject& o) { parts_->lifecycle.objectActivated(o); }
+void World::componentEnabledChanged(Component& c) { parts_->lifecycle.componentEnabledChanged(c); }
 
 void World::objectDeactivated(GameObject& o) {
-  for (std::size_t i = 0; i < o.components_.size(); ++i) {
-    Component* c = o.components_[i].get();
-    if (c->enabledCalled_) {
-      c->enabledCalled_ = false;
-      c->OnDisable();
-    }
+  for (std::size_t i = 0; i < o.components().size(); ++i) {
+    Component* c = o.components()[i].get();
+    parts_->lifecycle.componentHidden(*c);
     stopRoutines(*c);
   }
 }
 
-void World::componentEnabledChanged(Component& c) {
-  GameObject& o = c.gameObject();
-  if (o.inBatch_ || !o.activeInHierarchy() || c.destroyed_) return;
-  if (c.enabled_) {
-    if (!c.awoken_) {
-      c.awoken_ = true;
-      c.Awake();
-    }
-    if (!c.enabledCalled_) {
-      c.enabledCalled_ = true;
-      c.OnEnable();
-    }
-    if (!c.started_) pendingStart_.push_back(&c);
-  } else if (c.enabledCalled_) {
-    c.enabledCalled_ = false;
-    c.OnDisable();
-  }
-}
-
-void World::runStarts() {
-  // Start may make objects whose components start in this same pass.
-  for (int round = 0; round < 16 && !pendingStart_.empty(); ++round) {
-    auto batch = std::move(pendingStart_);
-    pendingStart_.clear();
-    for (Component* c : batch) {
-      if (c->destroyed_ || c->started_ || !c->isActiveAndEnabled() || c->gameObject().inBatch_) continue;
-      c->started_ = true;
-      c->Start();
-    }
-  }
-}
-
-void World::runPhase(Phase phase) {
-  auto& list = phase == Phase::Update ? updaters_ : phase == Phase::Fixed ? fixedUpdaters_ : lateUpdaters_;
-  // Components added during the pass wait for the next one (their Start comes first).
-  const std::size_t n = list.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = list[i];
-    if (!c || !c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
-    switch (phase) {
-      case Phase::Update: c->Update(); break;
-      case Phase::Fixed: c->FixedUpdate(); break;
-      case Phase::Late: c->LateUpdate(); break;
-    }
-  }
-  if (list.size() > 64 && std::count(list.begin(), list.end(), nullptr) > static_cast<long>(list.size() / 2))
-    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-}
+// The frame loop.
 
 void World::step(float dt) {
-  inFrame_ = true;
-  clock_.unscaledDeltaTime = dt;
-  clock_.deltaTime = dt * clock_.timeScale;
-  clock_.unscaledTime += dt;
-  clock_.time += clock_.deltaTime;
-  ++clock_.frameCount;
+  auto& p = *parts_;
+  FrameClock& clock = p.clock;
+  p.inFrame = true;
+  clock.unscaledDeltaTime = dt;
+  clock.deltaTime = dt * clock.timeScale;
+  clock.unscaledTime += dt;
+  clock.time += clock.deltaTime;
+  ++clock.frameCount;
 
-  runStarts();
-  fixedAccumulator_ += clock_.deltaTime;
-  while (fixedAccumulator_ + kTimeEpsilon >= FrameClock::kFixedDeltaTime) {
-    fixedAccumulator_ -= FrameClock::kFixedDeltaTime;
-    runPhase(Phase::Fixed);
+  p.lifecycle.runStarts();
+  p.fixedAccumulator += clock.deltaTime;
+  while (p.fixedAccumulator + kTimeEpsilon >= FrameClock::kFixedDeltaTime) {
+    p.fixedAccumulator -= FrameClock::kFixedDeltaTime;
+    p.lifecycle.runPhase(Lifecycle::Phase::Fixed);
   }
-  runPhase(Phase::Update);
-  runInvokes();
-  resumeRoutines(false);
-  tweens_.update(clock_.deltaTime);
-  runPhase(Phase::Late);
-  resumeRoutines(true);
+  p.lifecycle.runPhase(Lifecycle::Phase::Update);
+  p.invokes.run(clock.time);
+  p.routines.resume(false);
+  p.tweens.update(clock.deltaTime);
+  p.lifecycle.runPhase(Lifecycle::Phase::Late);
+  p.routines.resume(true);
   processDestroys();
-  if (pendingScene_ >= 0) doSceneLoad();
-  input_.endFrame();
-  if (config_.store) config_.store->tick(clock_.unscaledTime);
-  inFrame_ = false;
+  if (p.scenes.pending()) doSceneLoad();
+  p.input.endFrame();
+  if (p.config.store) p.config.store->tick(clock.unscaledTime);
+  p.inFrame = false;
+}
+
+void World::flushDeferred() {
+  auto& p = *parts_;
+  if (p.inFrame) return;
+  p.inFrame = true;
+  processDestroys();
+  if (p.scenes.pending()) doSceneLoad();
+  processDestroys();
+  p.inFrame = false;
 }
 
 void World::notifyPause(bool paused) {
-  std::vector<std::pair<ObjRef, std::uint64_t>> targets;
-  forEachObject([&](GameObject& o) {
-    for (const auto& c : o.components()) targets.emplace_back(o.ref(), c->id());
-  }, false);
-  for (auto& [ref, id] : targets)
-    if (Component* c = componentById(ref, id); c && c->enabled()) c->OnApplicationPause(paused);
+  notifyAll(*this, [&](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::notifyFocus(bool focused) {
-  std::vector<std::pair<ObjRef, std::uint64_t>> targets;
-  forEachObject([&](GameObject& o) {
-    for (const auto& c : o.components()) targets.emplace_back(o.ref(), c->id());
-  }, false);
-  for (auto& [ref, id] : targets)
-    if (Component* c = componentById(ref, id); c && c->enabled()) c->OnApplicationFocus(focused);
+  notifyAll(*this, [&](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void World::notifyQuit() {
-  std::vector<std::pair<ObjRef, std::uint64_t>> targets;
-  forEachObject([&](GameObject& o) {
-    for (const auto& c : o.components()) targets.emplace_back(o.ref(), c->id());
-  }, false);
-  for (auto& [ref, id] : targets)
-    if (Component* c = componentById(ref, id); c && c->enabled()) c->OnApplicationQuit();
+  notifyAll(*this, [](Component& c) { c.OnApplicationQuit(); });
 }
 
-Component* World::componentById(ObjRef object, std::uint64_t id) const {
-  GameObject* o = resolve(object);
-  if (!o) return nullptr;
-  for (const auto& c : o->components())
-    if (c->id() == id) return c->destroyed() ? nullptr : c.get();
-  return nullptr;
-}
-
-// ---- delayed calls ----
+// Delayed calls and routines (engine/invoke_queue.h, engine/routine_scheduler.h).
 
 void World::invoke(Component& target, std::string_view op, float delay, float repeat, OpArg arg) {
   if (!target.ops().find(op)) {
     logError("engine", std::string("Invoke: ") + target.typeName() + " has no operation " + std::string(op));
     return;
   }
-  InvokeEntry e{target.object(), target.id(), std::string(op), clock_.time + std::max(0.0f, delay),
-                repeat, std::move(arg), invokeOrder_++, false};
-  invokes_.push_back(std::move(e));
-  std::push_heap(invokes_.begin(), invokes_.end(), [](const InvokeEntry& a, const InvokeEntry& b) {
-    return a.due != b.due ? a.due > b.due : a.order > b.order;
-  });
+  parts_->invokes.add(target.object(), target.id(), op, parts_->clock.time + std::max(0.0f, delay), repeat,
+                      std::move(arg));
 }
 
-void World::cancelInvoke(const Component& target, std::string_view op) {
-  for (auto& e : invokes_)
-    if (e.component == target.id() && (op.empty() || e.op == op)) e.cancelled = true;
-}
+void World::cancelInvoke(const Component& target, std::string_view op) { parts_->invokes.cancel(target.id(), op); }
 
 bool World::isInvoking(const Component& target, std::string_view op) const {
-  for (const auto& e : invokes_)
-    if (!e.cancelled && e.component == target.id() && (op.empty() || e.op == op)) return true;
-  return false;
-}
-
-void World::runInvokes() {
-  auto later = [](const InvokeEntry& a, const InvokeEntry& b) {
-    return a.due != b.due ? a.due > b.due : a.order > b.order;
-  };
-  const std::uint64_t orderLimit = invokeOrder_;  // calls scheduled now wait for the next frame
-  std::vector<InvokeEntry> again;
-  while (!invokes_.empty() && invokes_.front().due <= clock_.time + kTimeEpsilon) {
-    std::pop_heap(invokes_.begin(), invokes_.end(), later);
-    InvokeEntry e = std::move(invokes_.back());
-    invokes_.pop_back();
-    if (e.cancelled) continue;
-    if (e.order >= orderLimit) {
-      again.push_back(std::move(e));
-      continue;
-    }
-    Component* c = componentById(e.object, e.component);
-    if (!c) continue;
-    if (e.repeat > 0) {
-      InvokeEntry next = e;
-      next.due = e.due + e.repeat;
-      next.order = invokeOrder_++;
-      again.push_back(std::move(next));
-    }
-    callOperation(*c, e.op, e.arg);
-  }
-  for (auto& e : again) {
-    invokes_.push_back(std::move(e));
-    std::push_heap(invokes_.begin(), invokes_.end(), later);
-  }
+  return parts_->invokes.pending(target.id(), op);
 }
 
 bool World::callOperation(Component& target, std::string_view op, const OpArg& arg) {
@@ -438,8 +280,6 @@ bool World::callOperation(GameObject& target, std::string_view op, const OpArg& 
   return false;
 }
 
-// ---- routines ----
-
 RoutineId World::startRoutine(Component& owner, Routine routine) {
   if (!routine.valid()) return {};
   if (!owner.gameObject().activeInHierarchy() || owner.destroyed()) {
@@ -447,207 +287,60 @@ RoutineId World::startRoutine(Component& owner, Routine routine) {
                           owner.gameObject().name() + " was not started");
     return {};
   }
-  const std::uint64_t id = nextRoutineId_++;
-  RoutineEntry& r = routines_[id];
-  r.object = owner.object();
-  r.component = owner.id();
-  r.handle = routine.release();
-  resumeRoutine(id);
-  return RoutineId{id};
+  return parts_->routines.start(owner.object(), owner.id(), routine.release());
 }
 
-void World::resumeRoutine(std::uint64_t id) {
-  auto it = routines_.find(id);
-  if (it == routines_.end()) return;
-  RoutineEntry& r = it->second;
-  if (r.stopRequested) {
-    finishRoutine(id);
+void World::stopRoutine(RoutineId id) { parts_->routines.stop(id); }
+void World::stopRoutines(const Component& owner) { parts_->routines.stopOwner(owner.id()); }
+bool World::routineRunning(RoutineId id) const { return parts_->routines.running(id); }
+std::size_t World::routineCount() const { return parts_->routines.count(); }
+
+// Destroys (engine/destroy_queue.h holds what waits).
+
+void World::destroy(GameObject* object, float delaySeconds) {
+  if (!object || object->destroyPending()) return;
+  if (delaySeconds > 0) {
+    parts_->destroys.pushDelayed(object->ref(), parts_->clock.time + delaySeconds);
     return;
   }
-  r.running = true;
-  r.handle.resume();
-  // The map may have grown during resume: look the entry up again.
-  RoutineEntry& after = routines_.at(id);
-  after.running = false;
-  if (after.handle.promise().finished || after.stopRequested) {
-    finishRoutine(id);
-    return;
-  }
-  after.wait = std::move(after.handle.promise().wait);
-  after.handle.promise().wait = {};
-  queueRoutine(id, after);
+  object->destroyPending_ = true;
+  parts_->destroys.push(object->ref());
 }
 
-void World::queueRoutine(std::uint64_t id, RoutineEntry& r) {
-  r.frameQueued = clock_.frameCount;
-  switch (r.wait.kind) {
-    case WaitKind::Seconds:
-      r.resumeAt = clock_.time + r.wait.seconds;
-      timedWaits_.push_back({r.resumeAt, waitSeq_++, id});
-      std::push_heap(timedWaits_.begin(), timedWaits_.end(), std::greater<>());
-      break;
-    case WaitKind::RealSeconds:
-      r.resumeAt = clock_.unscaledTime + r.wait.seconds;
-      frameWaits_.push_back(id);
-      break;
-    case WaitKind::EndOfFrame:
-      endOfFrameWaits_.push_back(id);
-      break;
-    case WaitKind::Child: {
-      auto child = routines_.find(r.wait.childId);
-      if (child == routines_.end()) {
-        r.wait.kind = WaitKind::NextFrame;  // already over
-        frameWaits_.push_back(id);
-      } else {
-        child->second.waiters.push_back(id);
-      }
-      break;
-    }
-    case WaitKind::None:
-    case WaitKind::NextFrame:
-    case WaitKind::Until:
-      frameWaits_.push_back(id);
-      break;
-  }
-}
-
-void World::resumeRoutines(bool endOfFrame) {
-  if (endOfFrame) {
-    auto list = std::move(endOfFrameWaits_);
-    endOfFrameWaits_.clear();
-    for (std::uint64_t id : list) resumeRoutine(id);
-    return;
-  }
-  // Timed waits, earliest first; a routine queued in this frame waits for the next.
-  std::vector<TimedWait> deferred;
-  while (!timedWaits_.empty() && timedWaits_.front().at <= clock_.time + kTimeEpsilon) {
-    std::pop_heap(timedWaits_.begin(), timedWaits_.end(), std::greater<>());
-    TimedWait w = timedWaits_.back();
-    timedWaits_.pop_back();
-    auto it = routines_.find(w.id);
-    if (it == routines_.end() || it->second.wait.kind != WaitKind::Seconds) continue;
-    if (it->second.frameQueued >= clock_.frameCount) {
-      deferred.push_back(w);
-      continue;
-    }
-    resumeRoutine(w.id);
-  }
-  for (auto& w : deferred) {
-    timedWaits_.push_back(w);
-    std::push_heap(timedWaits_.begin(), timedWaits_.end(), std::greater<>());
-  }
-  auto list = std::move(frameWaits_);
-  frameWaits_.clear();
-  for (std::uint64_t id : list) {
-    auto it = routines_.find(id);
-    if (it == routines_.end()) continue;
-    RoutineEntry& r = it->second;
-    bool ready = false;
-    if (r.frameQueued < clock_.frameCount) {
-      switch (r.wait.kind) {
-        case WaitKind::RealSeconds: ready = clock_.unscaledTime + kTimeEpsilon >= r.resumeAt; break;
-        case WaitKind::Until: ready = !r.wait.predicate || r.wait.predicate(); break;
-        default: ready = true; break;
-      }
-    }
-    if (ready)
-      resumeRoutine(id);
-    else
-      frameWaits_.push_back(id);
-  }
-}
-
-void World::finishRoutine(std::uint64_t id) {
-  auto it = routines_.find(id);
-  if (it == routines_.end()) return;
-  if (it->second.running) {  // stopped from inside itself: ends at its next suspension
-    it->second.stopRequested = true;
-    return;
-  }
-  auto waiters = std::move(it->second.waiters);
-  if (it->second.handle) it->second.handle.destroy();
-  routines_.erase(it);
-  for (std::uint64_t w : waiters) {
-    auto wi = routines_.find(w);
-    if (wi == routines_.end()) continue;
-    wi->second.wait.kind = WaitKind::NextFrame;
-    wi->second.frameQueued = clock_.frameCount - 1;  // may resume in this frame's pass
-    frameWaits_.push_back(w);
-  }
-}
-
-void World::stopRoutine(RoutineId id) { finishRoutine(id.value); }
-
-void World::stopRoutines(const Component& owner) {
-  std::vector<std::uint64_t> ids;
-  for (auto& [id, r] : routines_)
-    if (r.component == owner.id()) ids.push_back(id);
-  for (auto id : ids) finishRoutine(id);
-}
-
-bool World::routineRunning(RoutineId id) const { return routines_.count(id.value) != 0; }
-std::size_t World::routineCount() const { return routines_.size(); }
-
-// ---- destroy ----
-
-void World::requestComponentRemoval(Component& c) {
-  if (std::find(componentRemovals_.begin(), componentRemovals_.end(), &c) == componentRemovals_.end())
-    componentRemovals_.push_back(&c);
-}
+void World::requestComponentRemoval(Component& c) { parts_->destroys.pushRemoval(c); }
 
 void World::retireComponent(Component& c) {
-  if (c.destroyed_) return;
-  if (c.enabledCalled_) {
-    c.enabledCalled_ = false;
-    c.OnDisable();
-  }
-  if (c.awoken_) c.OnDestroy();
-  c.destroyed_ = true;
+  if (!parts_->lifecycle.retire(c)) return;
   stopRoutines(c);
   cancelInvoke(c, {});
-  if (c.inUpdateList_) eraseValue(updaters_, &c);
-  c.inUpdateList_ = false;
-  eraseValue(fixedUpdaters_, &c);
-  eraseValue(lateUpdaters_, &c);
-  std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
-  pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
+  parts_->lifecycle.forget(c);
 }
 
 void World::destroyNow(GameObject& o) {
   // Children first, so a parent's OnDestroy sees its children already gone.
   while (!o.children_.empty()) destroyNow(*o.children_.back());
   for (std::size_t i = 0; i < o.components_.size(); ++i) retireComponent(*o.components_[i]);
-  auto& siblings = o.parent_ ? o.parent_->children_ : roots_;
+  auto& siblings = o.parent_ ? o.parent_->children_ : parts_->roots;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), &o), siblings.end());
   const std::uint32_t index = o.ref().index();
-  Slot& slot = slots_[index];
+  Parts::Slot& slot = parts_->slots[index];
   ++slot.generation;
   entries_[index] = {nullptr, slot.generation};
   slot.object.reset();
-  freeSlots_.push_back(index);
+  parts_->freeSlots.push_back(index);
 }
 
 void World::processDestroys() {
-  for (std::size_t i = 0; i < delayedDestroys_.size();) {
-    if (delayedDestroys_[i].second <= clock_.time + kTimeEpsilon) {
-      destroy(delayedDestroys_[i].first.get());
-      delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
-    } else {
-      ++i;
-    }
-  }
-  auto removals = std::move(componentRemovals_);
-  componentRemovals_.clear();
-  for (Component* c : removals) {
+  auto& queue = parts_->destroys;
+  for (ObjRef r : queue.takeDue(parts_->clock.time)) destroy(r.get());
+  for (Component* c : queue.takeRemovals()) {
     GameObject& o = c->gameObject();
     retireComponent(*c);
     auto& list = o.components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
   }
-  while (!destroyQueue_.empty()) {
-    auto queue = std::move(destroyQueue_);
-    destroyQueue_.clear();
-    for (ObjRef r : queue) {
+  while (queue.hasObjects()) {
+    for (ObjRef r : queue.takeObjects()) {
       GameObject* o = r.get();
       if (!o) continue;
       // OnDisable for the whole subtree first, as when it is hidden.
@@ -660,7 +353,17 @@ void World::processDestroys() {
   }
 }
 
-// ---- scenes ----
+// Scenes (engine/scene_table.h holds the table).
+
+SceneRegistry& World::scenes() { return parts_->scenes.registry(); }
+void World::loadScene(std::string_view name) { parts_->scenes.request(name); }
+void World::loadScene(int buildIndex) { parts_->scenes.request(buildIndex); }
+const std::string& World::activeSceneName() const { return parts_->scenes.activeName(); }
+int World::activeSceneIndex() const { return parts_->scenes.activeIndex(); }
+bool World::sceneLoadPending() const { return parts_->scenes.pending(); }
+void World::onSceneLoaded(std::function<void(const std::string&)> callback) {
+  parts_->scenes.onLoaded(std::move(callback));
+}
 
 int World::sortingLayerIndex(std::string_view layer) const {
   for (std::size_t i = 0; i < sortingLayers.size(); ++i)
@@ -668,41 +371,23 @@ int World::sortingLayerIndex(std::string_view layer) const {
   return 0;
 }
 
-void World::loadScene(std::string_view name) {
-  int index = scenes_.indexOf(name);
-  if (index < 0) {
-    logError("engine", "no scene named " + std::string(name));
-    return;
-  }
-  loadScene(index);
-}
-
-void World::loadScene(int buildIndex) {
-  if (!scenes_.at(buildIndex)) {
-    logError("engine", "no scene with build index " + std::to_string(buildIndex));
-    return;
-  }
-  pendingScene_ = buildIndex;
-}
-
 void World::doSceneLoad() {
-  const int index = pendingScene_;
-  pendingScene_ = -1;
-  const SceneDef* def = scenes_.at(index);
+  SceneTable& table = parts_->scenes;
+  const int index = table.takePending();
+  const SceneDef* def = table.registry().at(index);
   if (!def) return;
   std::vector<ObjRef> old;
-  for (auto* r : roots_)
+  for (auto* r : parts_->roots)
     if (!r->keptOnLoad()) old.push_back(r->ref());
   for (ObjRef r : old) destroy(r.get());
   processDestroys();
   sortingLayers = {"Default"};
-  activeScene_ = def->name;
-  activeSceneIndex_ = index;
+  table.setActive(*def, index);
   logInfo("engine", "scene " + def->name + " loaded");
   beginBatch();
   def->build(*this);
   endBatch();
-  for (auto& cb : sceneLoaded_) cb(activeScene_);
+  table.notifyLoaded();
 }
 
 }  // namespace eng

@@ -1,28 +1,34 @@
 // The world: one running engine instance (one per game process). It owns the object
 // tree, the frame clock, delayed calls, routines, tweens, scenes, input, sprites, the
-// random source and the per-process context, and steps them frame by frame.
+// random source and the per-process context, and steps them frame by frame. Its
+// working parts (engine/world_parts.h) are private to the engine.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
-#include "engine/clock.h"
-#include "engine/input.h"
+#include "engine/context.h"
+#include "engine/handle.h"
+#include "engine/math.h"
 #include "engine/object.h"
-#include "engine/random.h"
+#include "engine/ops.h"
 #include "engine/routine.h"
-#include "engine/scene.h"
-#include "engine/sprites.h"
-#include "engine/tween.h"
 
 namespace eng {
 
+class Component;
+class GameObject;
+class Input;
+class Random;
+class SceneRegistry;
+class SpriteLibrary;
 class Store;
+class TweenSystem;
+class WallClock;
+struct FrameClock;
 
 struct WorldConfig {
   std::uint64_t seed = 1;
@@ -47,7 +53,7 @@ class World : public ObjectTable {
   void destroy(GameObject* object, float delaySeconds = 0);
   void destroy(ObjRef object, float delaySeconds = 0) { destroy(object.get(), delaySeconds); }
   [[nodiscard]] GameObject* resolve(ObjRef ref) const;
-  [[nodiscard]] const std::vector<GameObject*>& roots() const { return roots_; }
+  [[nodiscard]] const std::vector<GameObject*>& roots() const;
   // Finds by path from the roots ("Canvas/Shop/BuyBtn"); inactive objects are found too.
   [[nodiscard]] GameObject* find(std::string_view path) const;
   // First object with that name anywhere (depth-first, roots in order).
@@ -84,41 +90,39 @@ class World : public ObjectTable {
   bool tapObject(GameObject& object);
 
   // Scenes.
-  [[nodiscard]] SceneRegistry& scenes() { return scenes_; }
+  [[nodiscard]] SceneRegistry& scenes();
   // Loads at the end of the current frame (outside a frame: at flushDeferred()).
   void loadScene(std::string_view name);
   void loadScene(int buildIndex);
-  [[nodiscard]] const std::string& activeSceneName() const { return activeScene_; }
-  [[nodiscard]] int activeSceneIndex() const { return activeSceneIndex_; }
-  [[nodiscard]] bool sceneLoadPending() const { return pendingScene_ >= 0; }
+  [[nodiscard]] const std::string& activeSceneName() const;
+  [[nodiscard]] int activeSceneIndex() const;
+  [[nodiscard]] bool sceneLoadPending() const;
   // Called after every scene load with the scene's name.
-  void onSceneLoaded(std::function<void(const std::string&)> callback) { sceneLoaded_.push_back(std::move(callback)); }
+  void onSceneLoaded(std::function<void(const std::string&)> callback);
   // Sorting layers of the active scene, back to front ("Default" when unset).
   std::vector<std::string> sortingLayers{"Default"};
   [[nodiscard]] int sortingLayerIndex(std::string_view layer) const;
 
   // Services.
-  [[nodiscard]] FrameClock& clock() { return clock_; }
-  [[nodiscard]] const FrameClock& clock() const { return clock_; }
-  [[nodiscard]] const WallClock& wallClock() const { return *config_.wallClock; }
+  [[nodiscard]] FrameClock& clock();
+  [[nodiscard]] const FrameClock& clock() const;
+  [[nodiscard]] const WallClock& wallClock() const;
   [[nodiscard]] Store& store() const;
-  [[nodiscard]] bool hasStore() const { return config_.store != nullptr; }
-  [[nodiscard]] Random& random() { return random_; }
-  [[nodiscard]] TweenSystem& tweens() { return tweens_; }
-  [[nodiscard]] Input& input() { return input_; }
-  [[nodiscard]] SpriteLibrary& sprites() { return sprites_; }
-  [[nodiscard]] const SpriteLibrary& sprites() const { return sprites_; }
+  [[nodiscard]] bool hasStore() const;
+  [[nodiscard]] Random& random();
+  [[nodiscard]] TweenSystem& tweens();
+  [[nodiscard]] Input& input();
+  [[nodiscard]] SpriteLibrary& sprites();
+  [[nodiscard]] const SpriteLibrary& sprites() const;
   float audioVolume = 1;  // the global volume, 0..1
 
   // Process-wide state, one instance per type, made on first use and kept until the
   // world ends (instance pointers, static fields of components, pending rewards).
   template <class T>
   T& context() {
-    auto key = std::type_index(typeid(T));
-    auto it = context_.find(key);
-    if (it == context_.end()) it = context_.emplace(key, std::make_shared<T>()).first;
-    return *std::static_pointer_cast<T>(it->second);
+    return contextTable().get<T>();
   }
+  [[nodiscard]] ContextTable& contextTable();
 
   // Delayed calls and routines (normally reached through Component).
   void invoke(Component& target, std::string_view op, float delay, float repeat, OpArg arg);
@@ -143,91 +147,18 @@ class World : public ObjectTable {
   void requestComponentRemoval(Component& c);
   void setUpdating(Component& c, bool on);
   void reparent(GameObject& child, GameObject* parent);
-  [[nodiscard]] bool inBatch() const { return batchDepth_ > 0; }
+  [[nodiscard]] bool inBatch() const;
 
  private:
-  struct Slot {
-    std::unique_ptr<GameObject> object;
-    std::uint32_t generation = 1;
-  };
-  struct InvokeEntry {
-    ObjRef object;
-    std::uint64_t component = 0;
-    std::string op;
-    double due = 0;
-    float repeat = -1;
-    OpArg arg;
-    std::uint64_t order = 0;
-    bool cancelled = false;
-  };
-  struct RoutineEntry {
-    ObjRef object;
-    std::uint64_t component = 0;
-    Routine::Handle handle;
-    RoutineWait wait;
-    double resumeAt = 0;
-    std::int64_t frameQueued = 0;
-    bool running = false;
-    bool stopRequested = false;
-    std::vector<std::uint64_t> waiters;  // routines waiting for this one to end
-  };
-  struct TimedWait {
-    double at;
-    std::uint64_t seq;
-    std::uint64_t id;
-    bool operator>(const TimedWait& o) const { return at != o.at ? at > o.at : seq > o.seq; }
-  };
-  enum class Phase { Update, Fixed, Late };
-
-  void wake(GameObject& o);
-  void runStarts();
-  void runPhase(Phase phase);
-  void runInvokes();
-  void resumeRoutines(bool endOfFrame);
-  void resumeRoutine(std::uint64_t id);
-  void queueRoutine(std::uint64_t id, RoutineEntry& r);
-  void finishRoutine(std::uint64_t id);
+  struct Parts;
+  struct CloneMap;
   void processDestroys();
   void destroyNow(GameObject& o);
   void retireComponent(Component& c);
   void doSceneLoad();
-  Component* componentById(ObjRef object, std::uint64_t id) const;
-  GameObject* cloneTree(const GameObject& src, GameObject* parent, std::unordered_map<std::uint64_t, ObjRef>& map);
+  GameObject* cloneTree(const GameObject& src, GameObject* parent, CloneMap& map);
 
-  WorldConfig config_;
-  FrameClock clock_;
-  Random random_;
-  TweenSystem tweens_;
-  Input input_;
-  SpriteLibrary sprites_;
-  SceneRegistry scenes_;
-  std::vector<Slot> slots_;
-  std::vector<std::uint32_t> freeSlots_;
-  std::vector<GameObject*> roots_;
-  std::vector<ObjRef> batchObjects_;
-  int batchDepth_ = 0;
-  std::vector<Component*> pendingStart_;
-  std::vector<Component*> updaters_, fixedUpdaters_, lateUpdaters_;
-  std::vector<ObjRef> destroyQueue_;
-  std::vector<std::pair<ObjRef, double>> delayedDestroys_;
-  std::vector<Component*> componentRemovals_;
-  std::vector<InvokeEntry> invokes_;  // a min-heap on (due, order)
-  std::unordered_map<std::uint64_t, RoutineEntry> routines_;
-  std::vector<TimedWait> timedWaits_;      // min-heap, scaled time
-  std::vector<std::uint64_t> frameWaits_;  // next frame, until, real time, after a child
-  std::vector<std::uint64_t> endOfFrameWaits_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> context_;
-  std::vector<std::function<void(const std::string&)>> sceneLoaded_;
-  std::string activeScene_;
-  int activeSceneIndex_ = -1;
-  int pendingScene_ = -1;
-  bool inFrame_ = false;
-  double fixedAccumulator_ = 0;
-  std::uint64_t nextComponentId_ = 1;
-  std::uint64_t nextRoutineId_ = 1;
-  std::uint64_t invokeOrder_ = 0;
-  std::uint64_t waitSeq_ = 0;
-  ObjRef dragTarget_;
+  std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace eng

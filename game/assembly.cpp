@@ -1,4 +1,5 @@
 // The game's assembly: scenes in build-index order, then the modules' content.
+#include "engine/scene.h"
 #include "game/assembly.h"
 
 #include "engine/world.h"

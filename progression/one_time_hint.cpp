@@ -1,4 +1,5 @@
 // A one-time hint: the turtle, the text, the pictures, and the tap that ends it.
+#include "engine/tween.h"
 #include "progression/one_time_hint.h"
 
 #include <string>

@@ -3,6 +3,8 @@
 
 #include "bubbles/view_space.h"
 #include "engine/object.h"
+#include "engine/random.h"
+#include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 

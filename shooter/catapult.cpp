@@ -8,9 +8,11 @@
 
 #include "bubbles/score.h"
 #include "bubbles/view_space.h"
+#include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "shooter/aim_view.h"

@@ -2,6 +2,7 @@
 #include "shooter/effects.h"
 
 #include "engine/object.h"
+#include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "shooter/ball_behaviour.h"

@@ -8,6 +8,7 @@
 #include "bubbles/view_space.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "shooter/catapult.h"

@@ -8,6 +8,7 @@
 #include "core/keys.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/random.h"
 #include "engine/store.h"
 #include "engine/world.h"
 #include "shooter/ball_behaviour.h"

@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
+#include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "shooter/level_library.h"

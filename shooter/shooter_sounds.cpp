@@ -5,6 +5,7 @@
 
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/random.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 

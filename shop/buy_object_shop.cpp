@@ -195,6 +195,10 @@ void buyObjectShop::BuySupply() {
                              "; nothing bought or charged");
     return;
   }
+  if (!inventory->hasRoomFor(value)) {
+    eng::logWarn("shop", "BuySupply: supply " + std::to_string(value) + " is at its limit; nothing bought or charged");
+    return;
+  }
   const int price = prices[static_cast<std::size_t>(value - 1)];
   const bool gems = value >= kFirstGemSupply;
   if (gems ? trySpendGems(w, price) : trySpendCoins(w, price)) {

@@ -1,4 +1,5 @@
 // The covering panel.
+#include "engine/tween.h"
 #include "shop/deaactive_lower.h"
 
 #include "aquarium/fish_anim.h"

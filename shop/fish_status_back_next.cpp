@@ -7,6 +7,7 @@
 #include "aquarium/fish_anim.h"
 #include "aquarium/fish_producer.h"
 #include "aquarium/fish_properties.h"
+#include "aquarium/fish_sale_price.h"
 #include "core/sound_bank.h"
 #include "core/supply_state.h"
 #include "core/wallet.h"
@@ -17,16 +18,6 @@
 #include "ui/text_counter.h"
 
 namespace gf {
-
-int fishSalePrice(int sellPrice, bool bonus) {
-  if (!bonus) return sellPrice;
-  return sellPrice + static_cast<int>(std::trunc(static_cast<float>(sellPrice) * kSaleBonusShare));
-}
-
-bool saleBonusActive(eng::World& world) {
-  const auto& s = world.context<SupplyState>();
-  return s.InstaValueExist || s.isMagicExist;
-}
 
 void removeFishNow(eng::GameObject& fish) {
   fish.setActive(false);
@@ -153,7 +144,7 @@ void FishStatusBackNext::Sale() {
     playSound(world(), "unAbleToSell");
     return;
   }
-  addCoins(world(), fishSalePrice(fish->SellPrice, saleBonusActive(world())));
+  addCoins(world(), fishSalePriceNow(world(), fish->SellPrice));
   Delete1();
 }
 

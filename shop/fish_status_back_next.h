@@ -17,14 +17,6 @@ namespace gf {
 class FishProducter;
 class FishPropertiesTembry;
 
-// A sale adds this share of the sell price while insta value or magic is active.
-inline constexpr float kSaleBonusShare = 0.4f;
-
-// What a fish sells for: SellPrice, plus the whole part of 40 % of it with the bonus.
-[[nodiscard]] int fishSalePrice(int sellPrice, bool bonus);
-// Whether the insta-value or magic supply raises sell prices now.
-[[nodiscard]] bool saleBonusActive(eng::World& world);
-
 // Takes a fish out of its container at once (so a save right after no longer writes it)
 // and destroys it at the end of the frame.
 void removeFishNow(eng::GameObject& fish);

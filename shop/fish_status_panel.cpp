@@ -1,4 +1,6 @@
 // The revival panel: the dead fish of the tank, their revival prices, revival and deletion.
+#include "engine/random.h"
+#include "engine/tween.h"
 #include "shop/fish_status_panel.h"
 
 #include <algorithm>

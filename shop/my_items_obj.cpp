@@ -1,6 +1,8 @@
 // The supplies inventory list: tiles from the stored counts, new kinds appended.
 #include "shop/my_items_obj.h"
 
+#include <limits>
+
 #include "core/keys.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -58,6 +60,10 @@ bool MyItemsObj::hasTile(int n) const {
   return n >= 1 && n < static_cast<int>(suppliesObj.size()) && suppliesObj[static_cast<std::size_t>(n)];
 }
 
+bool MyItemsObj::hasRoomFor(int n) const {
+  return supplyCount(world(), n) < std::numeric_limits<int>::max();
+}
+
 std::vector<eng::GameObject*> MyItemsObj::tiles() const {
   std::vector<eng::GameObject*> out;
   if (eng::GameObject* list = objPar.get())
@@ -104,6 +110,10 @@ eng::GameObject* MyItemsObj::addTile(int n) {
 void MyItemsObj::AddSupplies(int n) {
   if (!hasTile(n)) {
     eng::logWarn("inventory", "AddSupplies: no supply " + std::to_string(n) + " in the inventory; nothing added");
+    return;
+  }
+  if (!hasRoomFor(n)) {
+    eng::logWarn("inventory", "AddSupplies: supply " + std::to_string(n) + " is at its limit; nothing added");
     return;
   }
   const int count = supplyCount(world(), n) + 1;

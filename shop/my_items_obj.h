@@ -44,6 +44,8 @@ class MyItemsObj : public eng::ComponentT<MyItemsObj> {
 
   // Whether supply n has a tile template (what the shop checks before taking the price).
   [[nodiscard]] bool hasTile(int n) const;
+  // Whether one more of supply n can be counted (a count at the int limit cannot).
+  [[nodiscard]] bool hasRoomFor(int n) const;
   // The tile of supply n in the list, or null.
   [[nodiscard]] eng::GameObject* tileOf(int n) const;
   // The tiles in list order (tiles being removed this frame are left out).

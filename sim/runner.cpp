@@ -1,4 +1,5 @@
 // The runner's commands.
+#include "engine/scene.h"
 #include "sim/runner.h"
 
 #include <cmath>

@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
+#include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 
@@ -45,6 +46,7 @@ void TextCounter::Awake() {
   world().context<TextCounterInstance>().counter = eng::CompRef<TextCounter>(object());
   if (!world().hasStore()) return;
   eng::Store& store = world().store();
+  repairNegativeBalances(store);
   const FirstLaunchHook& firstLaunch = world().context<FirstLaunchHook>();
   saveNewGame_ = firstLaunch.run && firstLaunch.run(world(), firstFish);
   if (store.hasKey(key::lifetimer)) world().context<SupplyState>().lifeTimer = readLifeTimer(store);

@@ -17,6 +17,7 @@
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/sprites.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 

@@ -2,6 +2,7 @@ gf_test(aquarium_tests
   ${GF_TEST_DIR}/life_test.cpp
   ${GF_TEST_DIR}/restore_test.cpp
   ${GF_TEST_DIR}/save_test.cpp
+  ${GF_TEST_DIR}/fish_record_test.cpp
   ${GF_TEST_DIR}/spawn_test.cpp
   ${GF_TEST_DIR}/day_test.cpp
   ${GF_TEST_DIR}/tables_test.cpp

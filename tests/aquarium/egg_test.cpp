@@ -8,6 +8,7 @@
 #include "core/content.h"
 #include "core/supply_state.h"
 #include "engine/random.h"
+#include "engine/scene.h"
 #include "engine/tween.h"
 #include "game/modules.h"
 #include "tests/aquarium/egg_fixture.h"

@@ -2,6 +2,8 @@
 // death, checked one pass at a time with the wall clock moved between passes.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "aquarium/fish_anim.h"
 #include "aquarium/fish_tables.h"
 #include "core/supply_state.h"
@@ -91,6 +93,30 @@ TEST_F(LifeTest, AFedHealthyFishGetsThreeHoursBackPerPassUntilNoneIsUsed) {
   EXPECT_NEAR(f.Life, -0.98f, 0.02f);
   ASSERT_FALSE(pass(f));
   EXPECT_NEAR(f.Life, -0.98f, 0.02f) << "below 0 nothing more is given back";
+}
+
+// Type 1 lives at most 6 + 24 hours: 15 periods of 2 coins.
+TEST_F(LifeTest, ACoinCreditSaturatesAndNeverPaysMoreThanTheFishCouldHaveLived) {
+  struct Case {
+    const char* what;
+    double periodMinutes;
+    int balance;
+    int after;
+  };
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const Case cases[] = {
+      {"near the integer limit the balance stops at it", 359, kMax - 1, kMax},
+      {"fifty years back pay one lifetime", 50 * 365.25 * 24 * 60, 0, 30},
+      {"a lifetime and a bit pay one lifetime", 31 * 60, 10, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FishPropertiesTembry& f = make(1);
+    store().setInt(gf::key::Gems, c.balance);
+    f.TotalLife = minutesAgo(c.periodMinutes);
+    pass(f, 0);
+    EXPECT_EQ(coins(), c.after);
+  }
 }
 
 TEST_F(LifeTest, CoinsForEveryFullPeriodOfALivingAdult) {

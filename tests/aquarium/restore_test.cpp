@@ -2,6 +2,9 @@
 // was closed, and damaged records restored safely.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "aquarium/fish_anim.h"
 #include "core/supply_state.h"
 #include "engine/store.h"
@@ -170,6 +173,7 @@ TEST_F(RestoreTest, DamagedRecordsAreLoggedAndRestoredSafelyKeepingTheOthers) {
     std::function<void(eng::Store&)> damage;
     int fishRestored;
     const char* logged;
+    bool coinClockNow = false;  // fish 2's coin clock reads as the moment of the start
   };
   const Case cases[] = {
       {"a type outside the tables is clamped", [](eng::Store& s) { s.setInt("Type2", 99); }, 3,
@@ -186,6 +190,16 @@ TEST_F(RestoreTest, DamagedRecordsAreLoggedAndRestoredSafelyKeepingTheOthers) {
        3, "fish record 2 (Type2Amnt2) is damaged: missing Fed2, pos2"},
       {"a fish count far beyond the records", [](eng::Store& s) { s.setInt("FishNumber", 2'000'000'000); }, 3,
        "\"FishNumber\" 2000000000 is more than the save holds"},
+      {"a coin clock of year 1 reads as now", [](eng::Store& s) { s.setString("TotalLife2", "-1"); }, 3,
+       "fish record 2 (Type2Amnt2) is damaged: a clock before the game or after now TotalLife2", true},
+      {"a coin clock after now reads as now",
+       [this](eng::Store& s) { s.setString("TotalLife2", minutesAgo(-24 * kHour)); }, 3,
+       "a clock before the game or after now TotalLife2", true},
+      {"a position that is not a number reads as the default one",
+       [](eng::Store& s) { gf::writeVector(s, "pos2", {std::nanf(""), 5, 0}); }, 3, "pos2 holds a number that is not finite"},
+      {"an infinite position too",
+       [](eng::Store& s) { gf::writeVector(s, "pos2", {1, -std::numeric_limits<float>::infinity(), 0}); }, 3,
+       "pos2 holds a number that is not finite"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -196,12 +210,23 @@ TEST_F(RestoreTest, DamagedRecordsAreLoggedAndRestoredSafelyKeepingTheOthers) {
     launch();
     EXPECT_EQ(fishCount(), c.fishRestored);
     EXPECT_TRUE(log.contains(c.logged)) << log.text();
+    if (c.coinClockNow) {
+      EXPECT_NEAR(minutesSince(fish(2).TotalLife), 0, 0.1);
+    }
+    const int coinsAtStart = store().getInt(key::Gems);
     for (int i = 1; i <= fishCount(); ++i) {
       EXPECT_TRUE(gf::parseTimestamp(fish(i).DOF)) << "fish " << i;
       EXPECT_GE(fish(i).Type, 1);
       EXPECT_LE(fish(i).Type, 36);
+      const eng::Vec3 at = fishObject(i).transform().localPosition;
+      EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << "fish " << i;
     }
     run(120);  // the fish live on
+    EXPECT_LE(store().getInt(key::Gems) - coinsAtStart, 1000) << "no fish earns more than it could have lived";
+    for (int i = 1; i <= fishCount(); ++i) {
+      const eng::Vec3 at = fishObject(i).transform().localPosition;
+      EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << "fish " << i << " swims where it can be drawn";
+    }
     quit();
     std::filesystem::remove_all(dir_);
   }

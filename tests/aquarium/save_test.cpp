@@ -146,4 +146,22 @@ TEST_F(SaveTest, AQuitThatCannotWriteTheSaveSaysSo) {
   EXPECT_TRUE(log.contains("quit; the save is written")) << log.text();
 }
 
+// A kill after a coin credit must not pay the same hours again at the next start: the
+// credit and the coin clock that earned it reach the disk in one flush.
+TEST_F(SaveTest, ACoinCreditIsPaidOnceWhateverTheKillsAfterIt) {
+  open();
+  for (int i = 1; i <= 3; ++i) storeFish(i, {.type = 1, .bornMinutesAgo = 180});  // one period each, 2 coins
+  store().setString(key::dateopen, now());
+  ASSERT_TRUE(store().flush());
+  for (int kill = 0; kill < 5; ++kill) {
+    SCOPED_TRACE("start " + std::to_string(kill + 1));
+    launch(0);
+    run(1.0);  // the first life pass pays, and the flush it asks for runs
+    EXPECT_EQ(store().getInt(key::Gems), 6);
+    crash();
+    open();
+  }
+  quit();
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "aquarium/feed_anim.h"
 #include "aquarium/fungus_timer.h"
 #include "core/sound_bank.h"
+#include "engine/tween.h"
 #include "progression/hint_queue.h"
 #include "tests/aquarium/supplies_fixture.h"
 

@@ -13,6 +13,7 @@
 
 #include "aquarium/fish_producer.h"
 #include "aquarium/fish_properties.h"
+#include "aquarium/fish_record.h"
 #include "core/keys.h"
 #include "core/prefs.h"
 #include "core/timestamp.h"
@@ -101,21 +102,21 @@ class TankTest : public ::testing::Test {
   // the next aquarium start restores it.
   void storeFish(int i, const StoredFish& f) {
     eng::Store& s = store();
-    using gf::key::numbered;
     namespace key = gf::key;
-    s.setInt(numbered(key::Type, i), f.type);
-    s.setString(numbered(key::TotalLife, i), minutesAgo(f.bornMinutesAgo));
-    s.setString(numbered(key::Life, i), minutesAgo(f.lifeMinutesAgo));
-    s.setString(numbered(key::Fed, i), minutesAgo(f.fedMinutesAgo));
-    s.setFloat(numbered(key::LifeNumber, i), f.lifeNumber);
-    s.setFloat(numbered(key::FedLevel, i), 0);
-    gf::writeFlag(s, numbered(key::isBaby, i), f.isBaby);
-    gf::writeFlag(s, numbered(key::LifeFeedCheck, i), f.starving);
-    gf::writeFlag(s, numbered(key::isDisease, i), f.diseased);
-    gf::writeFlag(s, numbered(key::isDead, i), f.dead);
-    gf::writeFlag(s, numbered(key::firstTime, i), f.firstTime);
-    gf::writeFlag(s, numbered(key::timeCheck, i), f.timeCheck);
-    gf::writeVector(s, numbered(key::pos, i), f.pos);
+    gf::FishRecord r;
+    r.type = f.type;
+    r.totalLife = minutesAgo(f.bornMinutesAgo);
+    r.life = minutesAgo(f.lifeMinutesAgo);
+    r.fed = minutesAgo(f.fedMinutesAgo);
+    r.lifeNumber = f.lifeNumber;
+    r.isBaby = f.isBaby;
+    r.lifeFeedCheck = f.starving;
+    r.isDisease = f.diseased;
+    r.isDead = f.dead;
+    r.firstTime = f.firstTime;
+    r.timeCheck = f.timeCheck;
+    r.pos = f.pos;
+    r.save(s, i);
     s.setInt(key::FishNumber, std::max(i, s.getInt(key::FishNumber)));
     s.setInt(key::FishProducer, 1);
   }

@@ -8,6 +8,7 @@
 
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/sprites.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "game/assembly.h"

@@ -70,14 +70,17 @@ TEST_F(WalletTest, ALevelWonBeforeTheFirstAquariumStartKeepsItsLevelNumber) {
   EXPECT_EQ(text(kLevelText), "3");
 }
 
-TEST_F(WalletTest, CountersShowDamagedBalancesAsStored) {
+TEST_F(WalletTest, CountersShowDamagedBalancesSafely) {
   open(true);
   store().setInt(key::Gems, -40);
   store().setInt(key::coins, 2147483647);
   store().setInt(key::Lifes, -3);
   store().setInt(key::bgvalue1, 99);  // outside the capacity table: the last tank's
+  eng::LogCapture log;
   launch();
-  EXPECT_EQ(text(kCoinsText), "-40");
+  EXPECT_EQ(text(kCoinsText), "0") << "a negative balance reads as 0";
+  EXPECT_TRUE(log.contains("the coin balance \"Gems\" holds -40; read as 0")) << log.text();
+  EXPECT_TRUE(log.contains("the life balance \"Lifes\" holds -3; read as 0")) << log.text();
   EXPECT_EQ(text(kGemsText), "2147483647");
   counter().RefreshFish();
   EXPECT_EQ(text(kLivesText), "");
@@ -87,7 +90,14 @@ TEST_F(WalletTest, CountersShowDamagedBalancesAsStored) {
   counter().RefreshFish();
   EXPECT_EQ(text(kFishText), "0/5");
   EXPECT_FALSE(gf::trySpendCoins(world(), 1));
-  EXPECT_EQ(store().getInt(key::Gems), -40);
+  EXPECT_EQ(store().getInt(key::Gems), 0);
+  store().setInt(key::coins, -7);  // set from outside while the game runs
+  EXPECT_EQ(gf::gemBalance(store()), 0);
+  gf::addGems(world(), 5);
+  EXPECT_EQ(gf::gemBalance(store()), 5) << "a credit starts from 0, not from the negative value";
+  gf::addCoins(world(), 2147483647);
+  gf::addCoins(world(), 10);
+  EXPECT_EQ(gf::coinBalance(store()), 2147483647) << "a credit at the limit stops there";
 }
 
 TEST_F(WalletTest, CoinAndGemCountersFollowTheBalancesWithoutARefresh) {
@@ -106,7 +116,7 @@ TEST_F(WalletTest, SpendingTakesThePriceOnlyWhenTheBalanceCoversIt) {
     int after;
   };
   const Case cases[] = {{50, 50, true, 0}, {49, 50, false, 49}, {120, 35, true, 85},
-                        {10, -1, false, 10}, {-5, 0, false, -5}, {0, 0, true, 0}};
+                        {10, -1, false, 10}, {-5, 0, true, 0}, {-5, 1, false, -5}, {0, 0, true, 0}};
   open(true);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.balance) + " for " + std::to_string(c.price));

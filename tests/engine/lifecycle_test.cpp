@@ -1,6 +1,7 @@
 // Lifecycle order: awake, enable, start before the first update, disable and destroy.
 #include <gtest/gtest.h>
 
+#include "engine/scene.h"
 #include "tests/engine/test_world.h"
 
 using enginetest::Recorder;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/easing.h"
+#include "engine/tween.h"
 #include "tests/engine/test_world.h"
 
 using enginetest::TestWorld;

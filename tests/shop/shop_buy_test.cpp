@@ -2,6 +2,8 @@
 // receivers, the save that follows a purchase, and items that are not there.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/sound_bank.h"
 #include "progression/hint_queue.h"
 #include "shop/buy_object_shop.h"
@@ -267,6 +269,14 @@ TEST_F(BuyTest, NothingIsBoughtOrChargedBeforeTheStoredFishAreBack) {
   open();
   EXPECT_EQ(store().getInt(gf::key::FishNumber), 5);
   EXPECT_EQ(coins(), 1000);
+}
+
+TEST_F(BuyTest, ASupplyCountAtTheLimitRefusesOneMoreFreeOfCharge) {
+  launch(20, 1000, 100, [](eng::Store& s) { s.setInt("supply1", std::numeric_limits<int>::max()); });
+  buy(kSupplyCatalogue, 1);
+  EXPECT_EQ(store().getInt("supply1"), std::numeric_limits<int>::max());
+  EXPECT_EQ(coins(), 1000);
+  EXPECT_EQ(gems(), 100);
 }
 
 }  // namespace

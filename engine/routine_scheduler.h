@@ -1,0 +1,66 @@
+// The routines of one world: each owned by a component, resumed by the frame loop when
+// what it waits for has come (scaled or real seconds, the next frame, the end of the
+// frame, a condition, or another routine's end). Private to the world.
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/handle.h"
+#include "engine/routine.h"
+
+namespace eng {
+
+struct FrameClock;
+
+class RoutineScheduler {
+ public:
+  explicit RoutineScheduler(const FrameClock& clock) : clock_(clock) {}
+  RoutineScheduler(const RoutineScheduler&) = delete;
+  RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+  ~RoutineScheduler() { destroyAll(); }
+
+  // Takes the coroutine frame and runs it up to its first wait.
+  RoutineId start(ObjRef object, std::uint64_t component, Routine::Handle handle);
+  // The frame loop's passes: timed and per-frame waits, or the end-of-frame waits.
+  void resume(bool endOfFrame);
+  void stop(RoutineId id) { finish(id.value); }
+  void stopOwner(std::uint64_t component);
+  [[nodiscard]] bool running(RoutineId id) const { return routines_.count(id.value) != 0; }
+  [[nodiscard]] std::size_t count() const { return routines_.size(); }
+  // Frees every frame without resuming it (the world is ending).
+  void destroyAll();
+
+ private:
+  struct Entry {
+    ObjRef object;
+    std::uint64_t component = 0;
+    Routine::Handle handle;
+    RoutineWait wait;
+    double resumeAt = 0;
+    std::int64_t frameQueued = 0;
+    bool running = false;
+    bool stopRequested = false;
+    std::vector<std::uint64_t> waiters;  // routines waiting for this one to end
+  };
+  struct TimedWait {
+    double at;
+    std::uint64_t seq;
+    std::uint64_t id;
+    bool operator>(const TimedWait& o) const { return at != o.at ? at > o.at : seq > o.seq; }
+  };
+
+  void resumeOne(std::uint64_t id);
+  void queue(std::uint64_t id, Entry& r);
+  void finish(std::uint64_t id);
+
+  const FrameClock& clock_;
+  std::unordered_map<std::uint64_t, Entry> routines_;
+  std::vector<TimedWait> timedWaits_;      // min-heap, scaled time
+  std::vector<std::uint64_t> frameWaits_;  // next frame, until, real time, after a child
+  std::vector<std::uint64_t> endOfFrameWaits_;
+  std::uint64_t nextId_ = 1;
+  std::uint64_t waitSeq_ = 0;
+};
+
+}  // namespace eng
