@@ -5,6 +5,7 @@
 #include "core/keys.h"
 #include "core/prefs.h"
 #include "engine/object.h"
+#include "engine/tween.h"
 #include "engine/store.h"
 #include "engine/ui.h"
 #include "engine/world.h"

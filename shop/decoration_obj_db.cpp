@@ -9,6 +9,8 @@
 #include "core/prefs.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/random.h"
+#include "engine/tween.h"
 #include "engine/store.h"
 #include "engine/ui.h"
 #include "engine/world.h"

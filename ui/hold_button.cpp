@@ -1,6 +1,7 @@
 // Buttons that act while held.
 #include "ui/hold_button.h"
 
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/world.h"

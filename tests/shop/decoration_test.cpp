@@ -7,6 +7,7 @@
 
 #include "core/fish_scene.h"
 #include "core/prefs.h"
+#include "engine/tween.h"
 #include "progression/hint_queue.h"
 #include "shop/buy_object_shop.h"
 #include "shop/decoration_ob_movment.h"
