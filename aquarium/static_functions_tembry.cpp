@@ -10,6 +10,7 @@
 #include "aquarium/soultion_center.h"
 #include "core/keys.h"
 #include "core/prefs.h"
+#include "core/quest_counters.h"
 #include "core/sound_bank.h"
 #include "core/supply_state.h"
 #include "core/timestamp.h"
@@ -321,7 +322,10 @@ void StaticFunctionsTembry::DiseaseInvoke() {
   });
   SupplyState& s = supplyState(world());
   s.RecoveryFromDisease = timestampNow(world().wallClock());
-  if (world().hasStore()) world().store().setString(key::rvertime, s.RecoveryFromDisease);
+  if (world().hasStore()) {
+    world().store().setString(key::rvertime, s.RecoveryFromDisease);
+    questlog::medicineGiven(world().store());
+  }
 }
 
 void StaticFunctionsTembry::FeederAuto() {
@@ -332,6 +336,7 @@ void StaticFunctionsTembry::FeederAuto() {
   s.AutoFeederExist = true;
   s.LifeOfAutoFeeder = encodeTimestamp(now);
   setShown(AutoFeederVisual, true);
+  if (world().hasStore()) questlog::autoFeederPut(world().store());
 }
 
 void StaticFunctionsTembry::DeFungus() { Invoke("DeFungusInvoke", kDeFungusDelaySeconds); }
@@ -343,6 +348,8 @@ void StaticFunctionsTembry::DeFungusInvoke() {
     if (auto* hider = effect->get<fungusDeactive>()) hider->Invoke("Deactive", kFungusClearSeconds);
   }
   SupplyState& s = supplyState(world());
+  // Cleaning glass that has fungus on it counts for the quests; a snail's first clean too.
+  if (s.fungusStatus > 0 && world().hasStore()) questlog::fungusCleaned(world().store());
   s.fungusStatus = 0;
   s.FungusLife = timestampNow(world().wallClock());
   life = TimeDiffernceCalculator(s.FungusLife, world().wallClock()) / 60;
@@ -366,6 +373,7 @@ void StaticFunctionsTembry::ActiveSnail() {
   playSound(world(), "dropObj");
   DeFungusInvoke();
   s.snailExist = true;
+  if (world().hasStore()) questlog::snailPut(world().store());
   const Timestamp now = currentTimestamp(world().wallClock());
   s.lifeOfSnail = encodeTimestamp(now);
   s.FungusLife = encodeTimestamp(addHours(now, kSnailHours));
@@ -406,6 +414,7 @@ void StaticFunctionsTembry::DelayInstaValue() {
   SupplyState& s = supplyState(world());
   s.InstaValueTime = timestampNow(world().wallClock());
   s.InstaValueExist = true;
+  if (world().hasStore()) questlog::instaValueUsed(world().store());
 }
 
 void StaticFunctionsTembry::MagicExist() {
