@@ -10,6 +10,7 @@
 #include "shooter/level_entry_part.h"
 #include "shop/decoration_part.h"
 #include "shop/shop_scene_part.h"
+#include "shop/top_bar_part.h"
 #include "shop/status_panel_part.h"
 #include "ui/msgs_panel.h"
 #include "ui/music_part.h"
@@ -27,6 +28,7 @@ void buildFishSceneParts(eng::World& world, FishScene& scene) {
   buildQuestPart(world, scene);
   buildDecorationPart(world, scene);
   buildShopPart(world, scene);
+  buildTopBarPart(world, scene);
   buildPlayPart(world, scene);
 }
 

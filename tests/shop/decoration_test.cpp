@@ -8,6 +8,7 @@
 #include "core/fish_scene.h"
 #include "core/prefs.h"
 #include "engine/tween.h"
+#include "engine/draw_list.h"
 #include "progression/hint_queue.h"
 #include "shop/buy_object_shop.h"
 #include "shop/decoration_ob_movment.h"
@@ -49,6 +50,9 @@ class DecorationTest : public ShopGameTest {
   // `toY` (canvas units), and lets go.
   void dragTo(eng::GameObject& d, float toY) {
     const eng::Vec3 at = d.transform().position();
+    // A quest finished meanwhile may have opened its panel over the tank.
+    if (eng::GameObject* quests = world().find("Canvas/Panels/QuestPanel/Body")) quests->setActive(false);
+    ASSERT_EQ(eng::hitTest(world(), {at.x, at.y}), &d) << "the finger lands on the decoration";
     world().pointerDown({at.x, at.y});
     run(0.05);
     // The decoration rides one aquarium unit above the finger.
