@@ -91,12 +91,14 @@ void StaticFunctionsTembry::registerOps(eng::OpBuilder<StaticFunctionsTembry>& b
       .op("InstaValue", &StaticFunctionsTembry::InstaValue)
       .op("DelayInstaValue", &StaticFunctionsTembry::DelayInstaValue)
       .op("MagicExist", &StaticFunctionsTembry::MagicExist)
-      .op("SetPlayerName", &StaticFunctionsTembry::SetPlayerName);
+      .op("SetPlayerName", &StaticFunctionsTembry::SetPlayerName)
+      .op("EndEditing", &StaticFunctionsTembry::EndEditing)
+      .op("AgainEdit", &StaticFunctionsTembry::AgainEdit);
 }
 
 void StaticFunctionsTembry::visitRefs(const eng::RefVisitor& v) {
   for (eng::ObjRef* r : {&FishParent, &fungusObj, &visualEffect, &tutorialFungus, &snailsVisual, &AutoFeederVisual,
-                         &feederParticles, &MagicVisual, &sppinerBtn, &lifeText, &objisgrow})
+                         &feederParticles, &MagicVisual, &sppinerBtn, &lifeText, &objisgrow, &playerNameText})
     v(*r);
 }
 
@@ -436,6 +438,17 @@ void StaticFunctionsTembry::MagicExist() {
 
 void StaticFunctionsTembry::SetPlayerName(const std::string& text) {
   if (!text.empty() && world().hasStore()) world().store().setString(key::playerName, text);
+}
+
+void StaticFunctionsTembry::EndEditing(const std::string& text) {
+  if (eng::GameObject* o = playerNameText.get())
+    if (auto* t = o->get<eng::Text>()) t->color = eng::Color::white(128.0f / 255.0f);
+  SetPlayerName(text);
+}
+
+void StaticFunctionsTembry::AgainEdit(const std::string& /*text*/) {
+  if (eng::GameObject* o = playerNameText.get())
+    if (auto* t = o->get<eng::Text>()) t->color = eng::Color::white();
 }
 
 void StaticFuncs::InstaValueTut(eng::World& world, eng::ObjRef obj) {
