@@ -94,6 +94,7 @@ void DefaultLevelFlow::advanceProgress() {
   // damaged value), so a damaged save cannot send the player past the last level.
   const int played = level ? level->levelNumber() : store.getInt(gf::key::OpenLevel, 1);
   store.setInt(gf::key::levelShowNo, store.getInt(gf::key::levelShowNo, 1) + 1);
+  if (level && level->replay()) return;  // the highest level reached stays where it is
   const int last = std::min(kReplayLastLevel, std::max(1, count));
   const int first = std::min(kReplayFirstLevel, last);
   if (played >= count) {
