@@ -75,6 +75,10 @@ TEST_F(MsgsPanelTest, TheShopButtonOfAMessageOpensTheShop) {
   auto* shop = shopObj->add<FakeShop>();
   world().endBatch();
   gf::msgsPanel(world())->shopPanel = shopObj->ref();
+  // A message without a shop page of its own opens the panel's shop.
+  eng::GameObject& full = object(msg("capictyFull"));
+  full.removeComponent(full.findComponent("UpperPanelOpener"));
+  run(0.1);
   eng::context<gf::PanelLayersState>(world()).isfromMsg = false;
   gf::showMessage(world(), "capictyFull");
   tap(msg("capictyFull/Shop"));
