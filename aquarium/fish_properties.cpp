@@ -24,6 +24,8 @@
 
 namespace gf {
 namespace {
+// What the sell price line says for a fish that cannot be sold (a baby or a dead one).
+constexpr const char* kNotForSale = "Not for sale";
 
 constexpr float kHungryMargin = 0.1f;        // FeedLevel is held at thr + 0.1 while hungry
 constexpr float kHintHalfThreshold = 0.5f;   // the feeding hint from half the threshold
@@ -335,12 +337,12 @@ void FishPropertiesTembry::ShowDeatils() {
     setShown(retriveBtn, true);
     setBarsShown(false);
     setBg(SpriteForDeadBg);
-    setText(SellPriceText, "Nill");
+    setText(SellPriceText, kNotForSale);
     setText(Status, "Dead");
   } else {
     const float thr = hungerThreshold();
     if (isBaby) {
-      setText(SellPriceText, "Nill");
+      setText(SellPriceText, kNotForSale);
       setText(FishName, "Fry");
     } else {
       const float L = lifeSpan();
@@ -365,7 +367,7 @@ void FishPropertiesTembry::ShowDeatils() {
         setText(Status, "Sick(Fungal)");
       } else {
         setShown(fungal, false);
-        setText(Status, FeedLevel >= thr ? "Hungery" : "Normal");
+        setText(Status, FeedLevel >= thr ? "Hungry" : "Normal");
       }
     }
   }
