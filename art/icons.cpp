@@ -298,6 +298,30 @@ std::vector<std::pair<std::string, IconFn>> iconTable() {
          cairo_set_line_width(cr, 10);
          cairo_stroke(cr);
        }},
+      {"tick",
+       [](cairo_t* cr) {
+         badge(cr, hex(0x34b84a));
+         cairo_move_to(cr, 28, 50);
+         cairo_line_to(cr, 43, 65);
+         cairo_line_to(cr, 69, 33);
+         setColour(cr, hex(0xffffff));
+         cairo_set_line_width(cr, 11);
+         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+         cairo_stroke(cr);
+       }},
+      {"wrong",
+       [](cairo_t* cr) {
+         badge(cr, hex(0x8a94a4));
+         cairo_move_to(cr, 33, 33);
+         cairo_line_to(cr, 63, 63);
+         cairo_move_to(cr, 63, 33);
+         cairo_line_to(cr, 33, 63);
+         setColour(cr, hex(0xffffff));
+         cairo_set_line_width(cr, 11);
+         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+         cairo_stroke(cr);
+       }},
       {"next", [](cairo_t* cr) { arrow(cr, true); }},
       {"back", [](cairo_t* cr) { arrow(cr, false); }},
       {"lock",

@@ -6,6 +6,7 @@
 #include "engine/world.h"
 #include "game/modules.h"
 #include "progression/item_tutorials.h"
+#include "progression/quest_panel.h"
 #include "shooter/level_entry_part.h"
 #include "shop/shop_scene_part.h"
 #include "shop/status_panel_part.h"
@@ -22,6 +23,7 @@ void buildFishSceneParts(eng::World& world, FishScene& scene) {
   buildMessagePanelsPart(world, scene);
   buildItemHintsPart(world, scene);
   buildStatusPanelPart(world, scene);
+  buildQuestPart(world, scene);
   buildShopPart(world, scene);
   buildPlayPart(world, scene);
 }

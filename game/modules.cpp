@@ -5,6 +5,7 @@
 #include "aquarium/fish_tables.h"
 #include "core/game.h"
 #include "progression/item_tutorials_content.h"
+#include "progression/quest_content.h"
 #include "shooter/level_library.h"
 #include "shop/revival_prices.h"
 #include "shop/shop_content.h"
@@ -20,6 +21,7 @@ void installModules(Game& game) {
   installItemHints(game);
   installEggs(game);
   installRevival(game);
+  installQuests(game);
 }
 
 }  // namespace gf

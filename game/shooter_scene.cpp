@@ -21,6 +21,8 @@
 #include "shooter/shooter_menus.h"
 #include "shooter/shooter_sounds.h"
 #include "shooter/shooter_status.h"
+#include "shooter/star_and_coins.h"
+#include "ui/rolling_figure.h"
 #include "ui/widgets.h"
 
 namespace bub {
@@ -199,6 +201,48 @@ eng::GameObject* infoMenu(eng::World& world, eng::GameObject* canvas, const std:
   return m;
 }
 
+// The win menu: the stars earned, the score, the coins the level pays (a rolling figure
+// that settles on the reward) and the gem of a third star.
+void buildWinMenu(eng::World& world, eng::GameObject* canvas) {
+  eng::GameObject* win = ui::panel(world, canvas, {.name = "WinMenu", .title = "Level cleared!"}).root;
+  const eng::Vec3 starPos[3] = {{-210, 0, 0}, {0, 30, 0}, {210, 0, 0}};
+  eng::GameObject* slots = ui::object(world, win, {.name = "StarSlots", .pos = {0, 220, 0}, .size = {640, 220}});
+  for (int i = 0; i < 3; ++i)
+    ui::image(
+        world, slots,
+        {.name = "Slot" + std::to_string(i + 1), .pos = starPos[i], .size = {180, 180}, .sprite = "Icons/star_empty"});
+  eng::GameObject* stars = ui::object(world, win, {.name = "Stars", .pos = {0, 220, 0}, .size = {640, 220}});
+  for (int i = 0; i < 3; ++i)
+    ui::image(world, stars,
+              {.name = "Star" + std::to_string(i + 1), .pos = starPos[i], .size = {180, 180}, .sprite = "Icons/star"})
+        ->setEnabled(false);
+  stars->add<gf::starAndCoins>();
+  ui::text(world, win, {.name = "Score", .pos = {0, -10, 0}, .size = {760, 90}, .fontSize = 56, .bold = true});
+
+  eng::GameObject* reward = ui::object(world, win, {.name = "Reward", .pos = {0, -130, 0}, .size = {600, 100}});
+  ui::image(world, reward, {.name = "CoinIcon", .pos = {-110, 0, 0}, .size = {90, 90}, .sprite = "Icons/coin"});
+  eng::Text* figure = ui::text(world, reward,
+                               {.name = "Coins",
+                                .pos = {40, 0, 0},
+                                .size = {220, 90},
+                                .fontSize = 64,
+                                .color = eng::Color::rgba8(255, 224, 120),
+                                .bold = true});
+  figure->gameObject().add<eng::AudioSource>()->clip = "Spinner";
+  figure->gameObject().get<eng::AudioSource>()->playOnAwake = true;
+  figure->gameObject().add<gf::textcounterCoins>();
+  ui::text(
+      world, win,
+      {.name = "RewardNote", .pos = {0, -200, 0}, .size = {700, 50}, .text = "paid in the aquarium", .fontSize = 32});
+  eng::GameObject* gem = ui::object(world, win, {.name = "Gem", .pos = {0, -262, 0}, .size = {600, 80}});
+  ui::image(world, gem, {.name = "GemIcon", .pos = {-120, 0, 0}, .size = {70, 70}, .sprite = "Icons/gem"});
+  ui::text(world, gem,
+           {.name = "Text", .pos = {30, 0, 0}, .size = {260, 70}, .text = "+1 gem", .fontSize = 44, .bold = true});
+  gem->setActive(false);
+  ui::button(world, win,
+             {.name = "NextBtn", .pos = {0, -400, 0}, .target = canvas->ref(), .op = "CloseWin", .label = "CONTINUE"});
+}
+
 void buildMenus(eng::World& world, eng::GameObject* canvas) {
   const eng::ObjRef c = canvas->ref();
   eng::GameObject* pre = ui::object(world, canvas, {.name = "PreTutorial", .pos = {0, -560, 0}, .size = {900, 160}});
@@ -249,7 +293,9 @@ void buildMenus(eng::World& world, eng::GameObject* canvas) {
             .pos = {0, -150, 0},
             .size = {740, 70},
             .fontSize = 40,
-            .color = eng::Color::rgba8(255, 224, 120)});
+            .color = eng::Color::rgba8(255, 224, 120)})
+      ->gameObject()
+      .add<gf::TargetCoinsPanel>();
   target->add<eng::Button>()->addHandler(c, "CloseTargetPanel");  // a tap anywhere closes it
 
   eng::GameObject* pages = ui::panel(world, canvas, {.name = "TutorialPages", .title = "TIP"}).root;
@@ -300,16 +346,7 @@ void buildMenus(eng::World& world, eng::GameObject* canvas) {
   ui::text(world, failed, {.name = "Text", .pos = {0, 60, 0}, .size = {760, 200}, .fontSize = 48});
   ui::button(world, failed, {.name = "CloseBtn", .pos = {0, -240, 0}, .target = c, .op = "CloseFailed", .label = "OK"});
 
-  eng::GameObject* win = ui::panel(world, canvas, {.name = "WinMenu", .title = "Level cleared!"}).root;
-  eng::GameObject* stars = ui::object(world, win, {.name = "Stars", .pos = {0, 220, 0}, .size = {640, 220}});
-  for (int i = 0; i < 3; ++i)
-    ui::image(world, stars,
-              {.name = "Star" + std::to_string(i + 1),
-               .pos = {-210.0f + 210 * i, i == 1 ? 30.0f : 0, 0},
-               .size = {180, 180},
-               .sprite = "Icons/star_empty"});
-  ui::text(world, win, {.name = "Score", .pos = {0, -20, 0}, .size = {760, 90}, .fontSize = 60, .bold = true});
-  ui::button(world, win, {.name = "NextBtn", .pos = {0, -300, 0}, .target = c, .op = "CloseWin", .label = "CONTINUE"});
+  buildWinMenu(world, canvas);
 
   eng::GameObject* congrats = ui::panel(world, canvas, {.name = "Congratulations", .title = "CONGRATULATIONS!"}).root;
   ui::text(world, congrats,

@@ -8,7 +8,8 @@ packages=(build-essential cmake ninja-build pkg-config
   libsqlite3-dev libcairo2-dev libcurl4-openssl-dev nlohmann-json3-dev
   fonts-dejavu-core)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+  # python3-aiosmtpd and openssl: the local SMTP server with STARTTLS of the mail tests.
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 python3-aiosmtpd openssl)
 fi
 
 missing=()

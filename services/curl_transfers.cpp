@@ -49,6 +49,11 @@ int CurlTransfers::start(CURL* easy, TransferDone done, std::function<void()> cl
 }
 
 void CurlTransfers::poll() {
+  if (!later_.empty()) {
+    std::vector<std::function<void()>> due;
+    due.swap(later_);
+    for (auto& fn : due) fn();
+  }
   if (transfers_.empty()) return;
   int running = 0;
   curl_multi_perform(multi_, &running);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace gf {
 
@@ -35,11 +36,14 @@ class CurlTransfers {
   // `cleanup` (run after the transfer, for lists and forms the handle points at). Returns
   // an id for cancel().
   int start(CURL* easy, TransferDone done, std::function<void()> cleanup = {});
+  // Runs `fn` at the next poll, for an answer known at once that must still arrive the
+  // way a transfer's does (never from inside the call that asked).
+  void later(std::function<void()> fn) { later_.push_back(std::move(fn)); }
   // Moves every transfer on without waiting; finished ones report.
   void poll();
   // Ends a transfer without reporting; false when it already ended.
   bool cancel(int id);
-  [[nodiscard]] std::size_t active() const { return transfers_.size(); }
+  [[nodiscard]] std::size_t active() const { return transfers_.size() + later_.size(); }
 
  private:
   struct Transfer {
@@ -52,6 +56,7 @@ class CurlTransfers {
   void finish(int id, CURLcode code, bool report);
   CURLM* multi_ = nullptr;
   std::unordered_map<int, std::unique_ptr<Transfer>> transfers_;
+  std::vector<std::function<void()>> later_;
   int nextId_ = 1;
 };
 

@@ -129,7 +129,7 @@ std::vector<std::string> requiredSprites() {
   for (int n = 0; n < 5; ++n) r.push_back("Shooter/bg/" + std::to_string(n));
   for (const char* i : {"coin", "gem", "life", "level", "refill", "shop", "inventory", "quest", "wheel", "settings",
                         "sound_on", "sound_off", "music_on", "music_off", "close", "next", "back", "lock", "star",
-                        "star_empty", "new"})
+                        "star_empty", "new", "tick", "wrong"})
     r.push_back(std::string("Icons/") + i);
   for (const char* u : {"button", "button_green", "button_red", "button_blue", "panel", "panel_small",
                         "message_panel", "status_bg_normal", "status_bg_dead", "bar_back", "bar_fill_life",

@@ -1,0 +1,113 @@
+// The main page's panels, links and back key.
+#include "services/main_page.h"
+
+#include "core/sound_bank.h"
+#include "engine/clock.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/store.h"
+#include "engine/world.h"
+#include "services/address_opener.h"
+#include "services/app_quit.h"
+#include "services/services_process.h"
+#include "ui/toast.h"
+#include "ui/widgets.h"
+
+namespace gf {
+
+void requestQuit(eng::World& world) { world.context<QuitRequest>().requested = true; }
+bool quitRequested(eng::World& world) { return world.context<QuitRequest>().requested; }
+
+namespace {
+
+bool shown(eng::World& w, eng::ObjRef o) {
+  eng::GameObject* g = w.resolve(o);
+  return g && g->activeInHierarchy();
+}
+
+}  // namespace
+
+void MainPageFunctions::Start() {
+  if (world().store().getInt("privacy") == 0) {
+    ui::show(GDPRPanel, true);
+    ispanel = true;
+  }
+}
+
+void MainPageFunctions::Update() {
+  eng::Input& input = world().input();
+  if (!input.backPressed()) return;
+  input.useBack();
+  Back();
+}
+
+void MainPageFunctions::Back() {
+  const double now = world().clock().unscaledTime;
+  if (armedAt_ >= 0 && now - armedAt_ <= kTapAgainSeconds) {
+    eng::logInfo("app", "back pressed again: quitting");
+    requestQuit(world());
+    return;
+  }
+  armedAt_ = -1;
+  for (const BackClosable& c : closables) {
+    if (!shown(world(), c.panel)) continue;
+    eng::GameObject* panel = world().resolve(c.panel);
+    if (c.op.empty() || !world().callOperation(*panel, c.op)) panel->setActive(false);
+    return;
+  }
+  if (ispanel) {
+    ClosePanel();
+    return;
+  }
+  ispanel = true;
+  ui::show(world().store().getInt("rateus") != 0 ? ExistPanel : RateUs, true);
+  showToast(world(), "Tap Again To Exit");
+  armedAt_ = now;
+}
+
+void MainPageFunctions::ClosePanel() {
+  ui::hide(RateUs);
+  ui::hide(ExistPanel);
+  ispanel = false;
+}
+
+void MainPageFunctions::ExitApplication() { requestQuit(world()); }
+
+void MainPageFunctions::CloseGDPRPanel() {
+  world().store().setInt("privacy", 1);
+  ui::hide(GDPRPanel);
+  ispanel = false;
+}
+
+void MainPageFunctions::MoreGames() { openAddress(world(), services(world()).more_games, "maker's page"); }
+
+void MainPageFunctions::RateUsLink() {
+  world().store().setInt("rateus", 1);
+  openAddress(world(), services(world()).rates_us, "store page");
+}
+
+void MainPageFunctions::PrivacyPolicyLink() {
+  openAddress(world(), services(world()).privacy_policy, "privacy policy");
+}
+
+void MainPageFunctions::TermsOfUseLink() { openAddress(world(), services(world()).terms_of_use, "terms of use"); }
+
+void RateUs::Start() {
+  if (world().store().getInt("RateUs") == 1) return;
+  int& counter = world().context<RateUsCounter>().counter;
+  ++counter;
+  if (counter % 4 == 0) {
+    counter = 2;
+    ui::show(oth, true);
+  }
+}
+
+void RateUs::HideAllPanel() { ui::hide(oth); }
+
+void RateUs::GoingToStore() {
+  world().store().setInt("RateUs", 1);
+  openAddress(world(), services(world()).rates_us, "store page");
+}
+
+}  // namespace gf

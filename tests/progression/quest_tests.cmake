@@ -1,0 +1,3 @@
+gf_test(quest_tests
+  ${GF_TEST_DIR}/quest_test.cpp
+)
