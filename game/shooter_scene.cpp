@@ -10,11 +10,13 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "game/modules.h"
+#include "game/shooter_panels.h"
 #include "shooter/aim_view.h"
 #include "shooter/background.h"
 #include "shooter/ball_behaviour.h"
 #include "shooter/ball_field.h"
 #include "shooter/catapult.h"
+#include "shooter/level_caption.h"
 #include "shooter/level_flow.h"
 #include "shooter/shooter_hud.h"
 #include "shooter/shooter_level.h"
@@ -30,10 +32,12 @@ namespace {
 
 namespace ui = gf::ui;
 
-constexpr int kBackgrounds = 5;       // "Shooter/bg/0".."4"
-constexpr float kTopBarY = 880;       // the top bar covers y 800..960, above the ceiling
-constexpr float kBottomRowY = -878;   // boosters and lamps, level with the waiting ball
+constexpr int kBackgrounds = 5;      // "Shooter/bg/0".."4"
+constexpr float kTopBarY = 880;      // the top bar covers y 800..960, above the ceiling
+constexpr float kBottomRowY = -878;  // boosters and lamps, level with the waiting ball
 const eng::Color kDim{1, 1, 1, 0.35f};
+// The lamps' colours in words, as the bubbles of colours 0..2 look.
+constexpr const char* kLampColourNames[3] = {"red", "yellow", "green"};
 
 eng::SpriteRenderer* sprite(eng::GameObject* o, const std::string& path, const char* layer, int order) {
   auto* sr = o->add<eng::SpriteRenderer>();
@@ -172,6 +176,23 @@ void buildBottomRow(eng::World& world, eng::GameObject* canvas) {
                .sprite = "UI/highlight",
                .color = eng::Color::white(0.8f),
                .shown = false});
+    ui::image(world, lamp,
+              {.name = "Lightning", .pos = {0, 10, 0}, .size = {120, 120}, .sprite = "Effects/sparkle", .shown = false});
+    // The first full charge says what a full lamp does; the hints sit side by side above
+    // the lamps, inside the screen.
+    const float lampX = 300.0f + 92 * i;
+    eng::GameObject* hint =
+        &ui::image(world, lamp,
+                   {.name = "Hint", .pos = {380 - lampX, 170, 0}, .size = {300, 130}, .sprite = "UI/message_panel"})
+             ->gameObject();
+    ui::text(world, hint,
+             {.name = "Text",
+              .size = {280, 120},
+              .text = "Lamp full!\nLoad a " + std::string(kLampColourNames[i]) + " bubble, tap the lamp",
+              .fontSize = 26,
+              .color = eng::Color::rgba8(150, 70, 20),
+              .bold = true});
+    hint->setActive(false);
   }
 }
 
@@ -258,6 +279,15 @@ void buildMenus(eng::World& world, eng::GameObject* canvas) {
 
   eng::GameObject* play = ui::panel(world, canvas, {.name = "PlayMenu", .title = "Level"}).root;
   ui::text(world, play, {.name = "Target", .pos = {0, 180, 0}, .size = {780, 200}, .fontSize = 50});
+  ui::text(world, play,
+           {.name = "Range",
+            .pos = {0, 330, 0},
+            .size = {700, 60},
+            .fontSize = 38,
+            .color = eng::Color::rgba8(255, 224, 120),
+            .bold = true})
+      ->gameObject()
+      .add<gf::textLevel>();
   ui::button(world, play,
              {.name = "PlayBtn",
               .pos = {0, -110, 0},
@@ -381,6 +411,8 @@ void buildShooterLevelScene(eng::World& world, const ShooterSceneDef& def) {
   buildTopBar(world, canvas);
   buildBottomRow(world, canvas);
   buildMenus(world, canvas);
+  buildBoostShop(world, canvas);
+  buildBoosterOffer(world, canvas);
 }
 
 }  // namespace bub

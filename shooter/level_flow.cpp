@@ -7,6 +7,7 @@
 
 #include "bubbles/level_files.h"
 #include "core/keys.h"
+#include "core/quest_counters.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/random.h"
@@ -94,6 +95,7 @@ void DefaultLevelFlow::advanceProgress() {
   // damaged value), so a damaged save cannot send the player past the last level.
   const int played = level ? level->levelNumber() : store.getInt(gf::key::OpenLevel, 1);
   store.setInt(gf::key::levelShowNo, store.getInt(gf::key::levelShowNo, 1) + 1);
+  if (level && level->replay()) return;  // the highest level reached stays where it is
   const int last = std::min(kReplayLastLevel, std::max(1, count));
   const int first = std::min(kReplayFirstLevel, last);
   if (played >= count) {
@@ -122,11 +124,13 @@ void DefaultLevelFlow::storeRecords() {
   if (best != stored) store.setInt(starsKey, best);
   const std::string scoreKey = gf::key::numbered(gf::key::Score, n);
   if (store.getInt(scoreKey) < level->score()) store.setInt(scoreKey, level->score());
+  gf::questlog::levelWon(store, level->stars(), movesAtWin_, level->continued());
   if (!store.flush()) eng::logWarn("bubbles", "the level's outcome could not be saved yet; it will be retried");
 }
 
 eng::Routine DefaultLevelFlow::WinAction() {
   winStarted_ = true;
+  if (const ShooterLevel* level = shooterLevel(world())) movesAtWin_ = level->moves();
   advanceProgress();
   if (ShooterSounds* bank = shooterSounds(world())) {
     bank->setMusicVolume(0.08f);  // the fanfare and the applause over a quiet tune
@@ -191,7 +195,11 @@ eng::Routine DefaultLevelFlow::LoseAction() {
   showOnCanvas(world(), "OutOfMoves", true);
   co_await eng::wait(1.5);
   showOnCanvas(world(), "OutOfMoves", false);
-  if (ShooterLevel* level = shooterLevel(world()); level && level->moves() <= 0) level->request(GameState::PreFailed);
+  // Only a level still out of moves moves on: a win or a menu that came meanwhile keeps
+  // its own course, and moves given back meanwhile mean play goes on.
+  if (currentState(world()) == GameState::OutOfMoves)
+    if (ShooterLevel* level = shooterLevel(world()))
+      level->request(level->moves() <= 0 ? GameState::PreFailed : GameState::Playing);
   co_await eng::wait(0.1);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/keys.h"
+#include "core/quest_counters.h"
 #include "core/wallet.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -47,6 +48,16 @@ int openLevelNumber(const eng::World& world, int count) {
 void ShooterLevel::Awake() {
   const int count = levelCount(world());
   levelNumber_ = openLevelNumber(world(), count);
+  if (world().hasStore() && world().store().hasKey(gf::key::replayLevel)) {
+    // A replay chosen on the map, played once.
+    eng::Store& store = world().store();
+    const int replay = store.getInt(gf::key::replayLevel);
+    store.deleteKey(gf::key::replayLevel);
+    if (replay >= 1 && replay < levelNumber_) {
+      levelNumber_ = replay;
+      replay_ = true;
+    }
+  }
   Level level = levelForPlay(world(), levelNumber_);
   level.number = levelNumber_;
   const auto high = static_cast<std::uint64_t>(world().random().range(0, 1 << 30));
@@ -105,6 +116,7 @@ bool ShooterLevel::spendLife() {
   if (lifeSpent_ || !world().hasStore()) return false;
   lifeSpent_ = true;
   eng::Store& store = world().store();
+  gf::questlog::levelLost(store);
   const int lives = store.getInt(gf::key::Lifes);
   if (lives < 1) {
     eng::logInfo("bubbles", "level lost with no life left to spend");
@@ -151,6 +163,8 @@ bool ShooterLevel::acceptContinue() {
   }
   if (!world().hasStore()) return false;
   if (!gf::trySpendGems(world(), kContinueGems)) return false;
+  continued_ = true;
+  gf::questlog::extraMovesBought(world().store());
   saveNow(world().store(), "continue bought");
   (void)session_->continueLevel();
   request(GameState::WaitAfterClose);

@@ -48,6 +48,8 @@ class ShooterLevel : public eng::ComponentT<ShooterLevel> {
 
   // The level being played: the number from "OpenLevel" (after clamping) and the file.
   [[nodiscard]] int levelNumber() const { return levelNumber_; }
+  // The level is a won one played again from the map ("OpenLevel" is further on).
+  [[nodiscard]] bool replay() const { return replay_; }
   [[nodiscard]] const Session& session() const { return *session_; }
   [[nodiscard]] Session& session() { return *session_; }
   [[nodiscard]] int moves() const { return session_->moves(); }
@@ -75,6 +77,8 @@ class ShooterLevel : public eng::ComponentT<ShooterLevel> {
   // Once per level; returns true when this call spent it.
   bool spendLife();
   [[nodiscard]] bool lifeSpent() const { return lifeSpent_; }
+  // Extra moves were bought in this level.
+  [[nodiscard]] bool continued() const { return continued_; }
 
   // Boosters: buying charges `price` coins (the booster's own price unless given; 0 for
   // one earned by videos) and arms the booster; false when refused (no such booster,
@@ -116,9 +120,11 @@ class ShooterLevel : public eng::ComponentT<ShooterLevel> {
   [[nodiscard]] bool lossPending() const;
 
   int levelNumber_ = 1;
+  bool replay_ = false;
   std::optional<Session> session_;
   int spent_ = 0;
   bool lifeSpent_ = false;
+  bool continued_ = false;
   struct PopListener {
     eng::ObjRef owner;
     std::function<void(int)> fn;
