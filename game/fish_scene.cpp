@@ -88,9 +88,9 @@ eng::GameObject* buildStatusPanel(eng::World& w, eng::GameObject& parent) {
                 .size = {220, 100},
                 .sprite = b.sprite,
                 .label = b.label,
-                .labelFontSize = 40,
+                .labelSize = 40,
                 .labelOffset = {0, 2, 0},
-                .labelSize = {210, 90}});
+                .labelBox = {210, 90}});
   ui::hide(panel);
   return panel;
 }

@@ -295,7 +295,7 @@ void buildMenus(eng::World& world, eng::GameObject* canvas) {
               .target = c,
               .op = "Play",
               .label = "PLAY",
-              .labelFontSize = 60});
+              .labelSize = 60});
   ui::button(world, play,
              {.name = "MapBtn",
               .pos = {0, -290, 0},
@@ -311,7 +311,7 @@ void buildMenus(eng::World& world, eng::GameObject* canvas) {
               .target = c,
               .op = "LeaveToTank",
               .label = "BACK",
-              .labelFontSize = 42});
+              .labelSize = 42});
 
   eng::GameObject* target =
       ui::panel(world, canvas,
@@ -362,7 +362,7 @@ void buildMenus(eng::World& world, eng::GameObject* canvas) {
               .target = c,
               .op = "DeclineContinue",
               .label = "NO THANKS",
-              .labelFontSize = 44});
+              .labelSize = 44});
   ui::text(world, cont,
            {.name = "Note",
             .pos = {0, -470, 0},

@@ -22,8 +22,8 @@ void buildPlayPart(eng::World& world, FishScene& scene) {
                                        .pos = {0, -840, 0},
                                        .size = {340, 140},
                                        .label = "PLAY",
-                                       .labelFontSize = 64,
-                                       .labelSize = {320, 120}})
+                                       .labelSize = 64,
+                                       .labelBox = {320, 120}})
                                ->gameObject();
 
   // The loading panel: a dim cover that takes every tap while the level loads.

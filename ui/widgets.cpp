@@ -80,10 +80,10 @@ eng::Button* button(eng::World& world, eng::GameObject* parent, const ButtonDef&
   if (!def.label.empty()) {
     LabelDef caption;
     caption.text = def.label;
-    caption.fontSize = def.labelFontSize;
+    caption.fontSize = def.labelSize;
     caption.color = def.labelColor;
     caption.offset = def.labelOffset;
-    caption.size = def.labelSize;
+    caption.size = def.labelBox;
     label(world, o, caption);
   }
   finish(o, def.shown);

@@ -94,10 +94,10 @@ struct ButtonDef {
   eng::OpArg arg;
   std::function<void()> onTap;
   std::string label;
-  float labelFontSize = 46;
+  float labelSize = 46;
   eng::Color labelColor = eng::Color::white();
   eng::Vec3 labelOffset{0, 4, 0};  // the caption sits a little high on the button's face
-  eng::Vec2 labelSize{};           // zero: the button's size
+  eng::Vec2 labelBox{};            // the caption's rectangle; zero: the button's size
   bool shown = true;
 };
 eng::Button* button(eng::World& world, eng::GameObject* parent, const ButtonDef& def);
