@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "game/modules.h"
 #include "game/shooter_panels.h"
+#include "game/win_menu.h"
 #include "shooter/aim_view.h"
 #include "shooter/background.h"
 #include "shooter/ball_behaviour.h"
@@ -220,48 +221,6 @@ eng::GameObject* infoMenu(eng::World& world, eng::GameObject* canvas, const std:
            {.name = "Label", .pos = {0, -40, 0}, .size = {800, 300}, .text = std::string(t.text), .fontSize = 40});
   ui::button(world, m, {.name = "OkBtn", .pos = {0, -380, 0}, .target = canvas->ref(), .op = closeOp, .label = "OK"});
   return m;
-}
-
-// The win menu: the stars earned, the score, the coins the level pays (a rolling figure
-// that settles on the reward) and the gem of a third star.
-void buildWinMenu(eng::World& world, eng::GameObject* canvas) {
-  eng::GameObject* win = ui::panel(world, canvas, {.name = "WinMenu", .title = "Level cleared!"}).root;
-  const eng::Vec3 starPos[3] = {{-210, 0, 0}, {0, 30, 0}, {210, 0, 0}};
-  eng::GameObject* slots = ui::object(world, win, {.name = "StarSlots", .pos = {0, 220, 0}, .size = {640, 220}});
-  for (int i = 0; i < 3; ++i)
-    ui::image(
-        world, slots,
-        {.name = "Slot" + std::to_string(i + 1), .pos = starPos[i], .size = {180, 180}, .sprite = "Icons/star_empty"});
-  eng::GameObject* stars = ui::object(world, win, {.name = "Stars", .pos = {0, 220, 0}, .size = {640, 220}});
-  for (int i = 0; i < 3; ++i)
-    ui::image(world, stars,
-              {.name = "Star" + std::to_string(i + 1), .pos = starPos[i], .size = {180, 180}, .sprite = "Icons/star"})
-        ->setEnabled(false);
-  stars->add<gf::starAndCoins>();
-  ui::text(world, win, {.name = "Score", .pos = {0, -10, 0}, .size = {760, 90}, .fontSize = 56, .bold = true});
-
-  eng::GameObject* reward = ui::object(world, win, {.name = "Reward", .pos = {0, -130, 0}, .size = {600, 100}});
-  ui::image(world, reward, {.name = "CoinIcon", .pos = {-110, 0, 0}, .size = {90, 90}, .sprite = "Icons/coin"});
-  eng::Text* figure = ui::text(world, reward,
-                               {.name = "Coins",
-                                .pos = {40, 0, 0},
-                                .size = {220, 90},
-                                .fontSize = 64,
-                                .color = eng::Color::rgba8(255, 224, 120),
-                                .bold = true});
-  figure->gameObject().add<eng::AudioSource>()->clip = "Spinner";
-  figure->gameObject().get<eng::AudioSource>()->playOnAwake = true;
-  figure->gameObject().add<gf::textcounterCoins>();
-  ui::text(
-      world, win,
-      {.name = "RewardNote", .pos = {0, -200, 0}, .size = {700, 50}, .text = "paid in the aquarium", .fontSize = 32});
-  eng::GameObject* gem = ui::object(world, win, {.name = "Gem", .pos = {0, -262, 0}, .size = {600, 80}});
-  ui::image(world, gem, {.name = "GemIcon", .pos = {-120, 0, 0}, .size = {70, 70}, .sprite = "Icons/gem"});
-  ui::text(world, gem,
-           {.name = "Text", .pos = {30, 0, 0}, .size = {260, 70}, .text = "+1 gem", .fontSize = 44, .bold = true});
-  gem->setActive(false);
-  ui::button(world, win,
-             {.name = "NextBtn", .pos = {0, -400, 0}, .target = canvas->ref(), .op = "CloseWin", .label = "CONTINUE"});
 }
 
 void buildMenus(eng::World& world, eng::GameObject* canvas) {
