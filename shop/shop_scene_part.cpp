@@ -41,7 +41,6 @@ constexpr const char* kTabSelectedSprite = "UI/tab_selected";
 constexpr const char* kStaticFuncsType = "StaticFuncs";
 const eng::Color kShade{0.05f, 0.08f, 0.15f, 0.3f};
 
-
 eng::GameObject* indicator(eng::World& w, eng::GameObject* parent, eng::Vec2 parentSize) {
   return &ui::image(w, parent,
                     {.name = "New",
@@ -345,7 +344,7 @@ void wireOpenClose(eng::World& w, const ShopSceneRefs& refs, eng::GameObject* op
 
 }  // namespace
 
-ShopSceneRefs& shopSceneRefs(eng::World& world) { return world.context<ShopSceneRefs>(); }
+ShopSceneRefs& shopSceneRefs(eng::World& world) { return eng::context<ShopSceneRefs>(world); }
 
 void buildShopPart(eng::World& world, FishScene& scene) {
   eng::GameObject* hud = scene.hud.get();

@@ -73,7 +73,7 @@ eng::GameObject* buildRevivalPanel(eng::World& w, const FishScene& scene, eng::G
       &ui::image(w, &parent, picture("RevivalPanel", "UI/panel", {}, kRevivalPanelSize))->gameObject();
   auto* p = root->add<FishStatusPanel>();
   p->FishesParents = scene.fishContainer;
-  const int types = w.context<FishTables>().typeCount();
+  const int types = eng::context<FishTables>(w).typeCount();
   for (int t = 1; t <= types; ++t) p->fishes.push_back("Fish/" + std::to_string(t));
   p->coinsImg = "Icons/coin";
   p->gemImg = "Icons/gem";
@@ -104,7 +104,7 @@ eng::GameObject* buildEggTemplate(eng::World& w, eng::GameObject& holder, bool r
   o->setTag(kEggTag);
   auto* e = o->add<egg>();
   e->isRare = rare;
-  e->eggFullLifeTime = w.context<EggTuning>().eggFullLifeTime;
+  e->eggFullLifeTime = eng::context<EggTuning>(w).eggFullLifeTime;
   ui::image(w, o, {.name = "Crack", .size = kEggSize, .sprite = "Egg/crack/0", .shown = false});  // child 0
   ui::TextDef time = line("TimeText", {0, 110, 0}, 36);  // child 1 (kEggTimeTextChild)
   time.size = {200, 50};

@@ -35,7 +35,7 @@ void buildMessagePanelsPart(eng::World& world, FishScene& scene) {
 
   auto* panel = root->add<MsgsPanel>();
   panel->blackLayer = black->ref();
-  for (const MessageText& m : world.context<MessageTexts>().messages) {
+  for (const MessageText& m : eng::context<MessageTexts>(world).messages) {
     eng::GameObject* msg =
         &ui::image(world, root, {.name = m.name, .size = kPanelSize, .sprite = "UI/message_panel", .takesTaps = true})
              ->gameObject();
