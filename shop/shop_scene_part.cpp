@@ -21,6 +21,7 @@
 #include "shop/tank_shop_part.h"
 #include "shop/tap_function.h"
 #include "ui/shop_scene_ui.h"
+#include "ui/sprite_on_off.h"
 
 namespace gf {
 namespace {
@@ -45,7 +46,6 @@ constexpr const char* kTabSprite = "UI/tab";
 constexpr const char* kTabSelectedSprite = "UI/tab_selected";
 constexpr const char* kStaticFuncsType = "StaticFuncs";
 const eng::Color kShade{0.05f, 0.08f, 0.15f, 0.3f};
-
 
 eng::GameObject* indicator(eng::World& w, eng::GameObject* parent, eng::Vec2 parentSize) {
   eng::GameObject* o = image(w, "New", parent, "Icons/new", {parentSize.x / 2 - 24, parentSize.y / 2 - 20, 0}, {56, 56});
@@ -302,7 +302,7 @@ void wireOpenClose(eng::World& w, const ShopSceneRefs& refs, eng::GameObject* op
 
 }  // namespace
 
-ShopSceneRefs& shopSceneRefs(eng::World& world) { return world.context<ShopSceneRefs>(); }
+ShopSceneRefs& shopSceneRefs(eng::World& world) { return eng::context<ShopSceneRefs>(world); }
 
 void buildShopPart(eng::World& world, FishScene& scene) {
   eng::GameObject* hud = scene.hud.get();
@@ -318,6 +318,7 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   eng::GameObject* shopButton = button(world, "ShopButton", hud, "Icons/shop", {-430, -830, 0}, {150, 150});
   eng::GameObject* blink = indicator(world, shopButton, {150, 150});
   blink->setName("Blink");
+  blink->add<SpriteOnOff>();
   refs.shopButton = shopButton->ref();
   refs.blinkingShop = blink->ref();
 
