@@ -26,6 +26,7 @@
 #include "core/scripted_input.h"
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/world.h"
 #include "game/assembly.h"
 
 namespace app {
