@@ -1,4 +1,5 @@
 // The list of module hooks. A module adds its install call here.
+#include "engine/world.h"
 #include "game/modules.h"
 
 #include "aquarium/egg_content.h"
@@ -12,6 +13,7 @@
 #include "shop/revival_prices.h"
 #include "shop/shop_content.h"
 #include "ui/msgs_panel_texts.h"
+#include "ui/sound_switches.h"
 
 namespace gf {
 
@@ -25,6 +27,8 @@ void installModules(Game& game) {
   installRevival(game);
   installQuests(game);
   installWheel(game);
+  // The player's music and sound switches, before the first frame is drawn or heard.
+  loadSoundSwitches(game.world());
   // The wheel's supply prize must be one the shop sells.
   const int supply = game.world().context<WheelContent>().values[1];
   if (supply > game.world().context<ShopContent>().supplies.itemCount())

@@ -18,8 +18,10 @@
 #include "shop/fish_unlock.h"
 #include "shop/locker_levler.h"
 #include "shop/shop_content.h"
+#include "shop/tank_shop_part.h"
 #include "shop/tap_function.h"
 #include "ui/shop_scene_ui.h"
+#include "ui/sprite_on_off.h"
 
 namespace gf {
 namespace {
@@ -33,7 +35,7 @@ constexpr eng::Vec3 kShopAt{0, -60, 0};
 constexpr eng::Vec2 kShopSize{1040, 1560};
 constexpr float kTabsY = 690;
 constexpr float kSubTabsY = 180;
-constexpr eng::Vec2 kTabSize{300, 100};
+constexpr eng::Vec2 kTabSize{240, 100};
 constexpr eng::Vec2 kSubTabSize{360, 90};
 constexpr eng::Vec2 kItemSize{150, 150};
 constexpr float kItemStep = 160;
@@ -44,7 +46,6 @@ constexpr const char* kTabSprite = "UI/tab";
 constexpr const char* kTabSelectedSprite = "UI/tab_selected";
 constexpr const char* kStaticFuncsType = "StaticFuncs";
 const eng::Color kShade{0.05f, 0.08f, 0.15f, 0.3f};
-
 
 eng::GameObject* indicator(eng::World& w, eng::GameObject* parent, eng::Vec2 parentSize) {
   eng::GameObject* o = image(w, "New", parent, "Icons/new", {parentSize.x / 2 - 24, parentSize.y / 2 - 20, 0}, {56, 56});
@@ -301,7 +302,7 @@ void wireOpenClose(eng::World& w, const ShopSceneRefs& refs, eng::GameObject* op
 
 }  // namespace
 
-ShopSceneRefs& shopSceneRefs(eng::World& world) { return world.context<ShopSceneRefs>(); }
+ShopSceneRefs& shopSceneRefs(eng::World& world) { return eng::context<ShopSceneRefs>(world); }
 
 void buildShopPart(eng::World& world, FishScene& scene) {
   eng::GameObject* hud = scene.hud.get();
@@ -317,6 +318,7 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   eng::GameObject* shopButton = button(world, "ShopButton", hud, "Icons/shop", {-430, -830, 0}, {150, 150});
   eng::GameObject* blink = indicator(world, shopButton, {150, 150});
   blink->setName("Blink");
+  blink->add<SpriteOnOff>();
   refs.shopButton = shopButton->ref();
   refs.blinkingShop = blink->ref();
 
@@ -339,9 +341,10 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   FishUnlock unlock;
 
   eng::GameObject* tabs = world.create("Tabs", shop);
-  eng::GameObject* fishTab = tab(world, "FishTab", tabs, "Fish", {-320, kTabsY, 0}, kTabSize, false);
-  eng::GameObject* decoTab = tab(world, "DecoTab", tabs, "Decor", {0, kTabsY, 0}, kTabSize, false);
-  eng::GameObject* supplyTab = tab(world, "SupplyTab", tabs, "Supplies", {320, kTabsY, 0}, kTabSize, false);
+  eng::GameObject* fishTab = tab(world, "FishTab", tabs, "Fish", {-375, kTabsY, 0}, kTabSize, false);
+  eng::GameObject* decoTab = tab(world, "DecoTab", tabs, "Decor", {-125, kTabsY, 0}, kTabSize, false);
+  eng::GameObject* supplyTab = tab(world, "SupplyTab", tabs, "Supplies", {125, kTabsY, 0}, kTabSize, false);
+  eng::GameObject* tankTab = tab(world, "TankTab", tabs, "Tanks", {375, kTabsY, 0}, kTabSize, false);
   fishTab->get<eng::Image>()->sprite = kTabSelectedSprite;
 
   eng::GameObject* pages = world.create("Pages", shop);
@@ -351,10 +354,15 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   buildFishPage(world, fishPage, content, scene, refs, unlock);
   buildDecorationPage(world, decoPage, content, scene, refs, unlock);
   buildSupplyPage(world, supplyPage, content, scene, refs);
+  eng::GameObject* tankPage = world.create("Tanks", pages);
+  buildTankPage(world, *tankPage, content, scene);
+  refs.tankPage = tankPage->ref();
+  refs.tabs = {fishTab->ref(), decoTab->ref(), supplyTab->ref(), tankTab->ref()};
   // The supplies page is one grid: it previews its first item when shown.
-  wireTabs(world, {fishTab, decoTab, supplyTab}, {fishPage, decoPage, supplyPage}, true);
+  wireTabs(world, {fishTab, decoTab, supplyTab, tankTab}, {fishPage, decoPage, supplyPage, tankPage}, true);
   decoPage->setActive(false);
   supplyPage->setActive(false);
+  tankPage->setActive(false);
 
   buildInventoryPart(world, scene, refs);
   if (eng::GameObject* list = refs.inventory.get())
@@ -370,6 +378,7 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   unlock.mainFishTap = fishTab->find("New")->ref();
   unlock.maindecoTap = decoTab->find("New")->ref();
   unlock.supplyIndactor = supplyTab->find("New")->ref();
+  unlock.tankIndactor = tankTab->find("New")->ref();
   unlockObject->add<FishUnlock>(unlock);
 
   wireOpenClose(world, refs, shopButton, close);

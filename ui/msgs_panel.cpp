@@ -35,10 +35,10 @@ void forEachMessage(Panel& p, Fn&& fn) {
 
 }  // namespace
 
-void MsgsPanel::Start() { world().context<MsgsPanelInstance>().panel = eng::CompRef<MsgsPanel>(object()); }
+void MsgsPanel::Start() { context<MsgsPanelInstance>().panel = eng::CompRef<MsgsPanel>(object()); }
 
 void MsgsPanel::OnDestroy() {
-  auto& inst = world().context<MsgsPanelInstance>();
+  auto& inst = context<MsgsPanelInstance>();
   if (inst.panel.get() == this) inst.panel = {};
 }
 
@@ -54,12 +54,18 @@ void MsgsPanel::DeActivePanel(eng::ObjRef message) {
 }
 
 void MsgsPanel::ShopOpen(eng::ObjRef message) {
-  world().context<PanelLayersState>().isfromMsg = true;
+  context<PanelLayersState>().isfromMsg = true;
   playSound(world(), "popClose");
-  if (eng::GameObject* shop = shopPanel.get()) {
-    if (!world().callOperation(*shop, "Shop")) eng::logWarn("msgs", "the shop panel " + shop->path() + " has no Shop");
-  } else {
-    eng::logWarn("msgs", "no shop panel to open from a message");
+  // A message that names its own shop page carries its own opener; the others open the
+  // shop through the panel's.
+  eng::GameObject* own = message.get();
+  const bool opened = own && world().callOperation(*own, "Shop");
+  if (!opened) {
+    if (eng::GameObject* shop = shopPanel.get()) {
+      if (!world().callOperation(*shop, "Shop")) eng::logWarn("msgs", "the shop panel " + shop->path() + " has no Shop");
+    } else {
+      eng::logWarn("msgs", "no shop panel to open from a message");
+    }
   }
   setObjectShown(message, false);
   setObjectShown(blackLayer, false);
@@ -96,7 +102,7 @@ void MsgsPanel::visitRefs(const eng::RefVisitor& v) {
   v(shopPanel);
 }
 
-MsgsPanel* msgsPanel(eng::World& world) { return world.context<MsgsPanelInstance>().panel.get(); }
+MsgsPanel* msgsPanel(eng::World& world) { return eng::context<MsgsPanelInstance>(world).panel.get(); }
 
 bool showMessage(eng::World& world, std::string_view name) {
   MsgsPanel* panel = msgsPanel(world);
