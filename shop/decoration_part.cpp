@@ -99,7 +99,7 @@ eng::GameObject* buildSaleConfirmation(eng::World& w, eng::GameObject* panels, e
   ui::image(w, p.root, coin);
   ui::TextDef price;
   price.name = "Price";
-  price.pos = {40, -30, 0};
+  price.pos = {100, -30, 0};
   price.size = {200, 80};
   price.fontSize = 56;
   price.bold = true;
