@@ -52,6 +52,9 @@ void buildSoundSwitchesPart(eng::World& world, FishScene& scene) {
   eng::GameObject* sound = ui::object(world, hud, holder);
   auto* s = sound->add<SOUNDBTN>();
   faces(world, *sound, "sound", &s->soundOnBtn, &s->soundOffBtn);
+  // Under the rest of the screen's controls: the side panel of My Items slides over them.
+  sound->setSiblingIndex(0);
+  music->setSiblingIndex(0);
 }
 
 }  // namespace gf
