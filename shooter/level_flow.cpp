@@ -20,6 +20,7 @@
 #include "shooter/shooter_menus.h"
 #include "shooter/shooter_sounds.h"
 #include "shooter/shooter_status.h"
+#include "ui/widgets.h"
 
 namespace bub {
 namespace {
@@ -32,7 +33,7 @@ ShooterMenus* menusOf(eng::World& world) {
 }
 
 void showOnCanvas(eng::World& world, const char* child, bool visible) {
-  if (eng::GameObject* o = world.find(std::string("Canvas/") + child)) o->setActive(visible);
+  gf::ui::show(world.find(std::string("Canvas/") + child), visible);
 }
 
 std::vector<eng::ObjRef> ballsInPlay(eng::World& world) {
