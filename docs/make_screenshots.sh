@@ -2,7 +2,8 @@
 # Makes the README's screenshots with the real game under Xvfb: the first start
 # (docs/screenshot-start.png), the tank a day after the last session
 # (docs/screenshot-day-later.png) and a shooter level in play
-# (docs/screenshot-level.png), 360x640 each. Builds nothing: build the targets
+# (docs/screenshot-level.png), a level's booster panel, lamp offer and win screen
+# (docs/screenshot-booster.png, -offer.png, -win.png), 360x640 each. Builds nothing: build the targets
 # glimmerfin, glimmerfin-sim and assets first.
 # Usage: docs/make_screenshots.sh [BUILD_DIR]      (default: build)
 #   SHOT_AFTER=SECONDS   how long each run plays before its screenshot (default 6)
@@ -75,3 +76,30 @@ shoot "$work/level" "$root/docs/screenshot-level.png" --scene game \
   --do "1.5 tap Canvas/PlayMenu/PlayBtn" --do "5 tap Canvas/TutorialPages/OkBtn" \
   --do "6 tap Canvas/TutorialMenu/OkBtn" --do "7 call boxCatapult Shoot 62" \
   --do "8.5 call boxCatapult Shoot 118" --do "9.5 call boxCatapult Aim 84"
+
+# A level's shop panels and its win screen, each on a prepared save: the booster panel,
+# the lamp offer, and level 1 won by the bot's shots (the win screen after its entrance).
+level_save() {  # folder, level file, level counter
+  "$sim" --save-dir "$1" >"$work/sim.log" 2>&1 <<SCRIPT || { cat "$work/sim.log" >&2; exit 1; }
+set Lauched1 int 1
+set tt int 1
+set Lifes int 5
+set Gems int 60
+set coins int 2
+set levelShowNo int $3
+set OpenLevel int $2
+SCRIPT
+}
+after=8
+level_save "$work/boost" 9 6
+shoot "$work/boost" "$root/docs/screenshot-booster.png" --scene game \
+  --do "1.5 tap Canvas/PlayMenu/PlayBtn" --do "5 tap Canvas/TargetPanel" --do "6.5 tap Canvas/Boosters/Boost1"
+level_save "$work/offer" 25 30
+shoot "$work/offer" "$root/docs/screenshot-offer.png" --scene game \
+  --do "1.5 tap Canvas/PlayMenu/PlayBtn" --do "6.5 tap Canvas/Lamps/Lamp2/Plus"
+level_save "$work/win" 1 6
+shots=()
+for i in $(seq 0 24); do shots+=(--do "$((7 + i * 2)).5 call boxCatapult AutoShot"); done
+after=60
+shoot "$work/win" "$root/docs/screenshot-win.png" --scene game \
+  --do "1.5 tap Canvas/PlayMenu/PlayBtn" --do "5 tap Canvas/TutorialPages/OkBtn" "${shots[@]}"
