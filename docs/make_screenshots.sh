@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots with the real game under Xvfb: the first start
 # (docs/screenshot-start.png), the tank a day after the last session
-# (docs/screenshot-day-later.png) and a shooter level in play
-# (docs/screenshot-level.png), a level's booster panel, lamp offer and win screen
-# (docs/screenshot-booster.png, -offer.png, -win.png), 360x640 each. Builds nothing: build the targets
+# (docs/screenshot-day-later.png), a shooter level in play (docs/screenshot-level.png),
+# a level's booster panel, lamp offer and win screen (docs/screenshot-booster.png,
+# -offer.png, -win.png), a furnished tank (docs/screenshot-furnished.png) and the tank
+# shop (docs/screenshot-tanks.png), 360x640 each. Builds nothing: build the targets
 # glimmerfin, glimmerfin-sim and assets first.
 # Usage: docs/make_screenshots.sh [BUILD_DIR]      (default: build)
 #   SHOT_AFTER=SECONDS   how long each run plays before its screenshot (default 6)
@@ -69,6 +70,72 @@ run 1m
 quit
 SCRIPT
 shoot "$work/day" "$root/docs/screenshot-day-later.png"
+
+# A furnished tank: a player at level 30 who bought the coral reef tank, four fish and
+# six decorations and plants (three of them grown, one mirrored) a moment ago; then the
+# tank shop on the deep ocean tank, the one after it.
+"$sim" --save-dir "$work/furnished" --seed 1 >"$work/sim.log" 2>&1 <<SCRIPT || { cat "$work/sim.log" >&2; exit 1; }
+now $(date '+%Y-%m-%d %H:%M:%S')
+launch fishscene
+run 5s
+set Gems int 20000
+set levelShowNo int 30
+set isdeco int 1
+set disead int 1
+set instagrow int 1
+set feds int 1
+set fungus int 1
+set issupply int 1
+call Tank/BgForMovement/fishInstiator InstFish 3
+call Tank/BgForMovement/fishInstiator InstFish 5
+call Tank/BgForMovement/fishInstiator InstFish 9
+call Tank/BgForMovement/fishInstiator InstFish 20
+tap Canvas/HUD/ShopButton
+tap Canvas/Panels/Shop/Tabs/TankTab
+run 1s
+tap Canvas/Panels/Shop/Pages/Tanks/Next
+tap Canvas/Panels/Shop/Pages/Tanks/PriceTag/Buy
+tap Canvas/Panels/Shop/Tabs/DecoTab
+call Canvas/Panels/Shop/Pages/Decorations/Catalogue PreviewImageData 1
+call Canvas/Panels/Shop/Pages/Decorations/Catalogue BuyDecoration
+call Canvas/Panels/Shop/Pages/Decorations/Catalogue PreviewImageData 3
+call Canvas/Panels/Shop/Pages/Decorations/Catalogue BuyDecoration
+call Canvas/Panels/Shop/Pages/Decorations/Catalogue PreviewImageData 13
+call Canvas/Panels/Shop/Pages/Decorations/Catalogue BuyDecoration
+call Canvas/Panels/Shop/Pages/Decorations/Catalogue PreviewImageData 25
+call Canvas/Panels/Shop/Pages/Decorations/Catalogue BuyDecoration
+call Canvas/Panels/Shop/Pages/Decorations/Catalogue PreviewImageData 27
+call Canvas/Panels/Shop/Pages/Decorations/Catalogue BuyDecoration
+call Canvas/Panels/Shop/Pages/Decorations/Catalogue PreviewImageData 33
+call Canvas/Panels/Shop/Pages/Decorations/Catalogue BuyDecoration
+tap Canvas/Panels/MsgsPanel/decorationGot/Close
+tap Canvas/Panels/Shop/Close
+run 2s
+tap Tank/BgForMovement/DecoBackup/1
+tap Canvas/Panels/DecoPanel/Bigger
+tap Canvas/Panels/DecoPanel/Bigger
+tap Canvas/Panels/DecoPanel/Bigger
+tap Canvas/Panels/DecoPanel/Bigger
+tap Tank/BgForMovement/DecoBackup/3
+tap Canvas/Panels/DecoPanel/Bigger
+tap Canvas/Panels/DecoPanel/Bigger
+tap Canvas/Panels/DecoPanel/Bigger
+tap Canvas/Panels/DecoPanel/Bigger
+tap Canvas/Panels/DecoPanel/Bigger
+tap Canvas/Panels/DecoPanel/Bigger
+tap Tank/BgForMovement/DecoBackup/4
+tap Canvas/Panels/DecoPanel/Bigger
+tap Canvas/Panels/DecoPanel/Bigger
+tap Canvas/Panels/DecoPanel/Bigger
+tap Canvas/Panels/DecoPanel/Flip
+tap Canvas/Panels/DecoPanel/Close
+run 2s
+quit
+SCRIPT
+shoot "$work/furnished" "$root/docs/screenshot-furnished.png"
+shoot "$work/furnished" "$root/docs/screenshot-tanks.png" --do "2.5 tap Canvas/HUD/ShopButton" \
+  --do "3 tap Canvas/Panels/Shop/Tabs/TankTab" --do "3.5 tap Canvas/Panels/Shop/Pages/Tanks/Next" \
+  --do "4 tap Canvas/Panels/Shop/Pages/Tanks/Next"
 
 # A level in play: past its tips, two shots fired and the next one being aimed.
 after=10
