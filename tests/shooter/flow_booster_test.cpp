@@ -150,6 +150,12 @@ TEST_F(Boosters, EachTypeCountsOnceDuringTheLastQuests) {
   run("call Canvas/BoostShop SetBoostForAds 1");
   run("call Canvas/BoostShop AfterAd");
   EXPECT_EQ(store().getInt(gf::key::bootserDown), 2);
+  // An advert's grant without the quest record: free, counted nowhere.
+  run("call Canvas/BoostShop SetBoostForAds 2");
+  run("call Canvas/BoostShop AfterAdvert");
+  EXPECT_TRUE(armed(2));
+  EXPECT_EQ(store().getInt(gf::key::bootserDown), 2);
+  EXPECT_FALSE(shown("Canvas/BoostShop")) << "set for an advert, the panel never showed";
 }
 
 TEST_F(Boosters, LampOfferChargesForGemsOrFreeAfterItsVideos) {
