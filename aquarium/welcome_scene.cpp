@@ -1,11 +1,13 @@
 // The aquarium's parts that deal with the player rather than the fish: the play clock's
-// display, the welcome back with the name field, and the "while you were away" panel.
+// display, the welcome back with the name field, the "while you were away" panel and
+// the return reminder.
 #include "aquarium/welcome_scene.h"
 
 #include <string>
 
 #include "aquarium/away_panel.h"
 #include "aquarium/play_clock.h"
+#include "aquarium/return_reminder.h"
 #include "aquarium/static_functions_tembry.h"
 #include "aquarium/welcome_back.h"
 #include "core/fish_scene.h"
@@ -164,6 +166,7 @@ void buildWelcomePart(eng::World& world, FishScene& scene) {
   eng::GameObject* hud = scene.hud.get();
   eng::GameObject* panels = scene.panels.get();
   if (!hud || !panels) return;
+  world.create("ReturnReminder")->add<ReturnReminder>();
   buildClockDisplay(world, hud);
 
   AwayPanel* away = nullptr;
