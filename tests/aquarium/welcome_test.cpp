@@ -114,9 +114,12 @@ TEST_F(WelcomeTest, TheNameFieldKeepsANonEmptyNameAndDimsWhenDone) {
   eng::GameObject* fieldObject = world().find(kNameField);
   auto* field = fieldObject->get<eng::InputField>();
   eng::Text* shownText = fieldObject->find("Text")->get<eng::Text>();
+  EXPECT_EQ(shownText->text, "Dory") << "the field starts with the stored name";
   tap(kNameField);
   EXPECT_EQ(shownText->color.a, 1.0f) << "editing: opaque";
-  EXPECT_EQ(shownText->text, "|") << "the caret of an empty field";
+  EXPECT_EQ(shownText->text, "Dory|") << "the caret after the name";
+  for (int i = 0; i < 4; ++i) field->erase();
+  EXPECT_EQ(shownText->text, "|");
   field->endEdit();
   EXPECT_EQ(store().getString(key::playerName), "Dory") << "an empty name changes nothing";
   EXPECT_NEAR(shownText->color.a, 128.0f / 255.0f, 1e-6);
@@ -224,6 +227,24 @@ TEST_F(AwayTest, AShortAbsenceIsNotReported) {
     }
     quit();
   }
+}
+
+TEST_F(AwayTest, TheCatchUpsHintsWaitUntilThePlayerHasReadWhatHappened) {
+  prepareDayAway();
+  store().setString(key::fungusLife, minutesAgo(24 * 60));  // fungus grew: no greeting today
+  store().setInt(key::SnailExist, 0);
+  launch(2);
+  EXPECT_EQ(shownVariant(), -1);
+  ASSERT_TRUE(shown(kAwayPanel)) << "the panel first";
+  const auto fungus = static_cast<std::size_t>(gf::TutorialType::fungus);
+  auto& hints = world().context<gf::ItemHintState>();
+  EXPECT_TRUE(hints.pending[fungus]) << "the fungus hint waits";
+  const auto waiting = std::count(hints.pending.begin(), hints.pending.end(), true);
+  tap(std::string(kAwayPanel) + "/CloseBtn");
+  run(1.5);
+  EXPECT_EQ(std::count(hints.pending.begin(), hints.pending.end(), true), waiting - 1)
+      << "the hints follow the panel, one at a time";
+  EXPECT_TRUE(hints.isblock);
 }
 
 }  // namespace

@@ -137,17 +137,17 @@ TEST_F(WalletTest, LivesRefillAnHourAfterRunningOutAcrossARestart) {
   launch();
   EXPECT_FALSE(shown(kHeart));
   ASSERT_TRUE(shown(kRefill));
-  EXPECT_EQ(text(kRefillText), "00:60");
+  EXPECT_EQ(text(kRefillText), "1:00:00");
   run(kMinute, 0.5);
-  EXPECT_EQ(text(kRefillText), "00:59");
+  EXPECT_EQ(text(kRefillText), "59:00");
   run(22 * kMinute, 1);
-  EXPECT_EQ(text(kRefillText), "00:37");
+  EXPECT_EQ(text(kRefillText), "37:00");
   quit();
   wait(32 * kMinute);
   open(true);
   EXPECT_NE(store().getString(key::lifetimer), key::lifetimerNone) << "saved with the fish";
   launch();
-  EXPECT_EQ(text(kRefillText), "00:5") << "minutes without a leading zero";
+  EXPECT_EQ(text(kRefillText), "5:00") << "minutes and seconds, as a clock";
   EXPECT_EQ(store().getInt(key::Lifes), 0);
   run(5 * kMinute, 1);
   EXPECT_EQ(store().getInt(key::Lifes), 5);
@@ -177,7 +177,7 @@ TEST_F(WalletTest, AnEmptyOrUnreadableRefillClockStartsAFreshRefill) {
     store().setInt(key::Lifes, 0);
     store().setString(key::lifetimer, stored);
     launch();
-    EXPECT_EQ(text(kRefillText), "00:60");
+    EXPECT_EQ(text(kRefillText), "1:00:00");
     run(60 * kMinute, 2);
     EXPECT_EQ(store().getInt(key::Lifes), 5);
     freshSave();
@@ -189,6 +189,10 @@ TEST_F(WalletTest, PendingLevelRewardIsCreditedOnceWhenTheCountersWake) {
   gf::setPendingReward(world(), 30);
   launch();
   EXPECT_EQ(store().getInt(key::Gems), 80);
+  const int counted = std::stoi(text(kCoinsText));
+  EXPECT_GT(counted, 50) << "the reward counts up into the balance";
+  EXPECT_LT(counted, 80);
+  run(1.0);
   EXPECT_EQ(text(kCoinsText), "80");
   EXPECT_FALSE(store().hasKey(key::levelReward));
   world().loadScene(gf::kFishScene);  // back from another level: nothing pending

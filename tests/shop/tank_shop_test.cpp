@@ -4,6 +4,7 @@
 // from every message's Shop button to its page.
 #include <gtest/gtest.h>
 
+#include "core/sound_bank.h"
 #include "core/supply_state.h"
 #include "shop/back_next_shop.h"
 #include "shop/shop_content.h"
@@ -69,6 +70,7 @@ TEST_F(TankShopTest, TheHighestTankShownSetsTheCapacityAndPictureAndMusicFollowT
   showTank(1);
   tap(std::string(kTanks) + "/PriceTag/Buy");
   EXPECT_TRUE(message("noCoins"));
+  EXPECT_EQ(gf::soundBank(world())->lastPlayed(), "alert") << "a refusal is heard";
   closeMessages();
   EXPECT_EQ(store().getInt("Auqrium1"), 0);
   EXPECT_EQ(store().getInt("bgvalue"), 2);
@@ -193,6 +195,29 @@ TEST_F(TankShopTest, EveryMessagesShopButtonOpensItsPage) {
   // The fish counter of the top bar leads to the tanks too.
   tap("Canvas/HUD/TopBar/Fish");
   EXPECT_TRUE(shown(kTanks));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TankShopTest, TheTabBarLightsOneTabAndShowsItsPage) {
+  launch(60);
+  openShop();
+  const char* tabs[] = {"FishTab", "DecoTab", "SupplyTab", "TankTab"};
+  const char* pages[] = {"Fish", "Decorations", "Supplies", "Tanks"};
+  for (int i : {3, 1, 2, 0}) {
+    SCOPED_TRACE(tabs[i]);
+    tap(std::string("Canvas/Panels/Shop/Tabs/") + tabs[i]);
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(shown(std::string("Canvas/Panels/Shop/Pages/") + pages[k]), k == i);
+      EXPECT_EQ(sprite(std::string("Canvas/Panels/Shop/Tabs/") + tabs[k]), k == i ? "UI/tab_selected" : "UI/tab");
+    }
+  }
+  // A tab the bar does not have changes nothing.
+  call("Canvas/Panels/Shop/Tabs", "ActiveClickedItem", 4);
+  EXPECT_TRUE(shown("Canvas/Panels/Shop/Pages/Fish"));
+  EXPECT_EQ(sprite("Canvas/Panels/Shop/Tabs/FishTab"), "UI/tab_selected");
 }
 
 }  // namespace
