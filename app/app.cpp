@@ -20,6 +20,7 @@
 #include "app/platform_window.h"
 #include "app/process_stats.h"
 #include "app/renderer.h"
+#include "app/sdl_services.h"
 #include "app/text_renderer.h"
 #include "app/textures.h"
 #include "core/save_folder.h"
@@ -27,6 +28,7 @@
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "game/assembly.h"
+#include "services/app_quit.h"
 
 namespace app {
 namespace {
@@ -62,6 +64,7 @@ struct App::Parts {
   std::unique_ptr<AudioPlayer> audio;
   eng::SystemWallClock wallClock;
   std::unique_ptr<gf::Game> game;
+  std::shared_ptr<SdlReadBack> readBack;  // answers the game's frame captures after a draw
   InputRouter input;
   FrameStats frameTimes, updateTimes, drawTimes;
   double firstFrameMs = -1;
@@ -98,6 +101,7 @@ std::unique_ptr<App> App::create(const AppOptions& options, Clock::time_point pr
   p.game = gf::createGame(gc, &why);
   if (!p.game) return fail(why);
   (void)p.logFile.open(saveDir);
+  p.readBack = installSdlServices(p.game->world());
 
   // The Android back button arrives as a key instead of ending the activity.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -171,6 +175,7 @@ void App::update(float dt) {
   runScriptedSteps(p);
   p.game->frame(dt);
   p.audio->update(p.game->world());
+  if (gf::quitRequested(p.game->world())) p.done = true;  // the exit panel or the back key twice
 }
 
 void App::runScriptedSteps(Parts& p) {
@@ -194,6 +199,7 @@ void App::runScriptedSteps(Parts& p) {
 void App::draw() {
   Parts& p = *p_;
   p.renderer->draw(p.game->world(), p.window->letterbox());
+  p.readBack->afterDraw(p.window->renderer());
   if (!p.options.screenshot.empty() && !p.shotTaken &&
       std::chrono::duration<double>(Clock::now() - p.runStart).count() >= p.options.screenshotAfter) {
     p.shotTaken = true;

@@ -6,6 +6,7 @@
 #include "engine/world.h"
 #include "game/modules.h"
 #include "progression/item_tutorials.h"
+#include "services/services_part.h"
 #include "progression/quest_panel.h"
 #include "shooter/level_entry_part.h"
 #include "shop/shop_scene_part.h"
@@ -26,6 +27,7 @@ void buildFishSceneParts(eng::World& world, FishScene& scene) {
   buildQuestPart(world, scene);
   buildShopPart(world, scene);
   buildPlayPart(world, scene);
+  buildServicesPart(world, scene);
 }
 
 }  // namespace gf

@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "game/modules.h"
 #include "game/shooter_scene.h"
+#include "services/ad_placements.h"
 #include "shooter/level_library.h"
 #include "shooter/level_map.h"
 #include "shooter/ui_parts.h"
@@ -32,6 +33,10 @@ void buildLevelMapScene(eng::World& world) {
   eng::GameObject* canvas = ui::object(world, nullptr, "Canvas", {}, {1080, 1920});
   canvas->add<eng::Canvas>()->sortingLayer = "UI";
   canvas->add<eng::CanvasScaler>();
+  // The house banner between the page buttons, and an interstitial placement for the
+  // map's appearance between levels.
+  canvas->add<gf::bannerController>();
+  canvas->add<gf::InterstialAdCaller>();
   const eng::ObjRef c = canvas->ref();
   ui::image(world, canvas, "Backdrop", "Shooter/map", {}, {1080, 1920}, eng::Color::white(), true);
   ui::text(world, canvas, "Title", "LEVELS", {0, 840, 0}, {700, 100}, {64, eng::Color::white(), true});

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "progression/item_tutorials_content.h"
 #include "progression/quest_content.h"
+#include "services/services_process.h"
 #include "shooter/level_library.h"
 #include "shop/revival_prices.h"
 #include "shop/shop_content.h"
@@ -21,6 +22,7 @@ void installModules(Game& game) {
   installItemHints(game);
   installEggs(game);
   installRevival(game);
+  installServices(game);
   installQuests(game);
 }
 

@@ -109,6 +109,12 @@ void FeedbackMail::OnEnable() {
       if (auto* t = o->get<eng::Text>()) t->text = world().store().getString("playerName");
 }
 
+void FeedbackMail::Type(const std::string& text) {
+  feedBack = text;
+  if (eng::GameObject* o = world().resolve(inputFieldRef))
+    if (auto* input = o->get<eng::InputField>()) input->text = text;
+}
+
 void FeedbackMail::SendEmail() {
   eng::InputField* field = nullptr;
   if (eng::GameObject* o = world().resolve(inputFieldRef)) field = o->get<eng::InputField>();
