@@ -57,6 +57,7 @@ shoot "$work/start" "$root/docs/screenshot-start.png"
 now $(date -d '-2 day' '+%Y-%m-%d %H:%M:%S')
 launch
 run 2m
+tap Canvas/Panels/MainPage/PrivacyPanel/AcceptBtn
 quit
 wait 1d
 launch fishscene
