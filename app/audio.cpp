@@ -156,26 +156,22 @@ void AudioPlayer::update(eng::World& world) {
   for (auto& [id, t] : sources_) t.seen = false;
   const float global = std::clamp(world.audioVolume, 0.0f, 1.0f);
   // Inactive sources are followed too (silently), so one that is switched off and on
-  // again does not replay the clip it played before.
-  world.forEachObject(
-      [&](eng::GameObject& o) {
-        for (const auto& c : o.components()) {
-          const auto* s = dynamic_cast<const eng::AudioSource*>(c.get());
-          if (!s || s->destroyed()) continue;
-          const bool fresh = !sources_.count(s->id());
-          Tracked& t = sources_[s->id()];
-          t.seen = true;
-          if (o.activeInHierarchy() && s->enabled()) {
-            follow(*s, t, global);
-            continue;
-          }
-          if (!fresh && (t.looping || t.ownsMusic)) stop(t, s->id());
-          t.playSerial = s->playSerial();
-          t.stopSerial = s->stopSerial();
-          t.oneShotSerial = s->oneShotSerial();
-        }
-      },
-      /*includeInactive=*/true);
+  // again does not replay the clip it played before. The world lists its sources: no
+  // walk of every object and component each frame.
+  for (const eng::AudioSource* s : world.audioSources()) {
+    if (s->destroyed()) continue;
+    const bool fresh = !sources_.count(s->id());
+    Tracked& t = sources_[s->id()];
+    t.seen = true;
+    if (s->gameObject().activeInHierarchy() && s->enabled()) {
+      follow(*s, t, global);
+      continue;
+    }
+    if (!fresh && (t.looping || t.ownsMusic)) stop(t, s->id());
+    t.playSerial = s->playSerial();
+    t.stopSerial = s->stopSerial();
+    t.oneShotSerial = s->oneShotSerial();
+  }
   // Sources that are gone (destroyed with their scene): their loops and music end with
   // them; their short clips play out.
   for (auto it = sources_.begin(); it != sources_.end();) {

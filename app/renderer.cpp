@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/draw_geometry.h"
+#include "app/packed_sprite.h"
 #include "app/text_renderer.h"
 #include "app/textures.h"
 #include "engine/draw_list.h"
@@ -60,36 +61,123 @@ float lifeFade(float age, float lifetime) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts)
-    : renderer_(renderer), textures_(textures), texts_(texts) {}
+Renderer::Renderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts, SDL_Surface* target)
+    : renderer_(renderer), target_(target), textures_(textures), texts_(texts) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string(info.name) == "software";
+}
+
+SDL_Surface* Renderer::straightTarget() const {
+  if (!software_ || !textures_.preparing()) return nullptr;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  SDL_Surface* s = target_ ? target_ : window ? SDL_GetWindowSurface(window) : nullptr;
+  // Packed pictures are in the XRGB layout of 32-bit windows.
+  const bool layout = s && (s->format->format == SDL_PIXELFORMAT_RGB888 || s->format->format == SDL_PIXELFORMAT_ARGB8888);
+  return layout && !SDL_MUSTLOCK(s) ? s : nullptr;
+}
+
+void Renderer::flushQueue() {
+  if (queued_) SDL_RenderFlush(renderer_);
+  queued_ = false;
+  // The renderer sets the surface's clip for its own commands.
+  SDL_SetClipRect(straight_, &clip_);
+}
+
+PixelTarget Renderer::pixelTarget() const {
+  return {static_cast<std::uint32_t*>(straight_->pixels), straight_->pitch / 4, clip_.x, clip_.y, clip_.w, clip_.h};
+}
+
+void Renderer::blit(const Texture& picture, const SDL_FRect& dst, const SDL_Rect& within) {
+  flushQueue();
+  const int x = static_cast<int>(std::lround(dst.x)), y = static_cast<int>(std::lround(dst.y));
+  SDL_Rect clip;
+  if (!SDL_IntersectRect(&within, &clip_, &clip)) return;
+  if (picture.packed) {
+    PixelTarget t = pixelTarget();
+    t.clipX = clip.x;
+    t.clipY = clip.y;
+    t.clipW = clip.w;
+    t.clipH = clip.h;
+    picture.packed->blit(t, x, y);
+    return;
+  }
+  SDL_SetClipRect(straight_, &clip);
+  SDL_Rect at{x, y, picture.storedWidth, picture.storedHeight};
+  SDL_BlitSurface(picture.surface, nullptr, straight_, &at);
+  SDL_SetClipRect(straight_, &clip_);
+}
+
+bool Renderer::coversCanvas(const eng::DrawItem& item) {
+  if (item.kind != eng::DrawKind::Image && item.kind != eng::DrawKind::Sprite) return false;
+  if (item.rotation != 0 || item.size.x == 0 || item.size.y == 0) return false;
+  std::string sprite;
+  if (item.kind == eng::DrawKind::Image) {
+    const auto& img = static_cast<const eng::Image&>(*item.component);
+    if (img.color.a < 1 || img.fillMethod != eng::FillMethod::None) return false;
+    sprite = shownSprite(*item.object, img.sprite);
+  } else {
+    const auto& sr = static_cast<const eng::SpriteRenderer&>(*item.component);
+    if (sr.color.a < 1) return false;
+    sprite = shownSprite(*item.object, sr.sprite);
+  }
+  if (sprite.empty()) return false;
+  const Texture* loaded = textures_.loaded(sprite);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  const bool opaque = straight_ ? [&] {
+    const SDL_Surface* p = textures_.picture(sprite);
+    return p && p->format->Amask == 0;
+  }() : loaded && SDL_GetTextureBlendMode(loaded->texture, &mode) == 0 && mode == SDL_BLENDMODE_NONE;
+  if (!opaque) return false;
+  const eng::Vec2 centre = box_.toPixels(item.position.xy());
+  const float hw = std::fabs(item.size.x) / 2 * box_.scale, hh = std::fabs(item.size.y) / 2 * box_.scale;
+  // Within half a pixel: the picture is snapped to whole pixels when drawn.
+  return centre.x - hw <= static_cast<float>(clip_.x) + 0.5f && centre.y - hh <= static_cast<float>(clip_.y) + 0.5f &&
+         centre.x + hw >= static_cast<float>(clip_.x + clip_.w) - 0.5f &&
+         centre.y + hh >= static_cast<float>(clip_.y + clip_.h) - 0.5f;
+}
 
 RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
   box_ = box;
   stats_ = {};
   textures_.setResolution(box.scale);
+  straight_ = straightTarget();
+  textures_.setStraight(straight_ != nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   const PixelRect c = box.canvas();
-  const SDL_Rect clip{static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(c.y)),
-                      static_cast<int>(std::lround(c.w)), static_cast<int>(std::lround(c.h))};
+  clip_ = SDL_Rect{static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(c.y)),
+                   static_cast<int>(std::lround(c.w)), static_cast<int>(std::lround(c.h))};
+  const SDL_Rect clip = clip_;
+  const std::vector<eng::DrawItem> items = eng::buildDrawList(world);
+  stats_.items = static_cast<int>(items.size());
+
   // The canvas in the water colour and the bars in black, each pixel written once and
-  // unblended (a clear plus a fill would write the whole output twice).
+  // unblended (a clear plus a fill would write the whole output twice). The water is
+  // left out under a tank background that hides all of it.
   const int outW = static_cast<int>(box.outputWidth), outH = static_cast<int>(box.outputHeight);
   const SDL_Rect bars[4] = {{0, 0, clip.x, outH},
                             {clip.x + clip.w, 0, outW - clip.x - clip.w, outH},
                             {clip.x, 0, clip.w, clip.y},
                             {clip.x, clip.y + clip.h, clip.w, outH - clip.y - clip.h}};
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  for (const SDL_Rect& bar : bars)
-    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  const bool water = items.empty() || !coversCanvas(items.front());
   const SDL_Color bg = toSdl(background);
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderFillRect(renderer_, &clip);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (straight_) {
+    SDL_SetClipRect(straight_, nullptr);
+    for (const SDL_Rect& bar : bars)
+      if (bar.w > 0 && bar.h > 0) SDL_FillRect(straight_, &bar, SDL_MapRGB(straight_->format, 0, 0, 0));
+    if (water) SDL_FillRect(straight_, &clip, SDL_MapRGB(straight_->format, bg.r, bg.g, bg.b));
+    SDL_SetClipRect(straight_, &clip);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    for (const SDL_Rect& bar : bars)
+      if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    if (water) {
+      SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+      SDL_RenderFillRect(renderer_, &clip);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
   SDL_RenderSetClipRect(renderer_, &clip);
-
-  const std::vector<eng::DrawItem> items = eng::buildDrawList(world);
-  stats_.items = static_cast<int>(items.size());
   for (const eng::DrawItem& item : items) {
     switch (item.kind) {
       case eng::DrawKind::Image: drawImage(item); break;
@@ -99,6 +187,11 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (straight_) {
+    // Whatever follows (a screenshot, the present) sees every blit and command.
+    SDL_RenderFlush(renderer_);
+    queued_ = false;
+  }
   texts_.endFrame();
   textures_.endFrame();
   return stats_;
@@ -148,9 +241,17 @@ void Renderer::drawPlain(const eng::DrawItem& item, eng::FillMethod method, floa
     const SDL_FRect dst{centre.x + cut.x0 * half.x * s, centre.y - cut.y1 * half.y * s,
                         (cut.x1 - cut.x0) * half.x * s, (cut.y1 - cut.y0) * half.y * s};
     if (c.a < 255 && textures_.preparing() && fillTiled(dst, c)) return;
+    if (straight_ && c.a == 255) {
+      flushQueue();
+      const int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
+      SDL_Rect r{x0, y0, static_cast<int>(std::lround(dst.x + dst.w)) - x0, static_cast<int>(std::lround(dst.y + dst.h)) - y0};
+      SDL_FillRect(straight_, &r, SDL_MapRGB(straight_->format, c.r, c.g, c.b));
+      return;
+    }
     // Opaque fills unblended: the software renderer blends every pixel otherwise.
     if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    queued_ = true;
     SDL_RenderFillRectF(renderer_, &dst);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
@@ -163,10 +264,18 @@ void Renderer::drawPlain(const eng::DrawItem& item, eng::FillMethod method, floa
     v[i] = SDL_Vertex{{p.x, p.y}, c, {0, 0}};
   }
   const int idx[6] = {0, 1, 2, 0, 2, 3};
+  queued_ = true;
   SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
 }
 
 bool Renderer::fillTiled(const SDL_FRect& area, SDL_Color c) {
+  if (straight_) {
+    flushQueue();
+    const int x0 = static_cast<int>(std::lround(area.x)), y0 = static_cast<int>(std::lround(area.y));
+    blendFill(pixelTarget(), x0, y0, static_cast<int>(std::lround(area.x + area.w)) - x0,
+              static_cast<int>(std::lround(area.y + area.h)) - y0, c.r, c.g, c.b, c.a);
+    return true;
+  }
   const Texture* tile = textures_.solidTile(c.r, c.g, c.b);
   if (!tile) return false;
   // Whole pixels, so every tile is a plain copy.
@@ -177,6 +286,7 @@ bool Renderer::fillTiled(const SDL_FRect& area, SDL_Color c) {
     for (int x = x0; x < x1; x += tile->storedWidth) {
       const int w = std::min(tile->storedWidth, x1 - x), h = std::min(tile->storedHeight, y1 - y);
       const SDL_Rect src{0, 0, w, h}, dst{x, y, w, h};
+      queued_ = true;
       SDL_RenderCopy(renderer_, tile->texture, &src, &dst);
     }
   return true;
@@ -211,7 +321,26 @@ void Renderer::drawPicture(const std::string& sprite, const eng::DrawItem& item,
 
   // A still picture that is scaled, mirrored or tinted: a prepared copy when there is
   // one, unless the plain texture is already loaded at this very size.
-  if (item.rotation == 0 && cut == FillCut{}) {
+  if (straight_ && item.rotation == 0) {
+    // The whole picture is prepared and a fill shows the part it cuts: a bar that fills
+    // up uses one copy.
+    SDL_FRect whole{centre.x - half.x * s, centre.y - half.y * s, 2 * half.x * s, 2 * half.y * s};
+    const Preparation how{static_cast<int>(std::lround(whole.w)), static_cast<int>(std::lround(whole.h)), flipX,
+                          flipY, c.r, c.g, c.b, c.a};
+    if (const Texture* p = textures_.prepared(sprite, how); p && (p->surface || p->packed)) {
+      snapToPixels(whole, SDL_Rect{0, 0, p->storedWidth, p->storedHeight});
+      SDL_Rect within = clip_;
+      if (cut != FillCut{}) {
+        const int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
+        within = SDL_Rect{x0, y0, static_cast<int>(std::lround(dst.x + dst.w)) - x0,
+                          static_cast<int>(std::lround(dst.y + dst.h)) - y0};
+      }
+      blit(*p, whole, within);
+      ++stats_.drawn;
+      ++stats_.prepared;
+      return;
+    }
+  } else if (item.rotation == 0 && cut == FillCut{}) {
     const bool untouched = !flipX && !flipY && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
     const Texture* loaded = texture ? texture : textures_.loaded(sprite);
     const bool plainFits = untouched && loaded && std::fabs(dst.w - static_cast<float>(loaded->storedWidth)) < 1 &&
@@ -221,6 +350,7 @@ void Renderer::drawPicture(const std::string& sprite, const eng::DrawItem& item,
                             c.r, c.g, c.b, c.a};
       if (const Texture* p = textures_.prepared(sprite, how)) {
         snapToPixels(dst, SDL_Rect{0, 0, p->storedWidth, p->storedHeight});
+        queued_ = true;
         SDL_RenderCopyF(renderer_, p->texture, nullptr, &dst);
         ++stats_.drawn;
         ++stats_.prepared;
@@ -239,11 +369,13 @@ void Renderer::drawPicture(const std::string& sprite, const eng::DrawItem& item,
   ++stats_.drawn;
   const int flipMode = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   if (item.rotation == 0 && flipMode == 0) {
+    queued_ = true;
     SDL_RenderCopyF(renderer_, texture->texture, &src, &dst);
     return;
   }
   // Turn about the object's centre, which a fill may have moved off the cut's centre.
   const SDL_FPoint pivot{centre.x - dst.x, centre.y - dst.y};
+  queued_ = true;
   SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, -item.rotation, &pivot,
                     static_cast<SDL_RendererFlip>(flipMode));
 }
@@ -268,6 +400,7 @@ void Renderer::drawRadial(const Texture* texture, const eng::DrawItem& item, eng
   std::vector<int> idx;
   for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
   ++stats_.drawn;
+  queued_ = true;
   SDL_RenderGeometry(renderer_, texture ? texture->texture : nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                      static_cast<int>(idx.size()));
 }
@@ -305,10 +438,12 @@ void Renderer::drawText(const eng::DrawItem& item) {
   SDL_SetTextureAlphaMod(pic->texture, toByte(txt.color.a));
   ++stats_.drawn;
   if (item.rotation == 0) {
+    queued_ = true;
     SDL_RenderCopyF(renderer_, pic->texture, nullptr, &dst);
     return;
   }
   const SDL_FPoint pivot{centre.x - dst.x, centre.y - dst.y};
+  queued_ = true;
   SDL_RenderCopyExF(renderer_, pic->texture, nullptr, &dst, -item.rotation, &pivot, SDL_FLIP_NONE);
 }
 
@@ -328,6 +463,7 @@ void Renderer::drawParticles(const eng::DrawItem& item) {
     if (offCanvas(at, w)) continue;
     tint(texture->texture, {ps.color.r, ps.color.g, ps.color.b, a});
     const SDL_FRect dst{at.x - w / 2, at.y - h / 2, w, h};
+    queued_ = true;
     SDL_RenderCopyF(renderer_, texture->texture, nullptr, &dst);
     ++stats_.drawn;
   }

@@ -2,6 +2,8 @@
 // fills, natural size), texts, sprite renderers (mirroring, animator frames) and
 // particles. Reads the world only; drawing never changes game state.
 #pragma once
+#include <SDL_rect.h>
+
 #include <string>
 
 #include "app/letterbox.h"
@@ -9,6 +11,7 @@
 #include "engine/ui.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_FRect;
 struct SDL_Color;
 
@@ -23,6 +26,7 @@ class TextureCache;
 class TextRenderer;
 struct Texture;
 struct FillCut;
+struct PixelTarget;
 
 struct RenderStats {
   int items = 0;     // drawables in the list
@@ -32,7 +36,11 @@ struct RenderStats {
 
 class Renderer {
  public:
-  Renderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts);
+  // `target`: the surface a software `renderer` draws into, when it was made for one
+  // (SDL_CreateSoftwareRenderer); a software renderer of a window draws into the
+  // window's surface, found by itself. With prepared copies on, pictures are blitted
+  // straight into those pixels.
+  Renderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts, SDL_Surface* target = nullptr);
 
   // Clears the output (bars black, the canvas `background`) and draws the frame.
   RenderStats draw(const eng::World& world, const Letterbox& box);
@@ -58,9 +66,25 @@ class Renderer {
   // Off the canvas by the item's own rectangle: skipped before its texture is touched,
   // so the parts of a wide tank out of view cost nothing.
   [[nodiscard]] bool culled(const eng::DrawItem& item) const;
+  // The surface to blit into this frame, or null (no software renderer, no copies).
+  [[nodiscard]] SDL_Surface* straightTarget() const;
+  // A prepared surface onto the target at whole pixels, after the renderer's queue.
+  // `within`: the part of the output it may cover (a fill's cut).
+  void blit(const Texture& picture, const SDL_FRect& dst, const SDL_Rect& within);
+  [[nodiscard]] PixelTarget pixelTarget() const;
+  // Everything before this blit must reach the pixels first.
+  void flushQueue();
+  // True when the item is an opaque picture over the whole canvas (the tank
+  // background): what is under it need not be drawn.
+  [[nodiscard]] bool coversCanvas(const eng::DrawItem& item);
   [[nodiscard]] bool offCanvas(eng::Vec2 centrePixels, float radiusPixels) const;
 
   SDL_Renderer* renderer_;
+  SDL_Surface* target_;       // given by the owner, or null
+  bool software_ = false;     // SDL's software renderer
+  SDL_Surface* straight_ = nullptr;  // this frame's blit target
+  bool queued_ = false;       // renderer commands not yet flushed
+  SDL_Rect clip_{};           // the canvas in output pixels
   TextureCache& textures_;
   TextRenderer& texts_;
   Letterbox box_;

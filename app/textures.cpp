@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/packed_sprite.h"
 #include "app/picture.h"
 #include "engine/log.h"
 
@@ -14,9 +15,10 @@ namespace {
 constexpr int kDotSize = 64;                 // pixels; particles are drawn at 10-40 px
 constexpr int kTileSize = 256;               // pixels of a solid tile
 constexpr int kSteadyFrames = 3;             // frames alike before a copy is prepared
-constexpr int kPreparedPerFrame = 4;         // each costs a picture decode: spread them out
+constexpr int kPreparedPerFrame = 8;         // each costs a resize: spread them out
 constexpr std::int64_t kKeepTexture = 300;   // frames a texture stays undrawn (5 s)
 constexpr std::int64_t kKeepPrepared = 180;  // frames a prepared copy stays undrawn (3 s)
+constexpr std::int64_t kKeepPicture = 300;   // frames a decoded picture stays unused (5 s)
 
 std::string preparedKey(const std::string& path, const Preparation& p) {
   char buf[64];
@@ -39,16 +41,22 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::release(Entry& e) {
-  if (!e.t.texture) return;
-  bytes_ -= static_cast<std::size_t>(e.t.storedWidth) * static_cast<std::size_t>(e.t.storedHeight) * 4;
-  SDL_DestroyTexture(e.t.texture);
+  if (!e.t.texture && !e.t.surface && !e.t.packed) return;
+  bytes_ -= e.t.packed ? e.t.packed->bytes()
+                       : static_cast<std::size_t>(e.t.storedWidth) * static_cast<std::size_t>(e.t.storedHeight) * 4;
+  if (e.t.texture) SDL_DestroyTexture(e.t.texture);
+  if (e.t.surface) SDL_FreeSurface(e.t.surface);
   e.t.texture = nullptr;
+  e.t.surface = nullptr;
+  e.t.packed.reset();
 }
 
 void TextureCache::clear() {
   for (auto& [path, e] : textures_) release(e);
   for (auto& [key, e] : preparedTextures_) release(e);
   for (auto& [colour, e] : tiles_) release(e);
+  for (auto& [path, p] : pictures_) SDL_FreeSurface(p.surface);
+  pictures_.clear();
   textures_.clear();
   preparedTextures_.clear();
   tiles_.clear();
@@ -61,40 +69,84 @@ void TextureCache::setResolution(float outputScale) {
   clear();
 }
 
+void TextureCache::reportMissing(const std::string& spritePath, const std::string& why) {
+  if (!reported_[spritePath]) eng::logWarn("textures", why);
+  reported_[spritePath] = true;
+}
+
+const SDL_Surface* TextureCache::picture(const std::string& spritePath) {
+  auto [it, fresh] = pictures_.try_emplace(spritePath);
+  Picture& p = it->second;
+  p.lastUsed = frame_;
+  if (fresh) {
+    const std::filesystem::path file = assetDir_ / (spritePath + ".png");
+    p.surface = loadPicture(file);
+    ++decodes_;
+    if (!p.surface) reportMissing(spritePath, "sprite " + spritePath + " missing (" + file.string() + "): not drawn");
+  }
+  return p.surface;
+}
+
+void TextureCache::setStraight(bool enabled) {
+  if (enabled == straight_) return;
+  straight_ = enabled;
+  for (auto& [key, e] : preparedTextures_) release(e);
+  preparedTextures_.clear();
+}
+
 bool TextureCache::make(const std::string& spritePath, const Preparation* how, Entry& e) {
-  const std::filesystem::path file = assetDir_ / (spritePath + ".png");
-  SDL_Surface* picture = loadPicture(file);
-  if (!picture) {
-    if (!reported_[spritePath]) eng::logWarn("textures", "sprite " + spritePath + " missing (" + file.string() + "): not drawn");
-    reported_[spritePath] = true;
-    return false;
-  }
-  e.t.width = picture->w;
-  e.t.height = picture->h;
-  if (how) {
-    picture = resized(picture, how->width, how->height);
-    if (picture && how->a < 255) picture = withAlpha(picture);
-    if (picture) {
-      mirror(picture, how->flipX, how->flipY);
-      tintPixels(picture, how->r, how->g, how->b, how->a);
+  const SDL_Surface* source = picture(spritePath);
+  if (!source) return false;
+  e.t.width = source->w;
+  e.t.height = source->h;
+  const int w = how ? how->width : static_cast<int>(std::lround(source->w * resolution_));
+  const int h = how ? how->height : static_cast<int>(std::lround(source->h * resolution_));
+  const bool untouched = !how || (!how->flipX && !how->flipY && how->r == 255 && how->g == 255 && how->b == 255 &&
+                                  how->a == 255);
+  SDL_Surface* copy = nullptr;
+  if (untouched && w == source->w && h == source->h && isOpaque(source)) {
+    // An opaque picture drawn as it is (the tank background): the decoded pixels
+    // themselves, shared instead of copied.
+    copy = const_cast<SDL_Surface*>(source);
+    ++copy->refcount;
+  } else {
+    copy = resized(SDL_DuplicateSurface(const_cast<SDL_Surface*>(source)), w, h);
+    if (copy && how && how->a < 255) copy = withAlpha(copy);
+    if (copy && how) {
+      mirror(copy, how->flipX, how->flipY);
+      tintPixels(copy, how->r, how->g, how->b, how->a);
     }
-  } else if (resolution_ < 1) {
-    picture = resized(picture, static_cast<int>(std::lround(picture->w * resolution_)),
-                      static_cast<int>(std::lround(picture->h * resolution_)));
   }
-  if (!picture) return false;
-  const bool opaque = isOpaque(picture);
-  e.t.texture = SDL_CreateTextureFromSurface(renderer_, picture);
-  e.t.storedWidth = picture->w;
-  e.t.storedHeight = picture->h;
-  SDL_FreeSurface(picture);
-  if (!e.t.texture) {
-    if (!reported_[spritePath]) eng::logWarn("textures", "sprite " + spritePath + " cannot be uploaded: " + SDL_GetError());
-    reported_[spritePath] = true;
-    return false;
+  // Without prepared copies nothing is made from the picture again: its pixels live on
+  // in the texture.
+  if (!preparing_) pictures_.erase(spritePath);
+  if (!copy) return false;
+  return upload(spritePath, copy, how != nullptr, e);
+}
+
+bool TextureCache::upload(const std::string& spritePath, SDL_Surface* copy, bool prepared, Entry& e) {
+  const bool opaque = isOpaque(copy);
+  e.t.storedWidth = copy->w;
+  e.t.storedHeight = copy->h;
+  if (prepared && straight_ && opaque) {
+    SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_NONE);  // plain row copies
+    e.t.surface = copy;
+  } else if (prepared && straight_) {
+    e.t.packed = PackedSprite::pack(copy);
+    SDL_FreeSurface(copy);
+    if (!e.t.packed) return false;
+    bytes_ += e.t.packed->bytes();
+    return true;
+  } else {
+    e.t.texture = SDL_CreateTextureFromSurface(renderer_, copy);
+    SDL_FreeSurface(copy);
+    if (!e.t.texture) {
+      reportMissing(spritePath, "sprite " + spritePath + " cannot be uploaded: " + SDL_GetError());
+      return false;
+    }
+    // Opaque pictures unblended: blending them costs fifteen times a copy in software.
+    SDL_SetTextureBlendMode(e.t.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
-  // Opaque pictures unblended: blending them costs fifteen times a copy in software.
-  SDL_SetTextureBlendMode(e.t.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   bytes_ += static_cast<std::size_t>(e.t.storedWidth) * static_cast<std::size_t>(e.t.storedHeight) * 4;
   return true;
 }
@@ -116,14 +168,22 @@ const Texture* TextureCache::prepared(const std::string& spritePath, const Prepa
   if (!preparing_ || how.width <= 0 || how.height <= 0) return nullptr;
   auto [it, fresh] = preparedTextures_.try_emplace(preparedKey(spritePath, how));
   Entry& e = it->second;
-  if (e.t.texture) {
+  if (e.t.texture || e.t.surface || e.t.packed) {
     e.lastUsed = frame_;
     return &e.t;
   }
   if (e.lastUsed == frame_) return nullptr;
   e.streak = e.lastUsed == frame_ - 1 ? e.streak + 1 : 1;
   e.lastUsed = frame_;
-  if (e.streak < kSteadyFrames || madeThisFrame_ >= kPreparedPerFrame || reported_.count(spritePath)) return nullptr;
+  if (reported_.count(spritePath)) return nullptr;
+  // An opaque picture blitted as it is costs no copy (the tank background on the first
+  // frame): made at once.
+  const bool asItIs = straight_ && !how.flipX && !how.flipY && how.r == 255 && how.g == 255 && how.b == 255 &&
+                      how.a == 255 && [&] {
+                        const SDL_Surface* p = picture(spritePath);
+                        return p && isOpaque(p) && p->w == how.width && p->h == how.height;
+                      }();
+  if (!asItIs && (e.streak < kSteadyFrames || madeThisFrame_ >= kPreparedPerFrame)) return nullptr;
   ++madeThisFrame_;
   return make(spritePath, &how, e) ? &e.t : nullptr;
 }
@@ -140,8 +200,8 @@ const Texture* TextureCache::solidTile(std::uint8_t r, std::uint8_t g, std::uint
     e.t.texture = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
     if (!e.t.texture) return nullptr;
-    e.t.width = e.t.height = e.t.storedWidth = e.t.storedHeight = kTileSize;
     SDL_SetTextureBlendMode(e.t.texture, SDL_BLENDMODE_BLEND);
+    e.t.width = e.t.height = e.t.storedWidth = e.t.storedHeight = kTileSize;
     bytes_ += static_cast<std::size_t>(kTileSize) * kTileSize * 4;
   }
   return e.t.texture ? &e.t : nullptr;
@@ -163,6 +223,14 @@ void TextureCache::endFrame() {
     sweep(textures_, kKeepTexture);
     sweep(preparedTextures_, kKeepPrepared);
     sweep(tiles_, kKeepPrepared);
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+      if (frame_ - it->second.lastUsed > kKeepPicture) {
+        SDL_FreeSurface(it->second.surface);
+        it = pictures_.erase(it);
+      } else {
+        ++it;
+      }
+    }
   }
   ++frame_;
   madeThisFrame_ = 0;

@@ -9,16 +9,25 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace app {
 
+class PackedSprite;
+
 struct Texture {
   SDL_Texture* texture = nullptr;
+  // A prepared copy for straight blits (see TextureCache::setStraight) holds one of
+  // these instead: an opaque surface in the window's format (plain row copies), or the
+  // packed runs of a picture with transparent parts.
+  SDL_Surface* surface = nullptr;
+  std::shared_ptr<const PackedSprite> packed;
   int width = 0, height = 0;              // natural size: pixels of the art
   int storedWidth = 0, storedHeight = 0;  // pixels of the texture
 };
@@ -44,6 +53,11 @@ class TextureCache {
   [[nodiscard]] float resolution() const { return resolution_; }
   // Prepared copies on or off (on for the software renderer).
   void setPreparing(bool enabled) { preparing_ = enabled; }
+  // Prepared copies as surfaces for straight blits into the software renderer's own
+  // pixels (packed, so transparent parts cost nothing and opaque runs are plain copies)
+  // instead of textures; switching drops the prepared copies.
+  void setStraight(bool enabled);
+  [[nodiscard]] bool straight() const { return straight_; }
   // The sprite's texture; null when its file is missing or unreadable (logged once).
   [[nodiscard]] const Texture* get(const std::string& spritePath);
   // The sprite's texture when it is loaded already, else null (loads nothing).
@@ -58,9 +72,15 @@ class TextureCache {
   [[nodiscard]] bool preparing() const { return preparing_; }
   // A soft white dot, for particles that name no sprite.
   [[nodiscard]] const Texture* dot();
+  // The decoded picture of a sprite at its natural size (opaque ones as XRGB8888, others
+  // ARGB8888): read and decoded once and kept while it is used, so preparing copies at
+  // new sizes does not read the file again. Null when missing (logged once).
+  [[nodiscard]] const SDL_Surface* picture(const std::string& spritePath);
   // Frees what was not drawn lately; call once per frame.
   void endFrame();
   [[nodiscard]] std::size_t loadedCount() const { return textures_.size() + preparedTextures_.size(); }
+  // Pictures decoded from their files since the cache was made.
+  [[nodiscard]] int decodes() const { return decodes_; }
   // Bytes of texture memory in use (4 per stored pixel).
   [[nodiscard]] std::size_t bytes() const { return bytes_; }
 
@@ -70,19 +90,28 @@ class TextureCache {
     std::int64_t lastUsed = 0;
     int streak = 0;  // consecutive frames asked for (prepared copies)
   };
+  struct Picture {
+    SDL_Surface* surface = nullptr;  // null: known missing
+    std::int64_t lastUsed = 0;
+  };
   void clear();
   void release(Entry& e);
   [[nodiscard]] bool make(const std::string& spritePath, const Preparation* how, Entry& e);
+  [[nodiscard]] bool upload(const std::string& spritePath, SDL_Surface* picture, bool prepared, Entry& e);
+  void reportMissing(const std::string& spritePath, const std::string& why);
 
   SDL_Renderer* renderer_;
   std::filesystem::path assetDir_;
   float resolution_ = 1;
   bool preparing_ = false;
+  bool straight_ = false;
+  int decodes_ = 0;
   std::int64_t frame_ = 1;
   int madeThisFrame_ = 0;
   std::unordered_map<std::string, Entry> textures_;          // null texture: known missing
   std::unordered_map<std::string, Entry> preparedTextures_;  // null texture: not steady yet
   std::unordered_map<std::uint32_t, Entry> tiles_;            // by colour
+  std::unordered_map<std::string, Picture> pictures_;        // decoded files
   std::unordered_map<std::string, bool> reported_;           // missing sprites already logged
   Texture dot_;
   std::size_t bytes_ = 0;

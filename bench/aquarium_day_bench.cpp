@@ -1,5 +1,6 @@
-// A day of play in the headless runner: 50 fish restored, then 24 hours at the runner's
-// default frame step, left alone (they starve, fall ill and die) or fed every 6 hours.
+// A day of play in the headless runner at its default frame step: 50 fish restored,
+// then 24 hours left alone (they starve, fall ill and die) or fed every 6 hours; and
+// 1,000 fish fed every 6 hours, the size of tank tools simulate months of.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -10,10 +11,8 @@
 namespace {
 
 using namespace aquariumbench;
-constexpr int kFish = 50;
 
-void BM_DayOf50Fish(benchmark::State& state) {
-  const bool fed = state.range(0) != 0;
+void dayOfFish(benchmark::State& state, int fish, bool fed) {
   eng::setLogToStderr(false);
   for (auto _ : state) {
     state.PauseTiming();
@@ -23,7 +22,7 @@ void BM_DayOf50Fish(benchmark::State& state) {
     config.saveDir = dir.path();
     gf::sim::Runner runner(config, out, err);
     runner.clock().set(kStartMicros);
-    prepareSave(dir.path(), runner.clock(), kFish);
+    prepareSave(dir.path(), runner.clock(), fish);
     int line = 0;
     state.ResumeTiming();
     (void)runner.runLine("launch fishscene", ++line);
@@ -36,6 +35,11 @@ void BM_DayOf50Fish(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+
+void BM_DayOf50Fish(benchmark::State& state) { dayOfFish(state, 50, state.range(0) != 0); }
 BENCHMARK(BM_DayOf50Fish)->ArgName("fed")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_DayOf1000Fish(benchmark::State& state) { dayOfFish(state, 1000, true); }
+BENCHMARK(BM_DayOf1000Fish)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "aquarium/fish_record.h"
 #include "bench/bench_support.h"
+#include "core/fish_scene.h"
 #include "core/keys.h"
 #include "core/prefs.h"
 #include "core/timestamp.h"
@@ -25,7 +26,8 @@ using benchsupport::ScratchDir;
 
 
 // `fish` living adults saved an hour ago: types 1..36 in turn, fed an hour before the
-// save, spread over the tank; no first-launch set-up, supply clocks running.
+// save, spread over the fish's wander box (where the game keeps them, so most are in
+// view as in a real tank); no first-launch set-up, supply clocks running.
 inline void writeStoredTank(eng::Store& s, const eng::WallClock& clock, int fish) {
   namespace key = gf::key;
   const gf::Timestamp now = gf::currentTimestamp(clock);
@@ -44,7 +46,9 @@ inline void writeStoredTank(eng::Store& s, const eng::WallClock& clock, int fish
     r.fed = ago(120);
     r.fedLevel = 1;
     r.timeCheck = true;
-    r.pos = {static_cast<float>(-1400 + (i * 97) % 2800), static_cast<float>(-300 + (i * 53) % 600), 0};
+    const eng::Vec3 lo = gf::kFishSwimMin, hi = gf::kFishSwimMax;
+    const int w = static_cast<int>(hi.x - lo.x), h = static_cast<int>(hi.y - lo.y);
+    r.pos = {lo.x + static_cast<float>((i * 97) % w), lo.y + static_cast<float>((i * 53) % h), 0};
     r.save(s, i);
   }
 }

@@ -1,14 +1,23 @@
 // Frame costs of a full tank. Update: one 60 Hz engine step. Draw list: the frontend's
-// and the hit test's view of the frame. Draw: the real renderer into an off-screen
-// 1080x1920 surface with SDL's software renderer (the window's present excluded; see
-// `glimmerfin --frames N` for whole frames in a window).
+// and the hit test's view of the frame. Frame: one engine step plus the real renderer
+// drawing a 1080x1920 window with SDL's software renderer (dummy video driver, the
+// window's present excluded; see `glimmerfin --frames N` for whole frames in a window).
+//
+// Frames are timed one by one: `median_ms` and `p99_ms` are frames that really happened,
+// and `x_anchor` is the median over the anchor, the plain copy of one whole 1080x1920
+// picture (the least a frame can cost on this renderer), measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "app/demo_scene.h"
 #include "app/letterbox.h"
@@ -22,16 +31,18 @@
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60;
-constexpr int kStoredFish = 100;
+constexpr int kCanvasW = 1080, kCanvasH = 1920;
+constexpr int kTimedFrames = 600;
 
-// A running game on one of the two tanks, warmed up by a second of frames.
+// A running game: the frontend's demo tank (fish < 0: 100 fish, 50 decorations, the
+// HUD) or the game's own fishscene with that many stored fish, warmed up by a second.
 struct Tank {
-  explicit Tank(bool demo) : dir(demo ? "frame-demo" : "frame-fish") {
+  explicit Tank(int fish) : dir(fish < 0 ? "frame-demo" : "frame-fish-" + std::to_string(fish)) {
     eng::setLogToStderr(false);
     clock.set(aquariumbench::kStartMicros);
-    if (!demo) aquariumbench::prepareSave(dir.path(), clock, kStoredFish);
+    if (fish >= 0) aquariumbench::prepareSave(dir.path(), clock, fish);
     game = aquariumbench::openGame(dir.path(), clock);
-    if (demo) {
+    if (fish < 0) {
       app::addDemoScene(game->world());
       (void)game->launch(app::kDemoScene);
     } else {
@@ -60,60 +71,139 @@ void counters(benchmark::State& state, const Tank& tank) {
   state.counters["drawables"] = static_cast<double>(eng::buildDrawList(tank.game->world()).size());
 }
 
+// Frame times in milliseconds, one per timed frame.
+struct Samples {
+  std::vector<double> ms;
+  [[nodiscard]] double percentile(double p) const {
+    if (ms.empty()) return 0;
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(p / 100 * static_cast<double>(sorted.size())));
+    return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
+  }
+};
+
+// SDL's software renderer on a 1080x1920 window of the dummy video driver: the window's
+// own drawing path (straight into the window's pixels), without a display to show it.
+struct SoftwareTarget {
+  SoftwareTarget() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Init(SDL_INIT_VIDEO);
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    window = SDL_CreateWindow("frame_bench", 0, 0, kCanvasW, kCanvasH, SDL_WINDOW_HIDDEN);
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) std::fprintf(stderr, "frame_bench: no software renderer: %s\n", SDL_GetError());
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  }
+  ~SoftwareTarget() {
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+  }
+  SoftwareTarget(const SoftwareTarget&) = delete;
+  SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+};
+
+using Ms = std::chrono::duration<double, std::milli>;
+
+// The anchor's median, measured once per run (the first benchmark that needs it).
+double anchorMedianMs() {
+  static const double median = [] {
+    SoftwareTarget target;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 40, 90, 120));
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(target.renderer, picture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    Samples s;
+    for (int i = 0; i < kTimedFrames; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      SDL_RenderCopy(target.renderer, texture, nullptr, nullptr);
+      SDL_RenderFlush(target.renderer);
+      s.ms.push_back(Ms(std::chrono::steady_clock::now() - start).count());
+    }
+    SDL_DestroyTexture(texture);
+    SDL_FreeSurface(picture);
+    return s.percentile(50);
+  }();
+  return median;
+}
+
+void report(benchmark::State& state, const Samples& s) {
+  state.counters["median_ms"] = s.percentile(50);
+  state.counters["p99_ms"] = s.percentile(99);
+  state.counters["x_anchor"] = s.percentile(50) / anchorMedianMs();
+}
+
+// The anchor itself: one opaque copy of a whole canvas-sized picture.
+void BM_Anchor(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(anchorMedianMs());
+  state.counters["median_ms"] = anchorMedianMs();
+}
+BENCHMARK(BM_Anchor)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_Update(benchmark::State& state) {
-  Tank tank(state.range(0) != 0);
+  Tank tank(static_cast<int>(state.range(0)));
   for (auto _ : state) tank.frame();
   counters(state, tank);
 }
-BENCHMARK(BM_Update)->ArgName("demo")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Update)->ArgName("fish")->Arg(-1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_DrawList(benchmark::State& state) {
-  Tank tank(state.range(0) != 0);
+  Tank tank(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(eng::buildDrawList(tank.game->world()));
   counters(state, tank);
 }
-BENCHMARK(BM_DrawList)->ArgName("demo")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawList)->ArgName("fish")->Arg(-1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// Update and software drawing of one frame at the full canvas size.
-void BM_UpdateAndDraw(benchmark::State& state) {
-  SDL_Init(0);
-  IMG_Init(IMG_INIT_PNG);
-  TTF_Init();
+// Whole frames, update and software drawing at the full canvas size. fish -1 is the
+// demo tank (100 fish, 50 decorations, the HUD); other counts are the game's own tank.
+void BM_Frame(benchmark::State& state) {
+  (void)anchorMedianMs();  // before this tank's SDL, which the anchor's would end
+  SoftwareTarget target;
   {
-    Tank tank(state.range(0) != 0);
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    {
-      app::TextureCache textures(sdl, tank.game->config().assetDir);
-      textures.setPreparing(true);  // as the window does on the software renderer
-      app::TextRenderer texts(sdl);
-      app::Renderer renderer(sdl, textures, texts);
-      const auto box = app::Letterbox::fit(1080, 1920, 1080, 1920);
-      app::RenderStats stats;
-      // Five seconds of frames first: textures load and prepared copies are made (a few
-      // per frame) while the tank settles; the figure is the steady frame.
-      for (int i = 0; i < 300; ++i) {
-        tank.frame();
-        renderer.draw(tank.game->world(), box);
-      }
-      for (auto _ : state) {
-        tank.frame();
-        stats = renderer.draw(tank.game->world(), box);
-        SDL_RenderFlush(sdl);
-      }
-      counters(state, tank);
-      state.counters["drawn"] = stats.drawn;
-      state.counters["prepared"] = stats.prepared;
-      state.counters["textureMB"] = static_cast<double>(textures.bytes()) / (1024.0 * 1024.0);
+    Tank tank(static_cast<int>(state.range(0)));
+    app::TextureCache textures(target.renderer, tank.game->config().assetDir);
+    textures.setPreparing(true);  // as the window does on the software renderer
+    app::TextRenderer texts(target.renderer);
+    app::Renderer renderer(target.renderer, textures, texts);
+    const auto box = app::Letterbox::fit(kCanvasW, kCanvasH, kCanvasW, kCanvasH);
+    app::RenderStats stats;
+    // Five seconds of frames first: textures load and prepared copies are made while
+    // the tank settles; the figures are the steady frames.
+    for (int i = 0; i < 300; ++i) {
+      tank.frame();
+      renderer.draw(tank.game->world(), box);
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(target);
+    Samples samples;
+    samples.ms.reserve(kTimedFrames);
+    for (auto _ : state) {
+      const auto start = std::chrono::steady_clock::now();
+      tank.frame();
+      stats = renderer.draw(tank.game->world(), box);
+      SDL_RenderFlush(target.renderer);
+      samples.ms.push_back(Ms(std::chrono::steady_clock::now() - start).count());
+    }
+    counters(state, tank);
+    report(state, samples);
+    state.counters["drawn"] = stats.drawn;
+    state.counters["prepared"] = stats.prepared;
+    state.counters["textureMB"] = static_cast<double>(textures.bytes()) / (1024.0 * 1024.0);
   }
-  TTF_Quit();
-  IMG_Quit();
-  SDL_Quit();
 }
-BENCHMARK(BM_UpdateAndDraw)->ArgName("demo")->Arg(1)->Arg(0)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)
+    ->ArgName("fish")
+    ->Arg(-1)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -165,6 +165,8 @@ inline constexpr const char* Won = "Won";
 inline constexpr const char* Score = "Score";  // + level, not padded
 inline constexpr const char* lifelost = "lifelost";
 inline constexpr const char* amntMove = "amntMove";
+// int: the coins a won level pays, kept until the aquarium's counters credit them
+inline constexpr const char* levelReward = "levelReward";
 
 // --- Boosters (each colour lamp is stored under its object's name) ---
 inline constexpr const char* booster = "booster";

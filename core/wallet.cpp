@@ -73,6 +73,44 @@ std::string normalizeLifeTimer(const std::string& text) {
 
 std::string readLifeTimer(const eng::Store& store) { return normalizeLifeTimer(store.getString(key::lifetimer)); }
 
+void setPendingReward(eng::World& world, int coins) {
+  if (!world.hasStore()) return;
+  if (coins < 0) {
+    eng::logWarn("wallet", "a level reward of " + std::to_string(coins) + " coins is stored as 0");
+    coins = 0;
+  }
+  world.store().setInt(key::levelReward, coins);
+}
+
+int pendingReward(const eng::Store& store) {
+  const auto kind = store.kindOf(key::levelReward);
+  if (!kind) return 0;
+  if (*kind != eng::ValueKind::Int) {
+    eng::logWarn("wallet", "the stored level reward is not a number; nothing is credited");
+    return 0;
+  }
+  const int coins = store.getInt(key::levelReward);
+  if (coins < 0) {
+    eng::logWarn("wallet", "the stored level reward of " + std::to_string(coins) + " coins reads as 0");
+    return 0;
+  }
+  return coins;
+}
+
+int creditPendingReward(eng::World& world) {
+  if (!world.hasStore()) return 0;
+  eng::Store& store = world.store();
+  if (!store.hasKey(key::levelReward)) return 0;
+  const int coins = pendingReward(store);
+  if (coins > 0) {
+    add(world, key::Gems, coins);
+    eng::logInfo("wallet", "level reward of " + std::to_string(coins) + " coins credited");
+  }
+  store.deleteKey(key::levelReward);
+  if (!store.flush()) eng::logWarn("wallet", "the credited level reward could not be saved yet; it will be retried");
+  return coins;
+}
+
 void addCoins(eng::World& world, int amount) { add(world, key::Gems, amount); }
 void addGems(eng::World& world, int amount) { add(world, key::coins, amount); }
 

@@ -16,12 +16,6 @@ namespace gf {
 inline constexpr int kStartCoins = 50;  // coins of a new game
 inline constexpr int kStartLives = 5;   // lives of a new game, and what a refill gives
 
-// The coin reward of the level-complete screen (`starAndCoins.coins`), kept for the
-// process; the aquarium's counters credit it when they wake and set it to 0.
-struct PendingCoinReward {
-  int coins = 0;
-};
-
 // Balances as stored, a negative one (set from outside) reading as 0.
 [[nodiscard]] int coinBalance(const eng::Store& store);  // "Gems"
 [[nodiscard]] int gemBalance(const eng::Store& store);   // "coins"
@@ -41,6 +35,22 @@ void repairNegativeBalances(eng::Store& store);
 // damaged clock never keeps the lives from refilling.
 [[nodiscard]] std::string readLifeTimer(const eng::Store& store);
 [[nodiscard]] std::string normalizeLifeTimer(const std::string& text);
+
+// The coin reward of the level-complete screen (`starAndCoins.coins`). It is stored
+// under "levelReward" rather than held by the process, so closing the game on the win
+// screen or a crash before the aquarium opens loses nothing. A later win replaces an
+// uncredited reward. The aquarium's counters credit it once: the credit and the
+// clearing reach the disk in one flush.
+//
+// Sets the pending reward (a negative amount is stored as 0); the caller flushes it
+// together with whatever else the win pays.
+void setPendingReward(eng::World& world, int coins);
+// The pending reward; a damaged value (negative, or not an int) reads as 0 with a log
+// line.
+[[nodiscard]] int pendingReward(const eng::Store& store);
+// Adds the pending reward to the coin balance (saturating), clears it and saves both at
+// once; returns the coins credited (0 when nothing was pending).
+int creditPendingReward(eng::World& world);
 
 // Adds to a balance (amounts may be negative; the result saturates at the int range, and
 // a negative balance counts as 0).

@@ -14,6 +14,7 @@ RoutineId RoutineScheduler::start(ObjRef object, std::uint64_t component, Routin
   r.object = object;
   r.component = component;
   r.handle = handle;
+  byOwner_[component].push_back(id);
   resumeOne(id);
   return RoutineId{id};
 }
@@ -22,6 +23,7 @@ void RoutineScheduler::destroyAll() {
   for (auto& [id, r] : routines_)
     if (r.handle) r.handle.destroy();
   routines_.clear();
+  byOwner_.clear();
 }
 
 void RoutineScheduler::resumeOne(std::uint64_t id) {
@@ -134,6 +136,11 @@ void RoutineScheduler::finish(std::uint64_t id) {
   }
   auto waiters = std::move(it->second.waiters);
   if (it->second.handle) it->second.handle.destroy();
+  if (auto owned = byOwner_.find(it->second.component); owned != byOwner_.end()) {
+    std::vector<std::uint64_t>& ids = owned->second;
+    if (auto at = std::find(ids.begin(), ids.end(), id); at != ids.end()) ids.erase(at);
+    if (ids.empty()) byOwner_.erase(owned);
+  }
   routines_.erase(it);
   for (std::uint64_t w : waiters) {
     auto wi = routines_.find(w);
@@ -145,9 +152,9 @@ void RoutineScheduler::finish(std::uint64_t id) {
 }
 
 void RoutineScheduler::stopOwner(std::uint64_t component) {
-  std::vector<std::uint64_t> ids;
-  for (auto& [id, r] : routines_)
-    if (r.component == component) ids.push_back(id);
+  auto owned = byOwner_.find(component);
+  if (owned == byOwner_.end()) return;
+  const std::vector<std::uint64_t> ids = owned->second;  // finish() edits the list
   for (auto id : ids) finish(id);
 }
 

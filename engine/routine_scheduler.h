@@ -25,6 +25,7 @@ class RoutineScheduler {
   // The frame loop's passes: timed and per-frame waits, or the end-of-frame waits.
   void resume(bool endOfFrame);
   void stop(RoutineId id) { finish(id.value); }
+  // Stops every routine of a component; looks only at that component's routines.
   void stopOwner(std::uint64_t component);
   [[nodiscard]] bool running(RoutineId id) const { return routines_.count(id.value) != 0; }
   [[nodiscard]] std::size_t count() const { return routines_.size(); }
@@ -56,6 +57,9 @@ class RoutineScheduler {
 
   const FrameClock& clock_;
   std::unordered_map<std::uint64_t, Entry> routines_;
+  // Routine ids by owning component, so switching a component off does not scan every
+  // routine (a thousand fish hiding their coin marks at once made that quadratic).
+  std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> byOwner_;
   std::vector<TimedWait> timedWaits_;      // min-heap, scaled time
   std::vector<std::uint64_t> frameWaits_;  // next frame, until, real time, after a child
   std::vector<std::uint64_t> endOfFrameWaits_;

@@ -10,6 +10,7 @@
 #include "engine/live_component.h"
 #include "engine/log.h"
 #include "engine/store.h"
+#include "engine/ui.h"
 #include "engine/world_parts.h"
 
 namespace eng {
@@ -182,7 +183,12 @@ GameObject* World::instantiate(const GameObject& original, GameObject* parent) {
 void World::beginBatch() { parts_->lifecycle.beginBatch(); }
 void World::endBatch() { parts_->lifecycle.endBatch(); }
 bool World::inBatch() const { return parts_->lifecycle.inBatch(); }
-void World::componentAttached(Component& c) { parts_->lifecycle.componentAttached(c); }
+void World::componentAttached(Component& c) {
+  parts_->lifecycle.componentAttached(c);
+  if (auto* audio = dynamic_cast<AudioSource*>(&c)) parts_->audioSources.push_back(audio);
+}
+
+const std::vector<AudioSource*>& World::audioSources() const { return parts_->audioSources; }
 void World::setUpdating(Component& c, bool on) { parts_->lifecycle.setUpdating(c, on); }
 void World::objectActivated(GameObject& o) { parts_->lifecycle.objectActivated(o); }
 void World::componentEnabledChanged(Component& c) { parts_->lifecycle.componentEnabledChanged(c); }
@@ -311,6 +317,10 @@ void World::requestComponentRemoval(Component& c) { parts_->destroys.pushRemoval
 
 void World::retireComponent(Component& c) {
   if (!parts_->lifecycle.retire(c)) return;
+  if (auto* audio = dynamic_cast<AudioSource*>(&c)) {
+    auto& list = parts_->audioSources;
+    list.erase(std::remove(list.begin(), list.end(), audio), list.end());
+  }
   stopRoutines(c);
   cancelInvoke(c, {});
   parts_->lifecycle.forget(c);

@@ -19,6 +19,7 @@
 
 namespace eng {
 
+class AudioSource;
 class Component;
 class GameObject;
 class Input;
@@ -62,6 +63,10 @@ class World : public ObjectTable {
   [[nodiscard]] GameObject* findWithTag(std::string_view tag) const;
   // Every live object, depth-first in tree order.
   void forEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive = true) const;
+  // Every audio source not yet destroyed (on inactive objects and switched off too), in
+  // the order they were added: what a sound player follows each frame without walking
+  // the whole tree.
+  [[nodiscard]] const std::vector<AudioSource*>& audioSources() const;
 
   // Objects made inside a batch wake (Awake / OnEnable) together when the outermost
   // batch ends, so components may look each other up while the scene is assembled.

@@ -43,6 +43,7 @@ struct World::Parts {
   InvokeQueue invokes;
   RoutineScheduler routines{clock};
   ContextTable context;
+  std::vector<AudioSource*> audioSources;  // live ones, in the order they were added
   bool inFrame = false;
   double fixedAccumulator = 0;
   ObjRef dragTarget;

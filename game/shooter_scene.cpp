@@ -21,7 +21,9 @@
 #include "shooter/shooter_menus.h"
 #include "shooter/shooter_sounds.h"
 #include "shooter/shooter_status.h"
+#include "shooter/star_and_coins.h"
 #include "shooter/ui_parts.h"
+#include "ui/rolling_figure.h"
 
 namespace bub {
 namespace {
@@ -139,6 +141,33 @@ eng::GameObject* infoMenu(eng::World& world, eng::GameObject* canvas, const std:
   return m;
 }
 
+// The win menu: the stars earned, the score, the coins the level pays (a rolling figure
+// that settles on the reward) and the gem of a third star.
+void buildWinMenu(eng::World& world, eng::GameObject* canvas) {
+  eng::GameObject* win = ui::modal(world, canvas, "WinMenu", "Level cleared!");
+  const eng::Vec3 starPos[3] = {{-210, 0, 0}, {0, 30, 0}, {210, 0, 0}};
+  eng::GameObject* slots = ui::object(world, win, "StarSlots", {0, 220, 0}, {640, 220});
+  for (int i = 0; i < 3; ++i) ui::image(world, slots, "Slot" + std::to_string(i + 1), "Icons/star_empty", starPos[i], {180, 180});
+  eng::GameObject* stars = ui::object(world, win, "Stars", {0, 220, 0}, {640, 220});
+  for (int i = 0; i < 3; ++i)
+    ui::image(world, stars, "Star" + std::to_string(i + 1), "Icons/star", starPos[i], {180, 180})->setEnabled(false);
+  stars->add<gf::starAndCoins>();
+  ui::text(world, win, "Score", "", {0, -10, 0}, {760, 90}, {56, eng::Color::white(), true});
+
+  eng::GameObject* reward = ui::object(world, win, "Reward", {0, -130, 0}, {600, 100});
+  ui::image(world, reward, "CoinIcon", "Icons/coin", {-110, 0, 0}, {90, 90});
+  eng::Text* figure = ui::text(world, reward, "Coins", "", {40, 0, 0}, {220, 90}, {64, eng::Color::rgba8(255, 224, 120), true});
+  figure->gameObject().add<eng::AudioSource>()->clip = "Spinner";
+  figure->gameObject().get<eng::AudioSource>()->playOnAwake = true;
+  figure->gameObject().add<gf::textcounterCoins>();
+  ui::text(world, win, "RewardNote", "paid in the aquarium", {0, -200, 0}, {700, 50}, {32});
+  eng::GameObject* gem = ui::object(world, win, "Gem", {0, -262, 0}, {600, 80});
+  ui::image(world, gem, "GemIcon", "Icons/gem", {-120, 0, 0}, {70, 70});
+  ui::text(world, gem, "Text", "+1 gem", {30, 0, 0}, {260, 70}, {44, eng::Color::white(), true});
+  gem->setActive(false);
+  ui::button(world, win, "NextBtn", "CONTINUE", {0, -400, 0}, canvas->ref(), "CloseWin");
+}
+
 void buildMenus(eng::World& world, eng::GameObject* canvas) {
   const eng::ObjRef c = canvas->ref();
   eng::GameObject* pre = ui::object(world, canvas, "PreTutorial", {0, -560, 0}, {900, 160});
@@ -156,7 +185,9 @@ void buildMenus(eng::World& world, eng::GameObject* canvas) {
 
   eng::GameObject* target = ui::modal(world, canvas, "TargetPanel", "Level", {"UI/panel_small", {820, 500}, {0, 0, 0}});
   ui::text(world, target, "Target", "", {0, -20, 0}, {740, 120}, {52, eng::Color::white(), true});
-  ui::text(world, target, "Coins", "", {0, -150, 0}, {740, 70}, {40, eng::Color::rgba8(255, 224, 120)});
+  ui::text(world, target, "Coins", "", {0, -150, 0}, {740, 70}, {40, eng::Color::rgba8(255, 224, 120)})
+      ->gameObject()
+      .add<gf::TargetCoinsPanel>();
   target->add<eng::Button>()->addHandler(c, "CloseTargetPanel");  // a tap anywhere closes it
 
   eng::GameObject* pages = ui::modal(world, canvas, "TutorialPages", "TIP");
@@ -184,13 +215,7 @@ void buildMenus(eng::World& world, eng::GameObject* canvas) {
   ui::text(world, failed, "Text", "", {0, 60, 0}, {760, 200}, {48});
   ui::button(world, failed, "CloseBtn", "OK", {0, -240, 0}, c, "CloseFailed");
 
-  eng::GameObject* win = ui::modal(world, canvas, "WinMenu", "Level cleared!");
-  eng::GameObject* stars = ui::object(world, win, "Stars", {0, 220, 0}, {640, 220});
-  for (int i = 0; i < 3; ++i)
-    ui::image(world, stars, "Star" + std::to_string(i + 1), "Icons/star_empty", {-210.0f + 210 * i, i == 1 ? 30.0f : 0, 0},
-              {180, 180});
-  ui::text(world, win, "Score", "", {0, -20, 0}, {760, 90}, {60, eng::Color::white(), true});
-  ui::button(world, win, "NextBtn", "CONTINUE", {0, -300, 0}, c, "CloseWin");
+  buildWinMenu(world, canvas);
 
   eng::GameObject* congrats = ui::modal(world, canvas, "Congratulations", "CONGRATULATIONS!");
   ui::text(world, congrats, "Text", "You have played every level!\nFrom now on the game picks levels for you.",

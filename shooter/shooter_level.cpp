@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/keys.h"
+#include "core/wallet.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/random.h"
@@ -55,7 +56,6 @@ void ShooterLevel::Awake() {
     eng::Store& store = world().store();
     store.setInt(gf::key::Won, 0);
     if (store.getInt(gf::key::task) == kQuestTaskCountingMoves) store.setInt(gf::key::amntMove, session_->level().moves);
-    coins_ = store.getInt(gf::key::Gems);
     saveNow(store, "level start");
   }
   world().context<PublishedLevel>().level = eng::CompRef<ShooterLevel>(object());
@@ -75,7 +75,6 @@ void ShooterLevel::Start() {
 void ShooterLevel::OnDestroy() {
   // Another scene taking over while the level is lost but not settled still costs it.
   if (lossPending()) spendLife();
-  writeBackCoins();
   auto& published = world().context<PublishedLevel>();
   if (published.level.get() == this) published.level = {};
 }
@@ -85,28 +84,17 @@ void ShooterLevel::OnApplicationQuit() {
     eng::logInfo("bubbles", "the game closes on a lost level; its life is spent");
     spendLife();
   }
-  writeBackCoins();
-}
-
-void ShooterLevel::OnApplicationPause(bool paused) {
-  // The store is saved at pause; the balance it keeps should be the level's.
-  if (paused) writeBackCoins();
 }
 
 bool ShooterLevel::powerAllowed(int powerNumber) const { return bub::powerAllowed(session_->level(), powerNumber); }
 
-bool ShooterLevel::chargeCoins(int price) {
-  if (price < 0) {
-    eng::logWarn("bubbles", "refused a negative price of " + std::to_string(price) + " coins");
-    return false;
-  }
-  if (coins_ < price) return false;
-  coins_ -= price;
-  return true;
-}
+int ShooterLevel::coins() const { return world().hasStore() ? gf::coinBalance(world().store()) : 0; }
 
-void ShooterLevel::writeBackCoins() {
-  if (world().hasStore()) world().store().setInt(gf::key::Gems, coins_);
+bool ShooterLevel::chargeCoins(int price) {
+  if (!gf::trySpendCoins(world(), price)) return false;
+  spent_ += price;
+  if (price > 0) saveNow(world().store(), "coins spent");
+  return true;
 }
 
 bool ShooterLevel::lossPending() const {
@@ -129,15 +117,24 @@ bool ShooterLevel::spendLife() {
 
 bool ShooterLevel::buyBoost(int type) {
   const auto boost = boostFromIndex(type);
+  return buyBoost(type, boost ? def.boostPrices[static_cast<std::size_t>(type)] : 0);
+}
+
+bool ShooterLevel::buyBoost(int type, int price) {
+  const auto boost = boostFromIndex(type);
   if (!boost) {
     eng::logWarn("bubbles", "booster " + std::to_string(type) + " does not exist; nothing bought");
     return false;
   }
   if (currentState(world()) != GameState::Playing) return false;
-  const int price = def.boostPrices[static_cast<std::size_t>(type)];
-  if (coins_ < price) return false;
-  if (!session_->armBoost(*boost)) return false;
-  coins_ -= price;
+  if (session_->boostArmed(*boost) || !chargeCoins(price)) return false;
+  if (!session_->armBoost(*boost)) {
+    // Refused by the level after all: the price goes back at once.
+    gf::addCoins(world(), price);
+    spent_ -= price;
+    saveNow(world().store(), "booster refunded");
+    return false;
+  }
   if (Catapult* c = findCatapult(world())) c->refreshQueue();
   return true;
 }
@@ -153,10 +150,8 @@ bool ShooterLevel::acceptContinue() {
     return false;
   }
   if (!world().hasStore()) return false;
-  eng::Store& store = world().store();
-  const int gems = store.getInt(gf::key::coins);
-  if (gems < kContinueGems) return false;
-  store.setInt(gf::key::coins, gems - kContinueGems);
+  if (!gf::trySpendGems(world(), kContinueGems)) return false;
+  saveNow(world().store(), "continue bought");
   (void)session_->continueLevel();
   request(GameState::WaitAfterClose);
   return true;

@@ -1,6 +1,6 @@
 // `ShooterLevel`: one level being played in the scene "game". It takes the level number
-// from "OpenLevel" when the scene starts, plays it through a Session, keeps the level's
-// copy of the coin balance and spends the life a lost level costs. The catapult, the
+// from "OpenLevel" when the scene starts, plays it through a Session, charges what the
+// level sells to the stored coin balance and spends the life a lost level costs. The catapult, the
 // menus and whoever drives the level (the default flow, later the aquarium's bridge)
 // reach the level through it.
 #pragma once
@@ -36,17 +36,15 @@ class ShooterLevel : public eng::ComponentT<ShooterLevel> {
 
   // Level start: reads "OpenLevel" (default 1; a number outside the level set is
   // clamped and logged), loads the level, deals the balls, sets "Won" to 0 and saves;
-  // takes the coin copy from "Gems"; on quest task 5 stores the move limit in "amntMove".
+  // on quest task 5 stores the move limit in "amntMove".
   void Awake() override;
   // Puts the balls on the field and in the catapult, then asks for the play menu.
   void Start() override;
-  // The level scene closes: the coin copy goes back to "Gems"; a lost level whose life
-  // was not spent yet spends it.
+  // The level scene closes: a lost level whose life was not spent yet spends it.
   void OnDestroy() override;
-  // The app goes away: the coin copy is written; a level lost but not yet settled (out
-  // of moves, the continue offer up) spends its life now, so quitting cannot skip it.
+  // The app goes away: a level lost but not yet settled (out of moves, the continue
+  // offer up) spends its life now, so quitting cannot skip it.
   void OnApplicationQuit() override;
-  void OnApplicationPause(bool paused) override;
 
   // The level being played: the number from "OpenLevel" (after clamping) and the file.
   [[nodiscard]] int levelNumber() const { return levelNumber_; }
@@ -62,23 +60,27 @@ class ShooterLevel : public eng::ComponentT<ShooterLevel> {
   // Whether a lamp power (numbered from 1) is allowed here; false for any other number.
   [[nodiscard]] bool powerAllowed(int powerNumber) const;
 
-  // The level's copy of the coin balance: set on entry, charged by boosters, written
-  // back to "Gems" when the scene closes.
-  [[nodiscard]] int coins() const { return coins_; }
-  void setCoins(int coins) { coins_ = coins; }
-  // Takes `price` coins from the copy when it covers them; false (nothing taken) else.
+  // The coins the player holds. Purchases in the level are charged to the stored
+  // balance ("Gems") at the moment they are made and saved at once, so the level writes
+  // back only what it spent: coins paid in meanwhile (a video's coins) are kept, and a
+  // quit or crash can neither refund nor double a purchase.
+  [[nodiscard]] int coins() const;
+  // Coins spent in this level so far.
+  [[nodiscard]] int coinsSpent() const { return spent_; }
+  // Takes `price` coins from the stored balance when it covers them and saves; false
+  // (nothing taken) else.
   [[nodiscard]] bool chargeCoins(int price);
-  // Writes the copy to "Gems" now.
-  void writeBackCoins();
 
   // A lost level costs one life: "Lifes" - 1 when at least 1 is held, saved at once.
   // Once per level; returns true when this call spent it.
   bool spendLife();
   [[nodiscard]] bool lifeSpent() const { return lifeSpent_; }
 
-  // Boosters: buying charges the price from the coin copy and arms the booster; false
-  // when refused (no such booster, not enough coins, already armed, not in play).
+  // Boosters: buying charges `price` coins (the booster's own price unless given; 0 for
+  // one earned by videos) and arms the booster; false when refused (no such booster,
+  // not enough coins, already armed, not in play), with nothing charged.
   [[nodiscard]] bool buyBoost(int type);
+  [[nodiscard]] bool buyBoost(int type, int price);
   void resetBoosts();
 
   // The continue offer: accepting costs kContinueGems gems (refused, false, when fewer
@@ -115,7 +117,7 @@ class ShooterLevel : public eng::ComponentT<ShooterLevel> {
 
   int levelNumber_ = 1;
   std::optional<Session> session_;
-  int coins_ = 0;
+  int spent_ = 0;
   bool lifeSpent_ = false;
   struct PopListener {
     eng::ObjRef owner;

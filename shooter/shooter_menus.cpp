@@ -133,11 +133,8 @@ void ShooterMenus::fillWinMenu() {
   if (!level) return;
   setText("WinMenu/Title", "Level " + std::to_string(level->levelNumber()) + " cleared!");
   setText("WinMenu/Score", "Score " + std::to_string(level->score()));
-  const int stars = level->stars();
-  if (eng::GameObject* row = gameObject().find("WinMenu/Stars")) {
-    for (int i = 0; i < row->childCount() && i < kStarCount; ++i)
-      if (auto* img = row->child(i)->get<eng::Image>()) img->sprite = i < stars ? "Icons/star" : "Icons/star_empty";
-  }
+  // The earned stars show through the reward on the star row; a third pays a gem.
+  show("WinMenu/Gem", level->stars() >= kStarCount);
 }
 
 void ShooterMenus::showTutorialMenu() { show("TutorialMenu", true); }

@@ -55,12 +55,7 @@ void TextCounter::Awake() {
     // The stored count, not the container: the restore has not run yet.
     setObjectText(fishesNumber, std::to_string(store.getInt(key::FishNumber)) + "/" + std::to_string(capacity()));
     setObjectText(levelNoTxt, std::to_string(store.getInt(key::levelShowNo, 1)));
-    auto& reward = world().context<PendingCoinReward>();
-    if (reward.coins != 0) {
-      eng::logInfo("wallet", "level reward of " + std::to_string(reward.coins) + " coins credited");
-      addCoins(world(), reward.coins);
-      reward.coins = 0;
-    }
+    (void)creditPendingReward(world());
     showCoins(coinBalance(store));
     if (lives(store) != 0) {
       setObjectText(lifeText, std::to_string(lives(store)));

@@ -79,7 +79,8 @@ class RendererTest : public ::testing::Test {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     textures_ = std::make_unique<app::TextureCache>(sdl_, assets_);
     texts_ = std::make_unique<app::TextRenderer>(sdl_);
-    renderer_ = std::make_unique<app::Renderer>(sdl_, *textures_, *texts_);
+    // With prepared copies on, pictures are blitted straight into this surface.
+    renderer_ = std::make_unique<app::Renderer>(sdl_, *textures_, *texts_, surface_);
     box_ = app::Letterbox::fit(w, h, w, h);
   }
 
@@ -254,6 +255,28 @@ TEST_F(RendererTest, PreparedCopiesForTheSoftwareRendererLookLikeDirectDrawing) 
   }
   sr->transform().localScale = {2, 2, 1};
   EXPECT_EQ(renderer_->draw(world_, box_).prepared, 0) << "a new size is drawn directly until it is steady";
+}
+
+TEST_F(RendererTest, StraightBlitsCutFillsAndKeepToTheCanvas) {
+  textures_->setPreparing(true);
+  eng::GameObject* o = world_.create("Bar");
+  o->transform().size = {400, 200};
+  auto* img = o->add<eng::Image>();
+  img->sprite = "Test/halves";
+  img->fillMethod = eng::FillMethod::Horizontal;
+  img->setFillAmount(0.25f);
+  for (int i = 0; i < 5; ++i) draw();  // steady: drawn from a prepared copy
+  EXPECT_TRUE(same(at({-150, 0}), kRed)) << "the first quarter shows";
+  EXPECT_TRUE(same(at({-20, 0}), background())) << "the rest of the red half is cut";
+  EXPECT_TRUE(same(at({150, 0}), background()));
+  img->setFillAmount(1);
+  draw();
+  EXPECT_TRUE(same(at({150, 0}), kBlue)) << "the same copy, cut no more";
+  // Half off the canvas's left edge: clipped, nothing wraps to the other side.
+  o->transform().localPosition = {-540, 0, 0};
+  for (int i = 0; i < 5; ++i) draw();
+  EXPECT_TRUE(same(at({-500, 0}), kBlue));
+  EXPECT_TRUE(same(at({530, 0}), background()));
 }
 
 TEST_F(RendererTest, TurnedImagesTurnAboutTheirCentre) {

@@ -3,6 +3,8 @@
 // punch of a counter.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/wallet.h"
 #include "progression/item_tutorials.h"
 #include "tests/aquarium/supplies_fixture.h"
@@ -184,14 +186,41 @@ TEST_F(WalletTest, AnEmptyOrUnreadableRefillClockStartsAFreshRefill) {
 
 TEST_F(WalletTest, PendingLevelRewardIsCreditedOnceWhenTheCountersWake) {
   open(true);
-  world().context<gf::PendingCoinReward>().coins = 30;
+  gf::setPendingReward(world(), 30);
   launch();
   EXPECT_EQ(store().getInt(key::Gems), 80);
   EXPECT_EQ(text(kCoinsText), "80");
-  EXPECT_EQ(world().context<gf::PendingCoinReward>().coins, 0);
+  EXPECT_FALSE(store().hasKey(key::levelReward));
   world().loadScene(gf::kFishScene);  // back from another level: nothing pending
   run(0.3);
   EXPECT_EQ(store().getInt(key::Gems), 80);
+  crash();  // the credit and its clearing were saved together
+  launch();
+  EXPECT_EQ(store().getInt(key::Gems), 80);
+}
+
+TEST_F(WalletTest, DamagedPendingRewardPaysNothingAndIsCleared) {
+  struct Case {
+    const char* what;
+    std::function<void(eng::Store&)> write;
+    int coins;
+  };
+  const Case cases[] = {
+      {"negative", [](eng::Store& s) { s.setInt(key::levelReward, -500); }, 50},
+      {"text", [](eng::Store& s) { s.setString(key::levelReward, "lots"); }, 50},
+      {"float", [](eng::Store& s) { s.setFloat(key::levelReward, 12.5f); }, 50},
+      {"near the top", [](eng::Store& s) { s.setInt(key::levelReward, 2147483600); }, 2147483647},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(true);
+    store().setInt(key::Gems, 50);
+    c.write(store());
+    launch();
+    EXPECT_EQ(store().getInt(key::Gems), c.coins) << "credited saturating, never wrapping";
+    EXPECT_FALSE(store().hasKey(key::levelReward));
+    freshSave();
+  }
 }
 
 TEST_F(WalletTest, APunchStillRunningIsCompletedBeforeTheNext) {

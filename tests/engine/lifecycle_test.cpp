@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene.h"
+#include "engine/ui.h"
 #include "tests/engine/test_world.h"
 
 using enginetest::Recorder;
@@ -140,4 +141,26 @@ TEST(Lifecycle, FixedUpdateRunsAtFiftyHertz) {
   auto* f = t.world.create("f")->add<Fixed>();
   t.frames(10, 0.1f);  // one second
   EXPECT_EQ(f->count, 50);
+}
+
+TEST(Lifecycle, AudioSourcesAreListedFromTheirAttachUntilTheyGo) {
+  TestWorld t;
+  auto* tank = t.world.create("tank");
+  auto* music = tank->add<eng::AudioSource>();
+  eng::GameObject* fish = t.world.create("fish", tank);
+  auto* splash = fish->add<eng::AudioSource>();
+  fish->add<Recorder>();
+  eng::GameObject* copy = t.world.instantiate(*fish, tank);
+  copy->setActive(false);
+  ASSERT_EQ(t.world.audioSources().size(), 3u) << "copies and inactive objects count too";
+  EXPECT_EQ(t.world.audioSources()[0], music);
+  EXPECT_EQ(t.world.audioSources()[1], splash);
+  EXPECT_EQ(t.world.audioSources()[2], copy->get<eng::AudioSource>());
+  fish->removeComponent(splash);
+  t.world.destroy(copy);
+  t.frames(1);
+  EXPECT_EQ(t.world.audioSources(), (std::vector<eng::AudioSource*>{music}));
+  t.world.destroy(tank);
+  t.frames(1);
+  EXPECT_TRUE(t.world.audioSources().empty());
 }

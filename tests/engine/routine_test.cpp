@@ -80,6 +80,27 @@ TEST(Routine, StopsWhenObjectIsDeactivatedOrDestroyedButInvokesGoOn) {
   EXPECT_EQ(t.world.routineCount(), 0u);
 }
 
+TEST(Routine, StoppingOneOwnerLeavesTheOthersRunning) {
+  TestWorld t;
+  auto* hidden = t.world.create("hidden");
+  auto* a = hidden->add<Looper>();
+  auto* b = t.world.create("other")->add<Looper>();
+  a->StartCoroutine(a->Life());
+  a->StartCoroutine(a->Frames());
+  b->StartCoroutine(b->Life());
+  const eng::RoutineId own = b->StartCoroutine(b->Frames());
+  b->StopCoroutine(own);  // one routine of b ends by itself first
+  hidden->setActive(false);
+  EXPECT_EQ(t.world.routineCount(), 1u) << "both of a's routines end, b's life goes on";
+  t.frames(3);
+  EXPECT_EQ(b->passes.size(), 1u);
+  hidden->setActive(true);
+  a->StartCoroutine(a->Life());
+  t.frames(3);
+  EXPECT_EQ(a->passes.size(), 1u) << "a owner switched off and on starts afresh";
+  EXPECT_EQ(t.world.routineCount(), 2u);
+}
+
 TEST(Routine, StartOnInactiveObjectIsRefused) {
   TestWorld t;
   auto* o = t.world.create("x");

@@ -8,6 +8,7 @@
 #include "shooter/ball_behaviour.h"
 #include "shooter/level_flow.h"
 #include "shooter/shooter_sounds.h"
+#include "shooter/star_and_coins.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST_F(ShooterFlow, BotWinsLevelOneAndTheOutcomeIsStored) {
   // The win menu shows the stars earned.
   for (int i = 0; i < 3; ++i) {
     const auto* img = world().find("Canvas/WinMenu/Stars/Star" + std::to_string(i + 1))->get<eng::Image>();
-    EXPECT_EQ(img->sprite, i < stars ? "Icons/star" : "Icons/star_empty") << "star " << i + 1;
+    EXPECT_EQ(img->enabled(), i < stars) << "star " << i + 1;
   }
 
   run("tap Canvas/WinMenu/NextBtn");
@@ -59,7 +60,8 @@ TEST_F(ShooterFlow, BotWinsLevelOneAndTheOutcomeIsStored) {
   EXPECT_EQ(world().activeSceneName(), "game") << "the loading panel shows 1.8 s";
   run("run 0.2s");
   EXPECT_EQ(world().activeSceneName(), "fishscene");
-  EXPECT_EQ(store().getInt(gf::key::Gems), 60) << "the level's coins go back unchanged";
+  EXPECT_EQ(store().getInt(gf::key::Gems), 60 + gf::starRewardCoins(stars, 2))
+      << "the aquarium credits the level's reward";
   EXPECT_EQ(store().getInt(gf::key::Lifes), 5) << "a won level costs no life";
 }
 
@@ -85,16 +87,16 @@ TEST_F(ShooterFlow, BoosterBoughtWithTheLevelsCoinsIsChargedOnLeaving) {
   EXPECT_TRUE(level().session().boostArmed(bub::BoostType::ExtraSwitchBallsBoost));
   EXPECT_EQ(level().coins(), 60 - price);
   EXPECT_TRUE(world().find("boxCatapult/Extra")) << "the extra bubble waits beside the catapult";
-  EXPECT_EQ(store().getInt(gf::key::Gems), 60) << "the stored balance changes when the level closes";
+  EXPECT_EQ(store().getInt(gf::key::Gems), 60 - price) << "charged to the stored balance at once";
   run("tap Canvas/Boosters/Boost0");
   EXPECT_EQ(level().coins(), 60 - price) << "an armed booster is not bought twice";
-  run("set Gems int 3");  // something else writing the balance meanwhile does not count
+  run("set Gems int 93");  // coins paid in meanwhile (a video's) are kept
   run("call Canvas PauseGame");
   run("tap Canvas/PauseMenu/QuitBtn");
   run("tap Canvas/FailedMenu/CloseBtn");
   run("run 2s");
   EXPECT_EQ(world().activeSceneName(), "fishscene");
-  EXPECT_EQ(store().getInt(gf::key::Gems), 60 - price);
+  EXPECT_EQ(store().getInt(gf::key::Gems), 93);
 }
 
 }  // namespace

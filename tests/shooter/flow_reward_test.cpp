@@ -1,0 +1,133 @@
+// What a won level pays: the coins by stars and level counter, the third star's gem, and
+// the pending reward credited once by the aquarium whichever way the win screen ends.
+#include "tests/shooter/flow_fixture.h"
+
+#include <climits>
+#include <utility>
+
+#include "core/keys.h"
+#include "core/wallet.h"
+#include "engine/ui.h"
+#include "shooter/star_and_coins.h"
+#include "ui/rolling_figure.h"
+
+namespace {
+
+using bub::GameState;
+using flowtest::ShooterFlow;
+
+TEST(StarReward, PaysByStarsAndLevelCounter) {
+  struct Case {
+    int stars, counter, coins;
+  };
+  // The counter is the one the win has already raised.
+  const Case cases[] = {
+      {1, 10, 20},  {2, 10, 110}, {3, 10, 110}, {1, 9, 10},   {2, 9, 55},
+      {1, 25, 30},  {2, 25, 165}, {3, 25, 165}, {0, 25, 0},   {0, 0, 0},
+      {1, 0, 10},   {1, -40, 10},  // a damaged counter pays as level 0
+      {5, 25, 165},                 // more than three stars pays as three
+      {2, INT_MAX, INT_MAX},        // saturates rather than wraps
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(gf::starRewardCoins(c.stars, c.counter), c.coins) << c.stars << " stars at counter " << c.counter;
+}
+
+class LevelReward : public ShooterFlow {
+ protected:
+  // A new player wins level 1 and waits on the win screen until the reward settled.
+  void winToTheMenu() {
+    newPlayer();
+    run("launch game");
+    enterPlay();
+    playToWin();
+    ASSERT_TRUE(runUntil(GameState::WinMenu, 30));
+    run("run 3.5s");  // the rolling figure: 30 draws, at least a frame each
+    stars_ = level().stars();
+    reward_ = gf::starRewardCoins(stars_, 2);
+  }
+  int stars_ = 0, reward_ = 0;
+};
+
+TEST_F(LevelReward, WinScreenShowsTheRewardAndTheGemIsPaidAtOnce) {
+  winToTheMenu();
+  ASSERT_GE(stars_, 1);
+  EXPECT_EQ(gf::pendingReward(store()), reward_);
+  EXPECT_EQ(store().getInt(gf::key::Gems), 60) << "coins are paid in the aquarium, not here";
+  EXPECT_EQ(store().getInt(gf::key::coins), stars_ == 3 ? 1 : 0) << "the third star's gem, at once";
+  EXPECT_EQ(shown("Canvas/WinMenu/Gem"), stars_ == 3);
+  const auto* figure = world().find("Canvas/WinMenu/Reward/Coins");
+  ASSERT_TRUE(figure->get<gf::textcounterCoins>()->settled());
+  EXPECT_EQ(figure->get<eng::Text>()->text, std::to_string(reward_));
+}
+
+TEST_F(LevelReward, RewardIsCreditedOnceWhicheverWayTheWinScreenEnds) {
+  for (const char* ending : {"continue", "quit", "crash"}) {
+    SCOPED_TRACE(ending);
+    winToTheMenu();
+    const int gems = store().getInt(gf::key::coins);
+    if (std::string(ending) == "continue") {
+      run("tap Canvas/WinMenu/NextBtn");
+      run("run 2.5s");
+      ASSERT_EQ(world().activeSceneName(), "fishscene");
+    } else {
+      run(ending);
+      run("launch");
+      run("run 5s");
+    }
+    EXPECT_EQ(store().getInt(gf::key::Gems), 60 + reward_);
+    EXPECT_EQ(store().getInt(gf::key::coins), gems) << "the gem is not paid again";
+    // A second entry into the aquarium, and a crash after it, pay nothing more.
+    run("crash");
+    run("launch fishscene");
+    run("run 1s");
+    EXPECT_EQ(store().getInt(gf::key::Gems), 60 + reward_);
+    run("quit");
+    run("delete Gems");
+    run("delete coins");
+    run("delete levelShowNo");
+    run("delete OpenLevel");
+    run("delete Level.001.StarsCount");
+    run("delete Score1");
+  }
+}
+
+TEST_F(LevelReward, ALaterWinReplacesARewardNotYetCredited) {
+  run("set levelReward int 999");
+  winToTheMenu();
+  EXPECT_EQ(gf::pendingReward(store()), reward_);
+  run("quit");
+  run("launch fishscene");
+  run("run 1s");
+  EXPECT_EQ(store().getInt(gf::key::Gems), 60 + reward_);
+}
+
+TEST_F(LevelReward, TargetPanelOffersTheFirstStarsCoinsAtTheCounterBeforeTheWin) {
+  for (const auto& [counter, offer] : {std::pair{1, "Get 10 Coins"}, std::pair{9, "Get 10 Coins"},
+                                       std::pair{25, "Get 30 Coins"}, std::pair{-3, "Get 10 Coins"}}) {
+    SCOPED_TRACE(counter);
+    newPlayer();
+    run("set levelShowNo int " + std::to_string(counter));
+    run("launch game");
+    run("run 0.2s");
+    run("tap Canvas/PlayMenu/PlayBtn");
+    run("run 0.2s");
+    ASSERT_TRUE(shown("Canvas/TargetPanel"));
+    EXPECT_EQ(world().find("Canvas/TargetPanel/Coins")->get<eng::Text>()->text, offer);
+    run("quit");
+  }
+}
+
+TEST_F(LevelReward, LostLevelPaysNothing) {
+  newPlayer();
+  run("launch game");
+  enterPlay();
+  run("call Canvas PauseGame");
+  run("tap Canvas/PauseMenu/QuitBtn");
+  run("tap Canvas/FailedMenu/CloseBtn");
+  run("run 2s");
+  ASSERT_EQ(world().activeSceneName(), "fishscene");
+  EXPECT_EQ(store().getInt(gf::key::Gems), 60);
+  EXPECT_FALSE(store().hasKey(gf::key::levelReward));
+}
+
+}  // namespace
