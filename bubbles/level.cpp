@@ -2,10 +2,13 @@
 #include "bubbles/level.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/json_text.h"
 
 namespace bub {
 
@@ -22,6 +25,12 @@ std::string keyName(std::string_view key) {
   name.reserve(key.size() + 2);
   name.append(1, '"').append(key).append(1, '"');
   return name;
+}
+
+// A whole number as written; an unsigned one beyond 63 bits would wrap to a negative.
+bool isWhole(const json& value) {
+  return value.is_number_integer() &&
+         (!value.is_number_unsigned() || value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX));
 }
 
 std::string describe(const json& value) {
@@ -52,7 +61,7 @@ class Checker {
       fail(keyName(key), expected, "nothing (the key is missing)");
       return lo;
     }
-    if (!it->is_number_integer() || it->get<long long>() < lo || it->get<long long>() > hi) {
+    if (!isWhole(*it) || it->get<long long>() < lo || it->get<long long>() > hi) {
       fail(keyName(key), expected, describe(*it));
       return lo;
     }
@@ -100,7 +109,7 @@ void readStars(const json& root, Checker& check, Level& level) {
   int previous = 0;
   for (int i = 0; i < kStarCount; ++i) {
     const json& s = (*stars)[i];
-    if (!s.is_number_integer() || s.get<long long>() <= previous || s.get<long long>() > 100000000) {
+    if (!isWhole(s) || s.get<long long>() <= previous || s.get<long long>() > 100000000) {
       return check.fail("\"stars\"[" + std::to_string(i) + "]", expected, describe(s));
     }
     previous = static_cast<int>(s.get<long long>());
@@ -118,7 +127,7 @@ void readPowers(const json& root, Checker& check, Level& level) {
     const json& p = (*powers)[i];
     if (p.is_boolean()) {
       level.powers[i] = p.get<bool>();
-    } else if (p.is_number_integer() && (p.get<long long>() == 0 || p.get<long long>() == 1)) {
+    } else if (isWhole(p) && (p.get<long long>() == 0 || p.get<long long>() == 1)) {
       level.powers[i] = p.get<long long>() == 1;
     } else {
       return check.fail("\"powers\"[" + std::to_string(i) + "]", expected, describe(p));
@@ -219,10 +228,8 @@ bool powerAllowed(const Level& level, int powerNumber) {
 
 LevelLoad parseLevel(std::string_view text, std::string_view source, int number) {
   json root;
-  try {
-    root = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
-    return {std::nullopt, std::string(source) + ": (whole file): expected valid JSON, found an error: " + e.what()};
+  if (std::string error; !eng::parseJsonText(text, &root, &error)) {
+    return {std::nullopt, std::string(source) + ": (whole file): expected valid JSON, found an error: " + error};
   }
   Checker check(source);
   if (!root.is_object()) {

@@ -2,6 +2,9 @@
 #include "bubbles/level_files.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "bubbles/log.h"
 
@@ -56,9 +59,36 @@ Level loadLevelForPlay(const std::filesystem::path& dir, int file) {
   return fallback;
 }
 
+namespace {
+
+// The numbers of the level files beyond `count` (N.json with N > count): present only
+// when a file in the middle of the set is missing, which would hide them all.
+std::vector<int> levelFilesAfter(const std::filesystem::path& dir, int count) {
+  std::vector<int> after;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() < 6 || name.size() > 14 || name.substr(name.size() - 5) != ".json") continue;
+    const std::string digits = name.substr(0, name.size() - 5);
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits[0] == '0') continue;
+    const long long n = std::stoll(digits);
+    if (n > count && n <= std::numeric_limits<int>::max()) after.push_back(static_cast<int>(n));
+  }
+  std::sort(after.begin(), after.end());
+  return after;
+}
+
+}  // namespace
+
 LevelSet loadLevelSet(const std::filesystem::path& dir) {
   LevelSet set;
   const int count = countLevelFiles(dir);
+  if (const std::vector<int> after = levelFilesAfter(dir, count); !after.empty()) {
+    set.errors.push_back(levelFilePath(dir, count + 1).string() + ": (whole file): expected a level file, found it "
+                         "missing while " + std::to_string(after.size()) + " later ones exist (the first " +
+                         levelFilePath(dir, after.front()).filename().string() + ")");
+    return set;
+  }
   if (count == 0) {
     set.errors.push_back(levelFilePath(dir, 1).string() + ": (whole file): expected a level file, found none");
     return set;

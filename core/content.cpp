@@ -1,8 +1,13 @@
 // JSON content loading with messages that point at the problem.
 #include "core/content.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
+
+#include "engine/json_text.h"
 
 namespace gf {
 
@@ -11,11 +16,10 @@ nlohmann::json loadJsonFile(const std::filesystem::path& file) {
   if (!in) throw ContentError(file.string() + ": cannot be read (missing or unreadable)");
   std::stringstream buffer;
   buffer << in.rdbuf();
-  try {
-    return nlohmann::json::parse(buffer.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError(file.string() + ": not valid JSON (" + e.what() + ")");
-  }
+  nlohmann::json doc;
+  std::string error;
+  if (!eng::parseJsonText(buffer.str(), &doc, &error)) throw ContentError(file.string() + ": " + error);
+  return doc;
 }
 
 void ContentReader::fail(const std::string& expected) const {
@@ -47,12 +51,21 @@ std::size_t ContentReader::size() const {
 
 int ContentReader::integer() const {
   if (!node_.is_number_integer()) fail("an integer");
+  // Read as it is written: a value beyond 32 bits would otherwise wrap to a small one
+  // (a price of 4294967346 to 50) and pass every later check.
+  const bool fits = node_.is_number_unsigned()
+                        ? node_.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                        : node_.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                              node_.get<std::int64_t>() <= std::numeric_limits<int>::max();
+  if (!fits) throw ContentError(where_ + ": expected an integer within 32 bits, found " + node_.dump());
   return node_.get<int>();
 }
 
 float ContentReader::number() const {
   if (!node_.is_number()) fail("a number");
-  return node_.get<float>();
+  const auto value = node_.get<float>();
+  if (!std::isfinite(value)) throw ContentError(where_ + ": expected a number a float can hold, found " + node_.dump());
+  return value;
 }
 
 bool ContentReader::boolean() const {

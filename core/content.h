@@ -15,7 +15,8 @@ class ContentError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Reads and parses a JSON file; throws ContentError naming the file on any problem.
+// Reads and parses a JSON file; throws ContentError naming the file on any problem (the
+// line and column for JSON it cannot read, 1e400 included).
 [[nodiscard]] nlohmann::json loadJsonFile(const std::filesystem::path& file);
 
 // Checked access into a content document, keeping track of where it is for messages:
@@ -28,8 +29,8 @@ class ContentReader {
   [[nodiscard]] ContentReader at(std::size_t index) const;
   [[nodiscard]] bool has(const std::string& key) const;
   [[nodiscard]] std::size_t size() const;  // of an array
-  [[nodiscard]] int integer() const;
-  [[nodiscard]] float number() const;
+  [[nodiscard]] int integer() const;  // refuses what 32 bits cannot hold
+  [[nodiscard]] float number() const;  // refuses what a float cannot hold
   [[nodiscard]] bool boolean() const;
   [[nodiscard]] std::string text() const;
   // Arrays; expectedSize 0 accepts any length.

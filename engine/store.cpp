@@ -152,6 +152,11 @@ struct Store::Impl {
 
   template <typename T>
   void set(const std::string& key, T&& value) {
+    // A row without a key is what a damaged file shows, so the store never writes one.
+    if (key.empty()) {
+      logWarn("store", "a value with an empty key is not stored");
+      return;
+    }
     if (values.set(key, std::forward<T>(value))) noteChange();
   }
 };

@@ -47,7 +47,8 @@ class Store {
   [[nodiscard]] std::optional<ValueKind> kindOf(const std::string& key) const;
   [[nodiscard]] const StoreValue* find(const std::string& key) const;
 
-  // Writes; a write of an unchanged value does not mark the key dirty.
+  // Writes; a write of an unchanged value does not mark the key dirty. An empty key is
+  // refused with a log line (a row without a key marks a damaged file).
   void setInt(const std::string& key, int value);
   void setFloat(const std::string& key, float value);
   void setString(const std::string& key, const std::string& value);

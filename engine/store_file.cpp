@@ -65,8 +65,37 @@ FileResult identify(sqlite3* db, Identity* identity) {
   return {};
 }
 
+// SQLite's quick check: the pages and the table's structure are whole. A file cut
+// short or overwritten may still read, but wrongly (rows lost, keys empty), and every
+// write into it would build on the damage.
+FileResult quickCheck(sqlite3* db, const std::filesystem::path& file) {
+  // A database file is whole pages; one that ends inside a page was cut short, even
+  // when what is left happens to read.
+  std::int64_t pageSize = 0;
+  if (int rc = queryInt(db, "PRAGMA page_size", &pageSize); rc != SQLITE_OK) return failure(db, rc);
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(file, ec);
+  if (!ec && pageSize > 0 && bytes % static_cast<std::uintmax_t>(pageSize) != 0) {
+    return {FileStatus::Damaged, "the file ends inside a page (" + std::to_string(bytes) + " bytes in pages of " +
+                                     std::to_string(pageSize) + ")"};
+  }
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &stmt, nullptr);
+  std::string verdict;
+  if (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    verdict = text ? text : "";
+    rc = SQLITE_OK;
+  }
+  FileResult result = rc == SQLITE_OK ? FileResult{} : failure(db, rc);
+  sqlite3_finalize(stmt);
+  if (result.ok() && verdict != "ok") result = {FileStatus::Damaged, "SQLite's quick check: " + verdict};
+  return result;
+}
+
 // Reads every row; a row whose value does not fit its kind was changed from outside
-// and is left out, with a log line.
+// and is left out, with a log line. A row without a proper key is not a row the game
+// wrote: the file is damaged.
 FileResult readRows(sqlite3* db, ValueMap* out) {
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr);
@@ -77,6 +106,10 @@ FileResult readRows(sqlite3* db, ValueMap* out) {
     return result;
   }
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT || sqlite3_column_bytes(stmt, 0) == 0) {
+      sqlite3_finalize(stmt);
+      return {FileStatus::Damaged, "a row with an empty or invalid key"};
+    }
     const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
     std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
     const std::int64_t kind = sqlite3_column_int64(stmt, 1);
@@ -157,12 +190,13 @@ std::string fileUri(const std::filesystem::path& file) {
   return uri;
 }
 
-FileResult readOnlyFrom(const std::string& uri, ValueMap* contents) {
+FileResult readOnlyFrom(const std::string& uri, const std::filesystem::path& file, ValueMap* contents) {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
   FileResult result = rc == SQLITE_OK ? FileResult{} : failure(db, rc);
   Identity identity = Identity::Fresh;
   if (result.ok()) result = identify(db, &identity);
+  if (result.ok() && identity == Identity::Ours) result = quickCheck(db, file);
   if (result.ok() && identity == Identity::Ours) result = readRows(db, contents);
   sqlite3_close_v2(db);
   return result;
@@ -206,6 +240,7 @@ FileResult SaveFile::openForWriting(const std::filesystem::path& file, std::uniq
   Identity identity = Identity::Fresh;
   FileResult result = identify(db, &identity);
   if (result.ok()) result = useWriteAheadLog(db);
+  if (result.ok() && identity == Identity::Ours) result = quickCheck(db, file);
   if (result.ok()) result = identity == Identity::Fresh ? createSchema(db) : readRows(db, contents);
   if (result.ok()) result = save->prepareStatements();
   if (result.ok()) *out = std::move(save);
@@ -215,12 +250,12 @@ FileResult SaveFile::openForWriting(const std::filesystem::path& file, std::uniq
 FileResult SaveFile::readOnly(const std::filesystem::path& file, ValueMap* contents) {
   if (FileResult folder; isFolder(file, &folder)) return folder;
   const std::string uri = fileUri(file) + "?mode=ro";
-  FileResult result = readOnlyFrom(uri, contents);
+  FileResult result = readOnlyFrom(uri, file, contents);
   // A WAL save in a folder we cannot write has no shared-memory file to read through;
   // then read the main file as it stands (what the journal held is not seen).
   if (result.status == FileStatus::Unavailable) {
     contents->clear();
-    result = readOnlyFrom(uri + "&immutable=1", contents);
+    result = readOnlyFrom(uri + "&immutable=1", file, contents);
   }
   return result;
 }

@@ -91,10 +91,19 @@ bool parseClock(const std::string& date, const std::string& time, std::int64_t* 
   if (!(ds >> y >> c1 >> mo >> c2 >> d) || c1 != '-' || c2 != '-' || !ds.eof()) return false;
   if (!(ts >> h >> c3 >> mi >> c4 >> s) || c3 != ':' || c4 != ':' || !ts.eof()) return false;
   if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60) return false;
+  if (y < 1970 || y > 9999) {
+    *unixMicros = -1;  // a date, but not one the game's clocks hold
+    return false;
+  }
   std::int64_t secs;
   if (!eng::localCivilToUnix(y, mo, d, h, mi, s, &secs)) return false;
   *unixMicros = secs * 1000000;
   return true;
+}
+
+// Whether the clock can move on by `seconds` and stay in the years the game holds.
+bool clockCanAdvance(const eng::ManualWallClock& clock, double seconds) {
+  return seconds <= static_cast<double>(kLastClockMicros - clock.nowUnixMicros()) / 1e6;
 }
 
 }  // namespace
@@ -160,6 +169,12 @@ Outcome Runner::runScript(std::istream& script) {
       return o;
     }
   }
+  if (script.bad()) {
+    // A folder, or a read error part way: what was read ran, the rest cannot be known.
+    game_.reset();
+    standalone_.reset();
+    return error(number + 1, "the script cannot be read (a folder, or a read error)");
+  }
   finish();
   return Outcome::Ok;
 }
@@ -182,8 +197,12 @@ Outcome Runner::runLine(const std::string& rawLine, int n) {
 
   if (cmd == "now") {
     auto a = splitWords(rest, 0);
-    std::int64_t micros;
-    if (a.size() != 2 || !parseClock(a[0], a[1], &micros)) return error(n, "now: expected YYYY-MM-DD HH:MM:SS");
+    std::int64_t micros = 0;
+    if (a.size() != 2 || !parseClock(a[0], a[1], &micros)) {
+      if (micros == -1) return error(n, "now: the date must lie in the years 1970 to 9999");
+      return error(n, "now: expected YYYY-MM-DD HH:MM:SS");
+    }
+    if (micros < 0 || micros > kLastClockMicros) return error(n, "now: the date must lie in the years 1970 to 9999");
     if (game_) return error(n, "now: the game is running (quit or crash first)");
     clock_.set(micros);
     return Outcome::Ok;
@@ -192,6 +211,7 @@ Outcome Runner::runLine(const std::string& rawLine, int n) {
     double secs;
     if (!parseDuration(rest, &secs)) return error(n, "wait: expected a duration such as 90s, 5m, 2.5h or 3d");
     if (game_) return error(n, "wait: the game is running (use run, or quit first)");
+    if (!clockCanAdvance(clock_, secs)) return error(n, "wait: the clock would pass the year 9999");
     clock_.advanceSeconds(secs);
     return Outcome::Ok;
   }
@@ -227,13 +247,23 @@ Outcome Runner::runLine(const std::string& rawLine, int n) {
       step = f;
     }
     if (!game_) return error(n, "run: no game is running (launch first)");
+    if (!clockCanAdvance(clock_, secs)) return error(n, "run: the clock would pass the year 9999");
+    // Counted in whole frames, so a run always ends: subtracting a step from a huge
+    // remainder would leave it unchanged.
+    const double frameCount = std::ceil(secs / step - 1e-9);
+    if (frameCount > static_cast<double>(kMaxRunFrames)) {
+      std::ostringstream why;
+      why << "run: " << a[0] << " in steps of " << step << " s is " << std::fixed << std::setprecision(0) << frameCount
+          << " frames, more than the " << kMaxRunFrames << " one run may take (use a longer STEP or several runs)";
+      return error(n, why.str());
+    }
     // Whole frames; the last one is shortened so the run lasts exactly DURATION.
-    double left = secs;
-    while (left > 1e-9) {
-      double dt = std::min(step, left);
+    const auto frames = static_cast<std::int64_t>(frameCount);
+    for (std::int64_t i = 0; i < frames; ++i) {
+      const double dt = i + 1 < frames ? step : secs - static_cast<double>(frames - 1) * step;
+      if (dt <= 1e-9) break;
       clock_.advanceSeconds(dt);
       game_->frame(static_cast<float>(dt));
-      left -= dt;
       if (endIfQuitAsked()) break;
     }
     return Outcome::Ok;

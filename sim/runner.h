@@ -60,6 +60,13 @@ class Runner {
   int launches_ = 0;
 };
 
+// The wall clock the runner can set and move: 1970-01-01 00:00:00 UTC to the end of
+// 9999 (less a day, so every local time zone still reads a year 9999 date), the years
+// the game's clock texts hold.
+inline constexpr std::int64_t kLastClockMicros = (253'402'300'799LL - 86'400) * 1'000'000;
+// The frames one `run` may take: a month in steps of 0.1 s fits (25.9 million).
+inline constexpr std::int64_t kMaxRunFrames = 50'000'000;
+
 // Parses "90s", "5m", "2.5h", "3d" into seconds; false when malformed or negative.
 [[nodiscard]] bool parseDuration(const std::string& text, double* seconds);
 

@@ -81,7 +81,6 @@ TEST_F(StoreFileTest, EveryKindOfValueSurvivesCloseAndReopen) {
       {"utf8", std::string("Fisch \xC3\xBC ber alles")},
       {"embedded-nul", std::string("a\0b", 3)},
       {"long", std::string(100'000, 'x')},
-      {"", std::string("empty key")},
   };
   {
     auto store = openOrFail(dir.path());
@@ -95,6 +94,10 @@ TEST_F(StoreFileTest, EveryKindOfValueSurvivesCloseAndReopen) {
         else store->setString(key, v);
       }, value);
     }
+    eng::LogCapture log;
+    store->setString("", "empty key");
+    EXPECT_TRUE(log.contains("a value with an empty key is not stored")) << log.text();
+    EXPECT_FALSE(store->hasKey(""));
     ASSERT_TRUE(store->flush());
   }
   auto reopened = openOrFail(dir.path());
@@ -240,6 +243,18 @@ TEST_F(StoreFileTest, ADamagedOrForeignFileIsMovedAsideAndAnEmptyStoreOpens) {
       {"garbage", [](const fs::path& file) { writeFile(file, std::string(4096, '\x07') + "not a database"); }},
       {"foreign database", makeForeignDatabase},
       {"overwritten pages", makeTruncatedSave},
+      {"a row without a key", [](const fs::path& file) {
+         {
+           auto store = Store::open(file.parent_path(), nullptr);
+           ASSERT_TRUE(store);
+           store->setInt("Gems", 5);
+           ASSERT_TRUE(store->flush());
+         }
+         sqlite3* db = nullptr;
+         ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+         ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES('', 0, 1)", nullptr, nullptr, nullptr), SQLITE_OK);
+         sqlite3_close(db);
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -388,6 +403,68 @@ TEST(StoreLockTest, ALockFileThatCannotBeMadeIsExplainedByWhyNotByItsAbsence) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::strerror(c.createErrno) + std::string(" / ") + std::strerror(c.openErrno));
     EXPECT_EQ(eng::store_detail::lockFailureErrno(c.createErrno, c.openErrno), c.reported);
+  }
+}
+
+std::string integrityOf(const fs::path& file) {
+  sqlite3* db = nullptr;
+  std::string result = "cannot open";
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW) {
+      result = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    }
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return result;
+}
+
+// A save cut short inside its last page (a copy cut off, a disk that lost the tail):
+// what is left may still read, but wrongly, so it is damage like any other.
+TEST_F(StoreFileTest, ASaveCutInsideItsLastPageIsMovedAsideWhole) {
+  const fs::path file = dir.path() / Store::kFileName;
+  {
+    auto store = openOrFail(dir.path());
+    for (int i = 1; i <= 23; ++i) {
+      for (const char* prefix : {"Life", "Fed", "TotalLife", "pos"}) store->setString(numberedKey(prefix, i), std::string(20, 'x'));
+      for (const char* prefix : {"Type", "isBaby", "isDead", "isDisease", "firstTime", "timeCheck", "LifeFeedCheck"})
+        store->setInt(numberedKey(prefix, i), i);
+      store->setFloat(numberedKey("LifeNumber", i), 1.5f);
+      store->setFloat(numberedKey("FedLevel", i), 0.5f);
+    }
+    store->setInt("FishNumber", 23);
+    store->setInt("Gems", 50);
+    ASSERT_EQ(store->all().size(), 301u);
+    ASSERT_TRUE(store->flush());
+  }
+  ASSERT_FALSE(fs::exists(file.string() + "-wal")) << "closed: the journal is in the file";
+  std::ifstream in(file, std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  ASSERT_EQ(whole.size() % 4096, 0u);
+  for (std::size_t cut : {1u, 7u, 100u, 1000u, 2048u, 3000u, 4000u, 4095u, 4096u, 8192u}) {
+    SCOPED_TRACE("cut by " + std::to_string(cut));
+    TempDir saveDir;
+    const fs::path damaged = saveDir.path() / Store::kFileName;
+    writeFile(damaged, whole.substr(0, whole.size() - cut));
+
+    eng::LogCapture log;
+    std::string notice;
+    auto store = openOrFail(saveDir.path(), &notice);
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->all().empty()) << store->all().size() << " keys read from a cut file";
+    EXPECT_FALSE(log.contains("the saved value of \"\"")) << log.text();
+    const auto aside = filesNamed(saveDir.path(), "glimmerfin.db.damaged-");
+    ASSERT_EQ(aside.size(), 1u) << log.text();
+    EXPECT_EQ(fs::file_size(aside[0]), whole.size() - cut) << "the bytes are kept as they were";
+    EXPECT_NE(notice.find(aside[0].string()), std::string::npos) << notice;
+
+    store->setInt("Gems", 7);
+    ASSERT_TRUE(store->flush());
+    store.reset();
+    EXPECT_EQ(integrityOf(damaged), "ok");
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "sim/runner.h"
@@ -65,12 +66,29 @@ TEST_F(RunnerTest, FailedExpectAndErrorsGiveLineNumbersAndExitCodes) {
       {"launch\nnow 2026-01-01 10:00:00\n", 2, "line 2: now: the game is running"},
       {"set Gems long 3\n", 2, "line 1: set: the kind must be int, float or text"},
       {"now 2026-13-01 10:00:00\n", 2, "line 1: now: expected YYYY-MM-DD HH:MM:SS"},
+      // Durations and dates beyond what the game's clocks hold, or runs that would never end.
+      {"now 99999-01-01 00:00:00\n", 2, "line 1: now: the date must lie in the years 1970 to 9999"},
+      {"now 9999-12-20 00:00:00\nwait 30d\n", 2, "line 2: wait: the clock would pass the year 9999"},
+      {"wait 1e308d\n", 2, "line 1: wait: the clock would pass the year 9999"},
+      {"launch\nrun 1e300d\n", 2, "line 2: run: the clock would pass the year 9999"},
+      {"launch\nrun 100000d\n", 2, "line 2: run: 100000d in steps of 0.1 s is 86400000000 frames"},
+      {"launch\nrun 100000d 60\n", 2, "line 2: run: 100000d in steps of 60 s is 144000000 frames"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
     EXPECT_EQ(run(c.script), c.code);
     EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
   }
+}
+
+TEST_F(RunnerTest, AFolderGivenAsTheScriptIsABadScript) {
+  fs::create_directories(dir_ / "scripts");
+  std::ifstream folder(dir_ / "scripts");
+  gf::sim::RunnerConfig c;
+  c.saveDir = dir_ / "save";
+  gf::sim::Runner r(c, out_, err_);
+  EXPECT_EQ(r.runScript(folder), gf::sim::Outcome::ScriptError);
+  EXPECT_NE(err_.str().find("the script cannot be read"), std::string::npos) << err_.str();
 }
 
 TEST_F(RunnerTest, CrashLosesOnlyWhatWasNotFlushed) {
