@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "app/text_entry.h"
+
 #include "core/game.h"
 #include "engine/log.h"
 
@@ -64,7 +66,9 @@ void InputRouter::handle(const SDL_Event& e, const Letterbox& box, gf::Game& gam
         default: break;
       }
       break;
+    case SDL_TEXTINPUT: typeIntoFocused(game.world(), e.text.text); break;
     case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_BACKSPACE && eraseInFocused(game.world())) break;
       if (e.key.repeat) break;  // a held Escape is one back press
       if (auto key = keyFor(e.key.keysym.sym)) game.world().input().keyDown(*key);
       break;
