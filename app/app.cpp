@@ -163,6 +163,7 @@ void App::update(float dt) {
   SDL_Event e;
   const Letterbox box = p.window->letterbox();
   while (SDL_PollEvent(&e)) p.input.handle(e, box, *p.game);
+  p.input.syncTextInput(*p.game);
   if (p.input.quitRequested()) {
     p.done = true;
     return;

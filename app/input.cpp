@@ -4,10 +4,9 @@
 
 #include <SDL.h>
 
-#include "app/text_entry.h"
-
 #include "core/game.h"
 #include "engine/log.h"
+#include "engine/ui.h"
 
 namespace app {
 namespace {
@@ -50,6 +49,14 @@ void InputRouter::setPaused(bool paused, gf::Game& game) {
   }
 }
 
+void InputRouter::syncTextInput(gf::Game& game) {
+  const bool editing = eng::focusedInputField(game.world()) != nullptr;
+  if (editing == textInput_) return;
+  textInput_ = editing;
+  if (editing) SDL_StartTextInput();
+  else SDL_StopTextInput();
+}
+
 void InputRouter::handle(const SDL_Event& e, const Letterbox& box, gf::Game& game) {
   switch (e.type) {
     case SDL_QUIT:
@@ -66,9 +73,23 @@ void InputRouter::handle(const SDL_Event& e, const Letterbox& box, gf::Game& gam
         default: break;
       }
       break;
-    case SDL_TEXTINPUT: typeIntoFocused(game.world(), e.text.text); break;
+    case SDL_TEXTINPUT:
+      if (eng::InputField* field = eng::focusedInputField(game.world())) field->type(e.text.text);
+      break;
     case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_BACKSPACE && eraseInFocused(game.world())) break;
+      if (eng::InputField* field = eng::focusedInputField(game.world())) {
+        // The field takes the keys of typing; Escape still reaches the game as back.
+        const auto sym = e.key.keysym.sym;
+        if (sym == SDLK_BACKSPACE) {
+          field->erase();
+          break;
+        }
+        if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) {
+          if (!e.key.repeat) field->endEdit();
+          break;
+        }
+        if (sym != SDLK_ESCAPE && sym != SDLK_AC_BACK) break;
+      }
       if (e.key.repeat) break;  // a held Escape is one back press
       if (auto key = keyFor(e.key.keysym.sym)) game.world().input().keyDown(*key);
       break;

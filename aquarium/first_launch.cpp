@@ -25,12 +25,11 @@ bool runFirstLaunch(eng::World& world, eng::ObjRef fishContainer) {
   } else {
     eng::logWarn("wallet", "no fish container for the first fish of the new game");
   }
-  if (!store.hasKey(key::levelShowNo)) store.setInt(key::levelShowNo, 1);
-  store.setInt(key::Gems, kStartCoins);
-  store.setInt(key::Lifes, kStartLives);
+  // The balances a first level already changed (its reward, a lost life) stay.
+  seedNewGame(store);
   store.setInt(key::Lauched1, 1);
-  eng::logInfo("wallet", "new game: first fish, " + std::to_string(kStartCoins) + " coins, " +
-                             std::to_string(kStartLives) + " lives");
+  eng::logInfo("wallet", "new game: first fish, " + std::to_string(coinBalance(store)) + " coins, " +
+                             std::to_string(lives(store)) + " lives");
   return true;
 }
 

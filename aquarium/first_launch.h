@@ -9,9 +9,10 @@ class World;
 namespace gf {
 
 // When "Lauched1" is 0 and the aquarium scene is the active one: makes the first fish
-// (an adult of type 1) on the `FishProducter` of `fishContainer`, sets "levelShowNo" to 1
-// when missing (a level may be won before the first aquarium start), "Gems" 50,
-// "Lifes" 5 and "Lauched1" 1. True when it ran.
+// (an adult of type 1) on the `FishProducter` of `fishContainer`, gives the starting
+// balances where none are stored ("levelShowNo" 1, "Gems" 50, "Lifes" 5: the first
+// level, played before this, keeps what it earned or cost) and sets "Lauched1" 1.
+// True when it ran.
 bool runFirstLaunch(eng::World& world, eng::ObjRef fishContainer);
 
 // Saves the new game at once (every fish record and the supply state) and writes the

@@ -10,6 +10,7 @@
 #include "aquarium/static_functions_tembry.h"
 #include "core/fish_unlock_state.h"
 #include "core/keys.h"
+#include "core/quest_counters.h"
 #include "core/sound_bank.h"
 #include "core/supply_state.h"
 #include "core/timestamp.h"
@@ -133,6 +134,7 @@ bool StaticFuncsComponent::placeEgg(bool rare) {
   copy->setActive(true);
   w.tweens().moveLocalY(copy->ref(), tuning.floorY, tuning.dropSeconds).setEase(eng::Ease::Linear);
   setWaitingEggs(store, rare, n + 1);
+  questlog::eggPlaced(store);
   if (magic && rare) Invoke("InstaHatchEgg", kMagicHatchLeadSeconds);
   return true;
 }

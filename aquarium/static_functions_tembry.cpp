@@ -10,6 +10,7 @@
 #include "aquarium/soultion_center.h"
 #include "core/keys.h"
 #include "core/prefs.h"
+#include "core/quest_counters.h"
 #include "core/sound_bank.h"
 #include "core/supply_state.h"
 #include "core/timestamp.h"
@@ -90,12 +91,14 @@ void StaticFunctionsTembry::registerOps(eng::OpBuilder<StaticFunctionsTembry>& b
       .op("InstaValue", &StaticFunctionsTembry::InstaValue)
       .op("DelayInstaValue", &StaticFunctionsTembry::DelayInstaValue)
       .op("MagicExist", &StaticFunctionsTembry::MagicExist)
-      .op("SetPlayerName", &StaticFunctionsTembry::SetPlayerName);
+      .op("SetPlayerName", &StaticFunctionsTembry::SetPlayerName)
+      .op("EndEditing", &StaticFunctionsTembry::EndEditing)
+      .op("AgainEdit", &StaticFunctionsTembry::AgainEdit);
 }
 
 void StaticFunctionsTembry::visitRefs(const eng::RefVisitor& v) {
   for (eng::ObjRef* r : {&FishParent, &fungusObj, &visualEffect, &tutorialFungus, &snailsVisual, &AutoFeederVisual,
-                         &feederParticles, &MagicVisual, &sppinerBtn, &lifeText, &objisgrow})
+                         &feederParticles, &MagicVisual, &sppinerBtn, &lifeText, &objisgrow, &playerNameText})
     v(*r);
 }
 
@@ -321,7 +324,10 @@ void StaticFunctionsTembry::DiseaseInvoke() {
   });
   SupplyState& s = supplyState(world());
   s.RecoveryFromDisease = timestampNow(world().wallClock());
-  if (world().hasStore()) world().store().setString(key::rvertime, s.RecoveryFromDisease);
+  if (world().hasStore()) {
+    world().store().setString(key::rvertime, s.RecoveryFromDisease);
+    questlog::medicineGiven(world().store());
+  }
 }
 
 void StaticFunctionsTembry::FeederAuto() {
@@ -332,6 +338,7 @@ void StaticFunctionsTembry::FeederAuto() {
   s.AutoFeederExist = true;
   s.LifeOfAutoFeeder = encodeTimestamp(now);
   setShown(AutoFeederVisual, true);
+  if (world().hasStore()) questlog::autoFeederPut(world().store());
 }
 
 void StaticFunctionsTembry::DeFungus() { Invoke("DeFungusInvoke", kDeFungusDelaySeconds); }
@@ -343,6 +350,8 @@ void StaticFunctionsTembry::DeFungusInvoke() {
     if (auto* hider = effect->get<fungusDeactive>()) hider->Invoke("Deactive", kFungusClearSeconds);
   }
   SupplyState& s = supplyState(world());
+  // Cleaning glass that has fungus on it counts for the quests; a snail's first clean too.
+  if (s.fungusStatus > 0 && world().hasStore()) questlog::fungusCleaned(world().store());
   s.fungusStatus = 0;
   s.FungusLife = timestampNow(world().wallClock());
   life = TimeDiffernceCalculator(s.FungusLife, world().wallClock()) / 60;
@@ -366,6 +375,7 @@ void StaticFunctionsTembry::ActiveSnail() {
   playSound(world(), "dropObj");
   DeFungusInvoke();
   s.snailExist = true;
+  if (world().hasStore()) questlog::snailPut(world().store());
   const Timestamp now = currentTimestamp(world().wallClock());
   s.lifeOfSnail = encodeTimestamp(now);
   s.FungusLife = encodeTimestamp(addHours(now, kSnailHours));
@@ -406,6 +416,7 @@ void StaticFunctionsTembry::DelayInstaValue() {
   SupplyState& s = supplyState(world());
   s.InstaValueTime = timestampNow(world().wallClock());
   s.InstaValueExist = true;
+  if (world().hasStore()) questlog::instaValueUsed(world().store());
 }
 
 void StaticFunctionsTembry::MagicExist() {
@@ -427,6 +438,17 @@ void StaticFunctionsTembry::MagicExist() {
 
 void StaticFunctionsTembry::SetPlayerName(const std::string& text) {
   if (!text.empty() && world().hasStore()) world().store().setString(key::playerName, text);
+}
+
+void StaticFunctionsTembry::EndEditing(const std::string& text) {
+  if (eng::GameObject* o = playerNameText.get())
+    if (auto* t = o->get<eng::Text>()) t->color = eng::Color::white(128.0f / 255.0f);
+  SetPlayerName(text);
+}
+
+void StaticFunctionsTembry::AgainEdit(const std::string& /*text*/) {
+  if (eng::GameObject* o = playerNameText.get())
+    if (auto* t = o->get<eng::Text>()) t->color = eng::Color::white();
 }
 
 void StaticFuncs::InstaValueTut(eng::World& world, eng::ObjRef obj) {

@@ -55,6 +55,7 @@ class StaticFunctionsTembry : public eng::ComponentT<StaticFunctionsTembry> {
   eng::ObjRef sppinerBtn;        // the free-spin button
   eng::ObjRef lifeText;          // the refill countdown text
   eng::ObjRef objisgrow;         // scratch: the fish being grown
+  eng::ObjRef playerNameText;    // the Text that shows the name field
 
 
   // --- operations ---
@@ -78,6 +79,10 @@ class StaticFunctionsTembry : public eng::ComponentT<StaticFunctionsTembry> {
   void MagicExist();         // start magic (ignored while active)
   // The player's name from the name field ("playerName"; an empty text changes nothing).
   void SetPlayerName(const std::string& text);
+  // The name field's edit ended: its text dims to half-clear white and the name is kept.
+  void EndEditing(const std::string& text);
+  // The name field is edited again: its text turns opaque white.
+  void AgainEdit(const std::string& text);
 
   // One pass of the supply routine without the wait (the routine and tests call it).
   void supplyPass();

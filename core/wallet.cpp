@@ -45,6 +45,14 @@ void add(eng::World& world, const char* key, int amount) {
 
 }  // namespace
 
+bool seedNewGame(eng::Store& store) {
+  if (store.getInt(key::Lauched1) != 0) return false;
+  if (!store.hasKey(key::Gems)) store.setInt(key::Gems, kStartCoins);
+  if (!store.hasKey(key::Lifes)) store.setInt(key::Lifes, kStartLives);
+  if (!store.hasKey(key::levelShowNo)) store.setInt(key::levelShowNo, 1);
+  return true;
+}
+
 int coinBalance(const eng::Store& store) { return nonNegative(store, key::Gems); }
 int gemBalance(const eng::Store& store) { return nonNegative(store, key::coins); }
 int lives(const eng::Store& store) { return nonNegative(store, key::Lifes); }

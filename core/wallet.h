@@ -16,6 +16,12 @@ namespace gf {
 inline constexpr int kStartCoins = 50;  // coins of a new game
 inline constexpr int kStartLives = 5;   // lives of a new game, and what a refill gives
 
+// A new game ("Lauched1" 0) gets its starting balances before anything can spend them:
+// 50 coins, 5 lives and level 1, each only where nothing is stored yet, so a first
+// level played before the aquarium's first-launch set-up keeps what it earned or cost.
+// True when the game was new.
+bool seedNewGame(eng::Store& store);
+
 // Balances as stored, a negative one (set from outside) reading as 0.
 [[nodiscard]] int coinBalance(const eng::Store& store);  // "Gems"
 [[nodiscard]] int gemBalance(const eng::Store& store);   // "coins"

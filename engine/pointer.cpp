@@ -4,12 +4,22 @@
 
 #include "engine/draw_list.h"
 #include "engine/log.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 #include "engine/world_parts.h"
 
 namespace eng {
 namespace {
 constexpr float kTapSlop = 40;  // canvas units a finger may move and still tap
+
+// A tap anywhere but on the field being edited ends its edit, as on a phone.
+void endEditUnlessOn(World& world, GameObject* tapped) {
+  InputField* field = focusedInputField(world);
+  if (!field) return;
+  for (GameObject* o = tapped; o; o = o->parent())
+    if (o == &field->gameObject()) return;
+  field->endEdit();
+}
 
 bool deliverClick(GameObject* o) {
   for (; o; o = o->parent()) {
@@ -25,7 +35,10 @@ bool deliverClick(GameObject* o) {
 }
 }  // namespace
 
-bool World::tapObject(GameObject& object) { return deliverClick(&object); }
+bool World::tapObject(GameObject& object) {
+  endEditUnlessOn(*this, &object);
+  return deliverClick(&object);
+}
 
 bool World::tapAt(Vec2 point) {
   pointerDown(point);
@@ -38,6 +51,7 @@ void World::pointerDown(Vec2 point) {
   parts_->input.pressStart_ = point;
   parts_->input.dragging_ = false;
   GameObject* hit = hitTest(*this, point);
+  endEditUnlessOn(*this, hit);
   parts_->input.pressedObject_ = hit ? hit->ref() : ObjRef{};
   for (GameObject* o = hit; o; o = o->parent()) {
     bool used = false;

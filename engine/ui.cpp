@@ -40,19 +40,92 @@ bool Button::click() {
   return true;
 }
 
+namespace {
+struct FocusedField {
+  CompRef<InputField> field;
+};
+
+// Bytes of the UTF-8 text that hold its first `limit` characters.
+std::size_t bytesForCharacters(std::string_view s, int limit) {
+  int chars = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;  // a continuation byte
+    if (chars == limit) return i;
+    ++chars;
+  }
+  return s.size();
+}
+
+int characterCount(std::string_view s) {
+  int chars = 0;
+  for (char c : s)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++chars;
+  return chars;
+}
+}  // namespace
+
+InputField* focusedInputField(World& world) { return world.context<FocusedField>().field.get(); }
+
+void InputField::beginEdit() {
+  if (!interactable || !isActiveAndEnabled() || focused) return;
+  auto& slot = world().context<FocusedField>();
+  if (InputField* other = slot.field.get(); other && other != this) other->endEdit();
+  focused = true;
+  slot.field = CompRef<InputField>(object());
+  refresh();
+  OpArg arg = text;
+  runHandlers(world(), onBeginEdit, &arg);
+}
+
+void InputField::refresh() {
+  Text* shown = textComponent.get();
+  if (!shown) return;
+  shown->text = text.empty() && !focused ? placeholder : focused ? text + "|" : text;
+}
+
+void InputField::type(std::string_view utf8) {
+  if (!focused) return;
+  std::string clean;
+  for (char c : utf8)
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) clean += c;
+  text += clean;
+  if (characterLimit > 0) text.resize(bytesForCharacters(text, characterLimit));
+  refresh();
+}
+
+void InputField::erase() {
+  if (!focused || text.empty()) return;
+  std::size_t end = text.size() - 1;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
+  refresh();
+}
+
+void InputField::endEdit() {
+  if (focused) submit(text);
+}
+
 void InputField::submit(const std::string& value) {
-  text = characterLimit > 0 && static_cast<int>(value.size()) > characterLimit
-             ? value.substr(0, static_cast<std::size_t>(characterLimit))
+  text = characterLimit > 0 && characterCount(value) > characterLimit
+             ? value.substr(0, bytesForCharacters(value, characterLimit))
              : value;
   focused = false;
+  auto& slot = world().context<FocusedField>();
+  if (slot.field.get() == this) slot.field = {};
+  refresh();
   OpArg arg = text;
   runHandlers(world(), onEndEdit, &arg);
 }
 
 bool InputField::OnPointerClick() {
   if (!interactable) return false;
-  focused = true;
+  beginEdit();
   return true;
+}
+
+void InputField::OnDisable() {
+  // A field hidden mid-edit keeps what was typed.
+  endEdit();
 }
 
 bool Animator::getBool(const std::string& name) const {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -94,23 +95,50 @@ class Button : public ComponentT<Button> {
   }
 };
 
+// A one-line text field. A tap starts an edit (the begin-edit handlers run with the
+// text); while it is the focused field the frontend types into it; Enter, a tap
+// elsewhere or `submit` ends the edit (the end-edit handlers run with the text). One
+// field of the world is focused at a time.
 class InputField : public ComponentT<InputField> {
  public:
   static constexpr const char* kTypeName = "InputField";
   std::string text;
   std::string placeholder;
-  int characterLimit = 0;  // 0: no limit
+  int characterLimit = 0;  // 0: no limit (counted in characters, not bytes)
   bool focused = false;
   bool interactable = true;
-  std::vector<ClickHandler> onEndEdit;  // text handlers get the text as argument
+  std::vector<ClickHandler> onBeginEdit;  // text handlers get the text as argument
+  std::vector<ClickHandler> onEndEdit;    // text handlers get the text as argument
+  // Where the field shows itself: the text with a caret while edited, the placeholder
+  // when empty (unset: the field is not drawn).
+  CompRef<Text> textComponent;
 
+  // Focuses the field (ending another field's edit) and runs the begin-edit handlers;
+  // nothing when it is already being edited or cannot be used.
+  void beginEdit();
+  // Appends typed UTF-8 text while focused, honouring the limit; control characters
+  // are dropped.
+  void type(std::string_view utf8);
+  // Removes the last character while focused.
+  void erase();
+  // Ends an edit with the text as it stands.
+  void endEdit();
   // Replaces the text (honouring the limit) and runs the end-edit handlers.
   void submit(const std::string& value);
+  // Shows the text (or placeholder) on `textComponent`; call after setting `text`.
+  void refresh();
+  void Start() override { refresh(); }
   bool OnPointerClick() override;
+  void OnDisable() override;
   void visitRefs(const RefVisitor& v) override {
+    v(textComponent.objectRef());
+    for (auto& h : onBeginEdit) v(h.target);
     for (auto& h : onEndEdit) v(h.target);
   }
 };
+
+// The field being edited in this world, or null.
+[[nodiscard]] InputField* focusedInputField(World& world);
 
 class SpriteRenderer : public ComponentT<SpriteRenderer> {
  public:

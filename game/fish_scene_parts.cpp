@@ -3,6 +3,7 @@
 #include "core/fish_scene.h"
 
 #include "aquarium/static_functions_tembry.h"
+#include "aquarium/welcome_scene.h"
 #include "engine/world.h"
 #include "game/modules.h"
 #include "progression/item_tutorials.h"
@@ -27,6 +28,7 @@ void buildFishSceneParts(eng::World& world, FishScene& scene) {
   buildQuestPart(world, scene);
   buildShopPart(world, scene);
   buildPlayPart(world, scene);
+  buildWelcomePart(world, scene);
   buildServicesPart(world, scene);
 }
 

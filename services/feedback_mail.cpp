@@ -109,21 +109,13 @@ void FeedbackMail::OnEnable() {
       if (auto* t = o->get<eng::Text>()) t->text = world().store().getString("playerName");
 }
 
-void FeedbackMail::Update() {
-  eng::GameObject* o = world().resolve(inputFieldRef);
-  auto* input = o ? o->get<eng::InputField>() : nullptr;
-  eng::GameObject* shown = o ? o->find("Text") : nullptr;
-  auto* text = shown ? shown->get<eng::Text>() : nullptr;
-  if (!input || !text) return;
-  const bool empty = input->text.empty();
-  text->text = empty ? input->placeholder : input->text + (input->focused ? "|" : "");
-  text->color = empty ? eng::Color{0.45f, 0.45f, 0.5f, 1} : eng::Color{0.1f, 0.1f, 0.15f, 1};
-}
-
 void FeedbackMail::Type(const std::string& text) {
   feedBack = text;
   if (eng::GameObject* o = world().resolve(inputFieldRef))
-    if (auto* input = o->get<eng::InputField>()) input->text = text;
+    if (auto* input = o->get<eng::InputField>()) {
+      input->text = text;
+      input->refresh();
+    }
 }
 
 void FeedbackMail::SendEmail() {
@@ -155,7 +147,10 @@ void FeedbackMail::SendEmail() {
     if (!form) return;
     form->feedBack.clear();
     if (eng::GameObject* f = w.resolve(form->inputFieldRef))
-      if (auto* input = f->get<eng::InputField>()) input->text.clear();
+      if (auto* input = f->get<eng::InputField>()) {
+        input->text.clear();
+        input->refresh();
+      }
   });
 }
 

@@ -40,8 +40,6 @@ class FeedbackMail : public eng::ComponentT<FeedbackMail> {
   eng::ObjRef inputFieldRef;    // the InputField
 
   void OnEnable() override;
-  // Keeps the field's "Text" child showing what is typed (or the grey placeholder).
-  void Update() override;
   // The send button: nothing for empty feedback; one mail at a time.
   void SendEmail();
   // Puts `text` in the input field, as typing does (the runner's way to type).

@@ -118,7 +118,7 @@ eng::GameObject* buildFeedback(eng::World& w, eng::GameObject* panels) {
   typed.color = {0.1f, 0.1f, 0.15f, 1};
   typed.fontSize = 40;
   typed.size = {720, 220};
-  ui::text(w, input, typed);
+  field->textComponent = eng::CompRef<eng::Text>(ui::text(w, input, typed)->gameObject().ref());
   form->inputFieldRef = input->ref();
   buttonOn(w, p.root, "SendBtn", "Send", {0, -170, 0}, p.root->ref(), "SendEmail", "UI/button_green");
   ui::ButtonDef close;

@@ -8,6 +8,7 @@
 
 #include "bubbles/score.h"
 #include "bubbles/view_space.h"
+#include "core/quest_counters.h"
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -74,6 +75,7 @@ void Catapult::Shoot(float degrees) {
   flying_ = true;
   inFlight_ = true;
   level->shotFired();
+  if (world().hasStore()) gf::questlog::shotFired(world().store());
   refreshQueue();
   StartCoroutine(Flight(std::move(report), ball));
 }

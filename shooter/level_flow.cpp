@@ -7,6 +7,7 @@
 
 #include "bubbles/level_files.h"
 #include "core/keys.h"
+#include "core/quest_counters.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/random.h"
@@ -121,11 +122,13 @@ void DefaultLevelFlow::storeRecords() {
   if (best != stored) store.setInt(starsKey, best);
   const std::string scoreKey = gf::key::numbered(gf::key::Score, n);
   if (store.getInt(scoreKey) < level->score()) store.setInt(scoreKey, level->score());
+  gf::questlog::levelWon(store, level->stars(), movesAtWin_, level->continued());
   if (!store.flush()) eng::logWarn("bubbles", "the level's outcome could not be saved yet; it will be retried");
 }
 
 eng::Routine DefaultLevelFlow::WinAction() {
   winStarted_ = true;
+  if (const ShooterLevel* level = shooterLevel(world())) movesAtWin_ = level->moves();
   advanceProgress();
   if (ShooterSounds* bank = shooterSounds(world())) {
     bank->setMusicVolume(0.08f);  // the fanfare and the applause over a quiet tune

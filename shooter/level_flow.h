@@ -33,6 +33,7 @@ class DefaultLevelFlow : public eng::ComponentT<DefaultLevelFlow> {
   void storeRecords();
 
   bool winStarted_ = false;
+  int movesAtWin_ = 0;  // moves left when the level was won, before the bonus shots
 };
 
 }  // namespace bub

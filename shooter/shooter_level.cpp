@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/keys.h"
+#include "core/quest_counters.h"
 #include "core/wallet.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -105,6 +106,7 @@ bool ShooterLevel::spendLife() {
   if (lifeSpent_ || !world().hasStore()) return false;
   lifeSpent_ = true;
   eng::Store& store = world().store();
+  gf::questlog::levelLost(store);
   const int lives = store.getInt(gf::key::Lifes);
   if (lives < 1) {
     eng::logInfo("bubbles", "level lost with no life left to spend");
@@ -151,6 +153,8 @@ bool ShooterLevel::acceptContinue() {
   }
   if (!world().hasStore()) return false;
   if (!gf::trySpendGems(world(), kContinueGems)) return false;
+  continued_ = true;
+  gf::questlog::extraMovesBought(world().store());
   saveNow(world().store(), "continue bought");
   (void)session_->continueLevel();
   request(GameState::WaitAfterClose);

@@ -75,6 +75,8 @@ class ShooterLevel : public eng::ComponentT<ShooterLevel> {
   // Once per level; returns true when this call spent it.
   bool spendLife();
   [[nodiscard]] bool lifeSpent() const { return lifeSpent_; }
+  // Extra moves were bought in this level.
+  [[nodiscard]] bool continued() const { return continued_; }
 
   // Boosters: buying charges `price` coins (the booster's own price unless given; 0 for
   // one earned by videos) and arms the booster; false when refused (no such booster,
@@ -119,6 +121,7 @@ class ShooterLevel : public eng::ComponentT<ShooterLevel> {
   std::optional<Session> session_;
   int spent_ = 0;
   bool lifeSpent_ = false;
+  bool continued_ = false;
   struct PopListener {
     eng::ObjRef owner;
     std::function<void(int)> fn;

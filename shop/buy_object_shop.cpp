@@ -5,6 +5,7 @@
 
 #include "aquarium/fish_producer.h"
 #include "core/keys.h"
+#include "core/quest_counters.h"
 #include "core/sound_bank.h"
 #include "core/wallet.h"
 #include "engine/log.h"
@@ -147,6 +148,7 @@ void buyObjectShop::BuyFish() {
       if (rare) addGems(w, price); else addCoins(w, price);
       eng::logError("shop", "BuyFish: fish " + std::to_string(value) + " could not be made; the price was returned");
     } else {
+      questlog::fishBought(w.store(), rare);
       withCounters(w, [](TextCounter& t) { t.RefreshFish(); });
       (void)showMessage(w, "fishGot");
       save();
@@ -176,6 +178,7 @@ void buyObjectShop::BuyDecoration() {
     withCounters(w, [](TextCounter& t) { t.RefreshFish(); });
     playSound(w, buySound);
     (void)w.callOperation(*store, "DecorationInst", value);
+    questlog::decorationBought(w.store());
     (void)showMessage(w, "decorationGot");
     save();
   } else {

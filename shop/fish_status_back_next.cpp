@@ -8,6 +8,8 @@
 #include "aquarium/fish_producer.h"
 #include "aquarium/fish_properties.h"
 #include "aquarium/fish_sale_price.h"
+#include "aquarium/fish_tables.h"
+#include "core/quest_counters.h"
 #include "core/sound_bank.h"
 #include "core/supply_state.h"
 #include "core/wallet.h"
@@ -145,6 +147,7 @@ void FishStatusBackNext::Sale() {
     return;
   }
   addCoins(world(), fishSalePriceNow(world(), fish->SellPrice));
+  questlog::fishSold(world().store(), FishTables::isRare(fish->Type));
   Delete1();
 }
 

@@ -1,5 +1,6 @@
 // The revival panel: the dead fish of the tank, their revival prices, revival and deletion.
 #include "engine/random.h"
+#include "core/quest_counters.h"
 #include "engine/tween.h"
 #include "shop/fish_status_panel.h"
 
@@ -195,6 +196,7 @@ void FishStatusPanel::retiveFish() {
       eng::logError("revival", "fish type " + std::to_string(t) + " could not be made; the price is refunded");
       rare ? addGems(world(), price) : addCoins(world(), price);
     } else {
+      questlog::fishRevived(world().store());
       DeleteRet();
     }
     if (TextCounter* counter = textCounter(world())) counter->RefreshFish();

@@ -12,6 +12,7 @@
 #include "core/scripted_input.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 #include "services/address_opener.h"
 #include "services/app_quit.h"
@@ -39,6 +40,8 @@ is read from standard input.
   tap PATH                  tap the object at PATH of the scene tree (straight to it)
   tapat X Y                 a finger's tap at canvas point X Y (centre origin, y up):
                             it lands on whatever is drawn on top there
+  type TEXT                 type TEXT into the text field being edited (tap it first),
+                            then press Enter
   call PATH OPERATION [ARG] run a public operation (ARG: int, float, text or object path)
   get KEY                   print KEY=VALUE (KEY= when the key is missing)
   set KEY int|float|text VALUE
@@ -306,6 +309,15 @@ Outcome Runner::runLine(const std::string& rawLine, int n) {
     float x, y;
     if (a.size() != 2 || !parseFloatArg(a[0], &x) || !parseFloatArg(a[1], &y)) return error(n, "tapat: expected X Y");
     if (!game_->world().tapAt({x, y})) eng::logInfo("sim", "tap at " + a[0] + " " + a[1] + " did nothing");
+    game_->world().flushDeferred();
+    return Outcome::Ok;
+  }
+  if (cmd == "type") {
+    if (!game_) return error(n, "type: no game is running");
+    eng::InputField* field = eng::focusedInputField(game_->world());
+    if (!field) return error(n, "type: no text field is being edited (tap one first)");
+    field->type(rest);
+    field->endEdit();
     game_->world().flushDeferred();
     return Outcome::Ok;
   }

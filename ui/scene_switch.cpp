@@ -1,6 +1,9 @@
 // Splash timer and loading bar.
 #include "ui/scene_switch.h"
 
+#include "core/game.h"
+#include "core/keys.h"
+#include "core/wallet.h"
 #include "engine/log.h"
 #include "engine/store.h"
 #include "engine/ui.h"
@@ -9,11 +12,23 @@
 namespace gf {
 
 void SceneSwitch::Start() {
-  if (world().hasStore()) world().store().setInt("sounds", 1);
+  if (world().hasStore()) {
+    world().store().setInt("sounds", 1);
+    seedNewGame(world().store());
+  }
   Invoke("LoadNext", static_cast<float>(time));
 }
 
-void SceneSwitch::LoadNext() { world().loadScene(1); }
+const char* firstScene(const eng::Store& store) {
+  // A tank that was already set up (a save from before the walk-through) goes straight on.
+  const bool newPlayer = store.getInt(key::tt) == 0 && store.getInt(key::Lauched1) == 0;
+  return newPlayer ? kTutorialScene : kFishScene;
+}
+
+void SceneSwitch::LoadNext() {
+  if (world().hasStore()) world().loadScene(firstScene(world().store()));
+  else world().loadScene(1);
+}
 
 eng::Routine loadingAnim::Fill() {
   int steps = 0;

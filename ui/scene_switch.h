@@ -1,10 +1,19 @@
-// `SceneSwitch`: the splash scene's timer. At start it stores "sounds" = 1, then after
-// `time` seconds loads the scene with build index 1 (the aquarium); `scene` is kept for
-// the scene's set-up but not consulted.
+// `SceneSwitch`: the splash scene's timer. At start it stores "sounds" = 1 and gives a
+// new game its starting balances, then after `time` seconds loads the first scene: the
+// walk-through "Tutorail" for a new player, else the aquarium; `scene` is kept for the
+// scene's set-up but not consulted.
 #pragma once
 #include "engine/component.h"
 
+namespace eng {
+class Store;
+}
+
 namespace gf {
+
+// The scene after the splash: "Tutorail" while "tt" is 0 on a game whose tank was never
+// set up, else "fishscene".
+[[nodiscard]] const char* firstScene(const eng::Store& store);
 
 class SceneSwitch : public eng::ComponentT<SceneSwitch> {
  public:

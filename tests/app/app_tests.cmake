@@ -11,7 +11,6 @@ if(TARGET appcore)
     ${GF_TEST_DIR}/renderer_test.cpp
     ${GF_TEST_DIR}/packed_sprite_test.cpp
     ${GF_TEST_DIR}/input_test.cpp
-    ${GF_TEST_DIR}/text_entry_test.cpp
     ${GF_TEST_DIR}/audio_test.cpp
     ${GF_TEST_DIR}/window_test.cpp
   )

@@ -5,4 +5,5 @@ gf_test(engine_tests
   ${GF_TEST_DIR}/tween_test.cpp
   ${GF_TEST_DIR}/random_test.cpp
   ${GF_TEST_DIR}/tree_test.cpp
+  ${GF_TEST_DIR}/input_field_test.cpp
 )

@@ -1,0 +1,108 @@
+// The welcome back check.
+#include "aquarium/welcome_back.h"
+
+#include "core/keys.h"
+#include "core/sound_bank.h"
+#include "core/timestamp.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/random.h"
+#include "engine/store.h"
+#include "engine/world.h"
+#include "progression/daily_reward.h"
+#include "progression/hint_queue.h"
+#include "ui/text_counter.h"
+
+namespace gf {
+namespace {
+
+struct WelcomeBackInstance {
+  eng::CompRef<WelcomeBack> instance;
+};
+
+constexpr float kDueHintsDelaySeconds = 0.3f;
+
+}  // namespace
+
+std::string welcomeText(const std::string& playerName) {
+  return "WELCOME BACK " + (playerName.empty() ? std::string(kDefaultPlayerName) : playerName) +
+         "!\nYour Fish were MISSING you!";
+}
+
+WelcomeBack* welcomeBack(eng::World& world) { return world.context<WelcomeBackInstance>().instance.get(); }
+
+void WelcomeBack::Awake() {
+  world().context<WelcomeBackInstance>().instance = eng::CompRef<WelcomeBack>(object());
+  if (world().hasStore() && !world().store().hasKey(key::welcomeback))
+    world().store().setString(key::welcomeback, timestampNow(world().wallClock()));
+  Invoke("DD", kWelcomeCheckDelaySeconds);
+}
+
+void WelcomeBack::OnDestroy() {
+  auto& slot = world().context<WelcomeBackInstance>();
+  if (slot.instance.get() == this) slot.instance = {};
+}
+
+void WelcomeBack::DD() {
+  if (!world().hasStore()) return;
+  eng::Store& store = world().store();
+  auto& state = world().context<WelcomeBackState>();
+  auto& hints = world().context<ItemHintState>();
+  AwayPanel* away = awayPanel.get();
+  const bool awayDue = away && away->due();
+  if (objectShown(fungusObj) || dailyRewardReady(world()) || hints.isblock) {
+    // Something else holds the screen: the greeting waits for the next process.
+    state.val = 1;
+    if (awayDue && !hints.isblock) away->ShowWhenReady();
+    return;
+  }
+  if (state.val == 0 && store.hasKey(key::welcomeback)) {
+    const float minutes = TimeDiffernceCalculator(store.getString(key::welcomeback), world().wallClock(),
+                                                  key::welcomeback);
+    if (minutes / 60 >= kWelcomeHours && !msgs.empty()) {
+      hints.isblock = true;
+      state.va = world().random().range(0, static_cast<int>(msgs.size()));
+      const auto i = static_cast<std::size_t>(state.va);
+      if (i < msgstxt.size())
+        if (eng::Text* t = msgstxt[i].get()) t->text = welcomeText(store.getString(key::playerName));
+      if (eng::GameObject* m = msgs[i].get()) m->setActive(true);
+      if (eng::GameObject* field = nameField.get()) field->setActive(true);
+      eng::logInfo("welcome", "welcome back after " + std::to_string(wholeHours(minutes)) + " hours");
+    } else if (awayDue) {
+      away->ShowWhenReady();
+    } else if (hints.checkStatus) {
+      hints.checkStatus(kDueHintsDelaySeconds);
+    }
+    state.val = 1;
+  }
+  store.setString(key::welcomeback, timestampNow(world().wallClock()));
+}
+
+void WelcomeBack::CloseWelcome() {
+  bool closed = false;
+  for (auto& m : msgs)
+    if (eng::GameObject* o = m.get(); o && o->activeSelf()) {
+      o->setActive(false);
+      closed = true;
+    }
+  if (!closed) return;
+  if (eng::GameObject* field = nameField.get()) field->setActive(false);
+  playSound(world(), "popClose");
+  if (AwayPanel* away = awayPanel.get(); away && away->due()) {
+    away->ShowWhenReady();  // the hint queue stays held until the away panel closes
+    return;
+  }
+  auto& hints = world().context<ItemHintState>();
+  hints.isblock = false;
+  if (hints.checkStatus) hints.checkStatus(kDueHintsDelaySeconds);
+}
+
+void WelcomeBack::visitRefs(const eng::RefVisitor& v) {
+  for (auto& m : msgs) v(m);
+  for (auto& t : msgstxt) v(t.objectRef());
+  v(fungusObj);
+  v(awayPanel.objectRef());
+  v(nameField);
+}
+
+}  // namespace gf
