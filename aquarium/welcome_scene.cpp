@@ -24,7 +24,7 @@ const eng::Color kInk = eng::Color::rgba8(40, 52, 70);
 void buildClockDisplay(eng::World& w, eng::GameObject* hud) {
   gf::ui::ObjectDef group;
   group.name = "PlayClock";
-  group.pos = {400, 750, 0};
+  group.pos = {0, 742, 0};
   group.size = {240, 60};
   eng::GameObject* clock = gf::ui::object(w, hud, group);
   gf::ui::TextDef minutes;
@@ -126,7 +126,9 @@ eng::GameObject* buildNameField(eng::World& w, eng::GameObject* root, eng::ObjRe
 
 void buildAwayPanel(eng::World& w, eng::GameObject* panels, eng::ObjRef fishContainer, AwayPanel** out) {
   eng::GameObject* holder = w.create("Away", panels);
-  holder->add<eng::Canvas>()->sortingOrder = kWelcomeSortingOrder;
+  auto* holderCanvas = holder->add<eng::Canvas>();
+  holderCanvas->sortingLayer = "UI";
+  holderCanvas->sortingOrder = kWelcomeSortingOrder;
   holder->transform().size = {1080, 1920};
   gf::ui::PanelDef def;
   def.name = "AwayPanel";
@@ -168,7 +170,9 @@ void buildWelcomePart(eng::World& world, FishScene& scene) {
   buildAwayPanel(world, panels, scene.fishContainer, &away);
 
   eng::GameObject* root = world.create("Welcome", panels);
-  root->add<eng::Canvas>()->sortingOrder = kWelcomeSortingOrder;
+  auto* rootCanvas = root->add<eng::Canvas>();
+  rootCanvas->sortingLayer = "UI";
+  rootCanvas->sortingOrder = kWelcomeSortingOrder;
   root->transform().size = {1080, 1920};
   auto* welcome = root->add<WelcomeBack>();
   for (int n = 0; n < 3; ++n) {

@@ -35,7 +35,7 @@ sleep 1
 
 for b in "$@"; do
   echo "=== $b ($(git -C "$b/.." log -1 --format='%h %s' 2>/dev/null || echo 'no commit'))"
-  echo "--- frame benchmark (software renderer, 1080x1920 off screen; fish:-1 is the demo tank)"
+  echo "--- frame benchmark (software renderer on a 1080x1920 dummy window; fish:-1 is the demo tank)"
   "$b/bench/frame_bench" --benchmark_filter='BM_Anchor|BM_Frame' --benchmark_counters_tabular=true 2>&1 |
     grep -E '^(BM_|-|Benchmark)' || true
   for fish in 100 1000; do

@@ -160,6 +160,9 @@ inline constexpr const char* currentCoinTotal = "currentCoinTotal";
 // --- Shooter levels (levelStars() for the per-level stars) ---
 inline constexpr const char* levelShowNo = "levelShowNo";
 inline constexpr const char* OpenLevel = "OpenLevel";
+// A won level chosen again on the map: played once instead of "OpenLevel", which keeps
+// the highest level reached.
+inline constexpr const char* replayLevel = "replayLevel";
 inline constexpr const char* LevelAllDone = "LevelAllDone";
 inline constexpr const char* Won = "Won";
 inline constexpr const char* Score = "Score";  // + level, not padded

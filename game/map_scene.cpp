@@ -33,10 +33,9 @@ void buildLevelMapScene(eng::World& world) {
   eng::GameObject* canvas = ui::object(world, nullptr, "Canvas", {}, {1080, 1920});
   canvas->add<eng::Canvas>()->sortingLayer = "UI";
   canvas->add<eng::CanvasScaler>();
-  // The house banner between the page buttons, and an interstitial placement for the
-  // map's appearance between levels.
+  // The house banner between the page buttons (no card here: the level opened from the
+  // map shows its own, once).
   canvas->add<gf::bannerController>();
-  canvas->add<gf::InterstialAdCaller>();
   const eng::ObjRef c = canvas->ref();
   ui::image(world, canvas, "Backdrop", "Shooter/map", {}, {1080, 1920}, eng::Color::white(), true);
   ui::text(world, canvas, "Title", "LEVELS", {0, 840, 0}, {700, 100}, {64, eng::Color::white(), true});

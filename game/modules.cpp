@@ -3,9 +3,11 @@
 
 #include "aquarium/egg_content.h"
 #include "aquarium/fish_tables.h"
+#include "core/content.h"
 #include "core/game.h"
 #include "progression/item_tutorials_content.h"
 #include "progression/quest_content.h"
+#include "progression/wheel_content.h"
 #include "services/services_process.h"
 #include "shooter/level_library.h"
 #include "shop/revival_prices.h"
@@ -24,6 +26,13 @@ void installModules(Game& game) {
   installRevival(game);
   installServices(game);
   installQuests(game);
+  installWheel(game);
+  // The wheel's supply prize must be one the shop sells.
+  const int supply = game.world().context<WheelContent>().values[1];
+  if (supply > game.world().context<ShopContent>().supplies.itemCount())
+    throw ContentError(std::string(kWheelFile) + ": values[1]: expected a supply number the shop has (1 to " +
+                       std::to_string(game.world().context<ShopContent>().supplies.itemCount()) + "), found " +
+                       std::to_string(supply));
 }
 
 }  // namespace gf

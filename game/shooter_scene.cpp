@@ -8,6 +8,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "game/modules.h"
+#include "game/shooter_panels.h"
 #include "game/shooter_scene.h"
 #include "services/ad_placements.h"
 #include "shooter/aim_view.h"
@@ -15,6 +16,7 @@
 #include "shooter/ball_behaviour.h"
 #include "shooter/ball_field.h"
 #include "shooter/catapult.h"
+#include "shooter/level_caption.h"
 #include "shooter/level_flow.h"
 #include "shooter/shooter_hud.h"
 #include "shooter/shooter_level.h"
@@ -32,6 +34,8 @@ constexpr int kBackgrounds = 5;       // "Shooter/bg/0".."4"
 constexpr float kTopBarY = 880;       // the top bar covers y 800..960, above the ceiling
 constexpr float kBottomRowY = -878;   // boosters and lamps, level with the waiting ball
 const eng::Color kDim{1, 1, 1, 0.35f};
+// The lamps' colours in words, as the bubbles of colours 0..2 look.
+constexpr const char* kLampColourNames[3] = {"red", "yellow", "green"};
 
 eng::SpriteRenderer* sprite(eng::GameObject* o, const std::string& path, const char* layer, int order) {
   auto* sr = o->add<eng::SpriteRenderer>();
@@ -122,6 +126,15 @@ void buildBottomRow(eng::World& world, eng::GameObject* canvas) {
     eng::GameObject* light = &ui::image(world, lamp, "Light", "UI/highlight", {}, {130, 150},
                                         eng::Color::white(0.8f))->gameObject();
     light->setActive(false);
+    ui::image(world, lamp, "Lightning", "Effects/sparkle", {0, 10, 0}, {120, 120})->gameObject().setActive(false);
+    // The first full charge says what a full lamp does; the hints sit side by side above
+    // the lamps, inside the screen.
+    const float lampX = 300.0f + 92 * i;
+    eng::GameObject* hint = &ui::image(world, lamp, "Hint", "UI/message_panel", {380 - lampX, 170, 0}, {300, 130})
+                                 ->gameObject();
+    ui::text(world, hint, "Text", "Lamp full!\nLoad a " + std::string(kLampColourNames[i]) + " bubble, tap the lamp",
+             {}, {280, 120}, {26, eng::Color::rgba8(150, 70, 20), true});
+    hint->setActive(false);
   }
 }
 
@@ -179,6 +192,9 @@ void buildMenus(eng::World& world, eng::GameObject* canvas) {
 
   eng::GameObject* play = ui::modal(world, canvas, "PlayMenu", "Level");
   ui::text(world, play, "Target", "", {0, 180, 0}, {780, 200}, {50});
+  ui::text(world, play, "Range", "", {0, 330, 0}, {700, 60}, {38, eng::Color::rgba8(255, 224, 120), true})
+      ->gameObject()
+      .add<gf::textLevel>();
   ui::button(world, play, "PlayBtn", "PLAY", {0, -110, 0}, c, "Play", {}, {"UI/button_green", {460, 150}, 60});
   ui::button(world, play, "MapBtn", "LEVELS", {0, -290, 0}, c, "OpenMap", {}, {"UI/button_blue", {400, 130}, 46});
   ui::button(world, play, "HomeBtn", "BACK", {0, -440, 0}, c, "LeaveToTank", {}, {"UI/button_red", {320, 120}, 42});
@@ -247,6 +263,8 @@ void buildShooterLevelScene(eng::World& world, const ShooterSceneDef& def) {
   buildTopBar(world, canvas);
   buildBottomRow(world, canvas);
   buildMenus(world, canvas);
+  buildBoostShop(world, canvas);
+  buildBoosterOffer(world, canvas);
 }
 
 }  // namespace bub

@@ -94,6 +94,7 @@ void DefaultLevelFlow::advanceProgress() {
   // damaged value), so a damaged save cannot send the player past the last level.
   const int played = level ? level->levelNumber() : store.getInt(gf::key::OpenLevel, 1);
   store.setInt(gf::key::levelShowNo, store.getInt(gf::key::levelShowNo, 1) + 1);
+  if (level && level->replay()) return;  // the highest level reached stays where it is
   const int last = std::min(kReplayLastLevel, std::max(1, count));
   const int first = std::min(kReplayFirstLevel, last);
   if (played >= count) {
@@ -193,7 +194,11 @@ eng::Routine DefaultLevelFlow::LoseAction() {
   showOnCanvas(world(), "OutOfMoves", true);
   co_await eng::wait(1.5);
   showOnCanvas(world(), "OutOfMoves", false);
-  if (ShooterLevel* level = shooterLevel(world()); level && level->moves() <= 0) level->request(GameState::PreFailed);
+  // Only a level still out of moves moves on: a win or a menu that came meanwhile keeps
+  // its own course, and moves given back meanwhile mean play goes on.
+  if (currentState(world()) == GameState::OutOfMoves)
+    if (ShooterLevel* level = shooterLevel(world()))
+      level->request(level->moves() <= 0 ? GameState::PreFailed : GameState::Playing);
   co_await eng::wait(0.1);
 }
 

@@ -25,7 +25,8 @@ class DefaultLevelFlow : public eng::ComponentT<DefaultLevelFlow> {
   // bonus shots (an empty waiting slot ends them), the win menu shows, and once no ball
   // is left in play the level's stars and score are stored.
   eng::Routine WinAction();
-  // Out of moves: the banner for 1.5 s, then the continue offer.
+  // Out of moves: the banner for 1.5 s, then the continue offer (or play again, when
+  // moves were given back meanwhile; nothing, when the state moved on meanwhile).
   eng::Routine LoseAction();
   // A menu was closed: play resumes after 1 s.
   eng::Routine WaitAfterClose();

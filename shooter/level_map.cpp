@@ -116,7 +116,17 @@ void LevelMap::openLevel(int level) {
     return;
   }
   leaving_ = true;
-  if (world().hasStore()) world().store().setInt(gf::key::OpenLevel, level);
+  if (world().hasStore()) {
+    // A replay leaves "OpenLevel", the highest level reached, as it is: the quests and
+    // the map judge progress by it.
+    eng::Store& store = world().store();
+    if (level < store.getInt(gf::key::OpenLevel, 1) && store.getInt(gf::key::LevelAllDone) != 1) {
+      store.setInt(gf::key::replayLevel, level);
+    } else {
+      store.setInt(gf::key::OpenLevel, level);
+      store.deleteKey(gf::key::replayLevel);
+    }
+  }
   world().loadScene(gf::kShooterScene);
 }
 

@@ -7,10 +7,12 @@
 #include "bubbles/lamps.h"
 #include "bubbles/view_space.h"
 #include "engine/log.h"
+#include "engine/store.h"
 #include "engine/object.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "shooter/boost_shop.h"
 #include "shooter/catapult.h"
 #include "shooter/effects.h"
 #include "shooter/shooter_level.h"
@@ -72,25 +74,70 @@ void ShooterHud::Update() {
 }
 
 void LampButton::Start() {
-  const ShooterLevel* level = shooterLevel(world());
+  ShooterLevel* level = shooterLevel(world());
   if (level && !level->powerAllowed(power)) gameObject().setActive(false);
   // The bulb shows its colour faintly; the fill over it shows the charge.
   if (auto* img = gameObject().get<eng::Image>()) {
     img->color = ballColor(color);
     img->color.a = 0.35f;
   }
+  showChild("Lightning", false);
+  if (level) level->onBallPopped(object(), [this](int c) { Fill(c); });
+}
+
+void LampButton::showChild(const char* name, bool shown) {
+  if (eng::GameObject* o = gameObject().find(name))
+    if (o->activeSelf() != shown) o->setActive(shown);
+}
+
+int LampButton::stage() const {
+  if (!world().hasStore()) return 0;
+  const int stored = world().store().getInt(gameObject().name());
+  if (stored >= 0 && stored <= 2) return stored;
+  eng::logWarn("bubbles", "lamp key \"" + gameObject().name() + "\" holds " + std::to_string(stored) +
+                              "; read as fired before (no hint)");
+  return 2;
+}
+
+bool LampButton::charged() const {
+  const ShooterLevel* level = shooterLevel(world());
+  return level && level->session().lamps().full(color);
+}
+
+void LampButton::firstCharge() {
+  if (stage() == 0) {
+    world().store().setInt(gameObject().name(), 1);
+    showChild("Hint", true);
+  }
+}
+
+void LampButton::Fill(int popped) {
+  // Only balls popped by the player's shots charge it, not those of the win routine.
+  const GameState state = currentState(world());
+  if (popped != color || (state != GameState::Playing && state != GameState::BlockedGame)) return;
+  if (charged()) firstCharge();
+}
+
+void LampButton::AfterBuy() {
+  ShooterLevel* level = shooterLevel(world());
+  if (!level) return;
+  firstCharge();
+  level->session().fillLamp(color);
 }
 
 void LampButton::Update() {
   const ShooterLevel* level = shooterLevel(world());
   if (!level) return;
+  // The level has counted the shot already; the lamp shows it when the ball lands.
+  if (const Catapult* c = findCatapult(world()); c && c->ballInFlight()) return;
   const ColorLamps& lamps = level->session().lamps();
   if (eng::GameObject* fill = gameObject().find("Fill"))
     if (auto* img = fill->get<eng::Image>()) img->setFillAmount(lamps.fill(color));
-  if (eng::GameObject* light = gameObject().find("Light")) {
-    const bool full = lamps.full(color);
-    if (light->activeSelf() != full) light->setActive(full);
-  }
+  const bool full = lamps.full(color);
+  showChild("Light", full);
+  showChild("Plus", !full);
+  if (eng::GameObject* second = light1.get())
+    if (second->activeSelf() != full) second->setActive(full);
 }
 
 bool LampButton::OnPointerClick() {
@@ -105,6 +152,11 @@ bool LampButton::OnPointerClick() {
     return true;
   }
   if (catapult->applyPower(color, power)) {
+    if (stage() == 1) world().store().setInt(gameObject().name(), 2);
+    showChild("Hint", false);
+    showChild("Lightning", true);
+    if (eng::GameObject* flash = gameObject().find("Lightning")) world().tweens().punchScale(flash->ref(), {0.4f, 0.4f, 0}, 0.5f);
+    Invoke("HideLightning", 0.6f);
     if (ShooterSounds* bank = shooterSounds(world())) bank->PlayPowerUp();
     world().tweens().punchScale(object(), {0.3f, 0.3f, 0}, 0.4f);
   }
@@ -124,21 +176,37 @@ void BoosterButton::Update() {
 bool BoosterButton::OnPointerClick() {
   ShooterLevel* level = shooterLevel(world());
   if (!level) return true;
-  playShooterSound(world(), clip::kClick);
-  if (!boostFromIndex(type)) {
+  const auto boost = boostFromIndex(type);
+  if (!boost) {
     eng::logWarn("bubbles", "booster button of type " + std::to_string(type) + " has no booster");
     return true;
   }
+  if (currentState(world()) != GameState::Playing) return true;
+  if (level->session().boostArmed(*boost)) {
+    spawnScorePopup(world(), transform().position() + eng::Vec3{0, 100, 0}, "Already on", eng::Color::white());
+    return true;
+  }
+  const eng::CompRef<BoosterButton> self(object());
+  auto bought = [self, t = type](int coins) {
+    BoosterButton* button = self.get();
+    ShooterLevel* lvl = button ? shooterLevel(button->world()) : nullptr;
+    if (!lvl || !lvl->buyBoost(t, coins)) return false;
+    button->world().tweens().punchScale(button->object(), {0.3f, 0.3f, 0}, 0.4f);
+    return true;
+  };
+  if (gf::BoostShop* shop = gf::boostShop(world())) {
+    shop->SetBoost(*boost, bought);
+    return true;
+  }
+  playShooterSound(world(), clip::kClick);
   const int price = level->def.boostPrices[static_cast<std::size_t>(type)];
-  if (currentState(world()) == GameState::Playing && level->coins() < price) {
+  if (level->coins() < price) {
     spawnScorePopup(world(), transform().position() + eng::Vec3{0, 100, 0}, "Not enough coins",
                     eng::Color::rgba8(255, 120, 100));
     return true;
   }
-  if (level->buyBoost(type)) {
+  if (bought(price))
     if (ShooterSounds* bank = shooterSounds(world())) bank->PlayPowerUp();
-    world().tweens().punchScale(object(), {0.3f, 0.3f, 0}, 0.4f);
-  }
   return true;
 }
 

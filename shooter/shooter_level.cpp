@@ -48,6 +48,16 @@ int openLevelNumber(const eng::World& world, int count) {
 void ShooterLevel::Awake() {
   const int count = levelCount(world());
   levelNumber_ = openLevelNumber(world(), count);
+  if (world().hasStore() && world().store().hasKey(gf::key::replayLevel)) {
+    // A replay chosen on the map, played once.
+    eng::Store& store = world().store();
+    const int replay = store.getInt(gf::key::replayLevel);
+    store.deleteKey(gf::key::replayLevel);
+    if (replay >= 1 && replay < levelNumber_) {
+      levelNumber_ = replay;
+      replay_ = true;
+    }
+  }
   Level level = levelForPlay(world(), levelNumber_);
   level.number = levelNumber_;
   const auto high = static_cast<std::uint64_t>(world().random().range(0, 1 << 30));

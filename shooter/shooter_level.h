@@ -48,6 +48,8 @@ class ShooterLevel : public eng::ComponentT<ShooterLevel> {
 
   // The level being played: the number from "OpenLevel" (after clamping) and the file.
   [[nodiscard]] int levelNumber() const { return levelNumber_; }
+  // The level is a won one played again from the map ("OpenLevel" is further on).
+  [[nodiscard]] bool replay() const { return replay_; }
   [[nodiscard]] const Session& session() const { return *session_; }
   [[nodiscard]] Session& session() { return *session_; }
   [[nodiscard]] int moves() const { return session_->moves(); }
@@ -118,6 +120,7 @@ class ShooterLevel : public eng::ComponentT<ShooterLevel> {
   [[nodiscard]] bool lossPending() const;
 
   int levelNumber_ = 1;
+  bool replay_ = false;
   std::optional<Session> session_;
   int spent_ = 0;
   bool lifeSpent_ = false;

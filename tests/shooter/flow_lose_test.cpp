@@ -110,4 +110,37 @@ TEST_F(ShooterLoss, NoLifeLeftStaysAtZeroAndMovesNeverGoBelowZero) {
   EXPECT_EQ(store().getInt(gf::key::Lifes), 0);
 }
 
+TEST_F(ShooterLoss, TheBannerMovesOnOnlyFromTheStateItStartedIn) {
+  struct Case {
+    const char* name;
+    std::string meanwhile;  // during the out-of-moves banner
+    GameState after;
+  };
+  const Case cases[] = {
+      {"nothing: the continue offer", "", GameState::PreFailed},
+      {"moves given back: play goes on", "call LevelManager SetMoves 3", GameState::Playing},
+      {"a win came: it is not undone", "call LevelState SetStatus 9", GameState::WinMenu},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newPlayer();
+    run("launch game");
+    enterPlay();
+    run("call LevelManager SetMoves 1");
+    run("call boxCatapult Shoot 90");
+    ASSERT_TRUE(runUntil(GameState::OutOfMoves, 3));
+    if (!c.meanwhile.empty()) run(c.meanwhile);
+    run("run 2s");
+    if (c.after == GameState::WinMenu) {
+      EXPECT_NE(state(), GameState::PreFailed);
+      EXPECT_FALSE(shown("Canvas/ContinueMenu")) << "no continue offer over the win";
+    } else {
+      EXPECT_EQ(state(), c.after);
+    }
+    run("quit");
+    run("delete OpenLevel");
+    run("delete levelShowNo");
+  }
+}
+
 }  // namespace

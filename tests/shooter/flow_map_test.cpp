@@ -41,8 +41,24 @@ TEST_F(ShooterFlow, MapOpensLevelsByProgressAndPlaysTheTappedOne) {
   run("tap Canvas/Levels/Level2");
   run("run 0.1s");
   EXPECT_EQ(world().activeSceneName(), "game");
-  EXPECT_EQ(store().getInt(gf::key::OpenLevel), 2);
   EXPECT_EQ(level().levelNumber(), 2);
+  EXPECT_EQ(store().getInt(gf::key::OpenLevel), 4) << "a replay keeps the highest level reached";
+  EXPECT_FALSE(store().hasKey(gf::key::replayLevel)) << "the replay is played once";
+}
+
+TEST_F(ShooterFlow, WinningAReplayKeepsTheHighestLevelReached) {
+  newPlayer();
+  run("set OpenLevel int 5");
+  for (int n = 1; n <= 4; ++n) run("set Level.00" + std::to_string(n) + ".StarsCount int 1");
+  run("launch map");
+  run("run 0.1s");
+  run("tap Canvas/Levels/Level1");
+  run("run 0.1s");
+  enterPlay();
+  ASSERT_EQ(level().levelNumber(), 1);
+  playToWin();
+  EXPECT_EQ(store().getInt(gf::key::levelShowNo), 2) << "every won level raises the player's level";
+  EXPECT_EQ(store().getInt(gf::key::OpenLevel), 5);
 }
 
 TEST_F(ShooterFlow, ReplayingAnEarlyLevelKeepsLaterWonLevelsOpen) {

@@ -84,11 +84,15 @@ TEST_F(ShooterFlow, BoosterBoughtWithTheLevelsCoinsIsChargedOnLeaving) {
   enterPlay();
   const int price = level().def.boostPrices[static_cast<int>(bub::BoostType::ExtraSwitchBallsBoost)];
   run("tap Canvas/Boosters/Boost0");
+  ASSERT_TRUE(shown("Canvas/BoostShop")) << "a booster button opens the booster panel";
+  run("tap Canvas/BoostShop/BuyBtn");
+  EXPECT_FALSE(shown("Canvas/BoostShop"));
   EXPECT_TRUE(level().session().boostArmed(bub::BoostType::ExtraSwitchBallsBoost));
   EXPECT_EQ(level().coins(), 60 - price);
   EXPECT_TRUE(world().find("boxCatapult/Extra")) << "the extra bubble waits beside the catapult";
   EXPECT_EQ(store().getInt(gf::key::Gems), 60 - price) << "charged to the stored balance at once";
   run("tap Canvas/Boosters/Boost0");
+  EXPECT_FALSE(shown("Canvas/BoostShop")) << "an armed booster is not offered again";
   EXPECT_EQ(level().coins(), 60 - price) << "an armed booster is not bought twice";
   run("set Gems int 93");  // coins paid in meanwhile (a video's) are kept
   run("call Canvas PauseGame");

@@ -4,6 +4,7 @@ gf_test(shooter_flow_tests
   ${GF_TEST_DIR}/startup_test.cpp
   ${GF_TEST_DIR}/flow_win_test.cpp
   ${GF_TEST_DIR}/flow_reward_test.cpp
+  ${GF_TEST_DIR}/flow_booster_test.cpp
   ${GF_TEST_DIR}/flow_lose_test.cpp
   ${GF_TEST_DIR}/flow_back_test.cpp
   ${GF_TEST_DIR}/flow_open_level_test.cpp

@@ -1,0 +1,201 @@
+// The booster panel: open, buy, free after videos, and the quest records.
+#include "shooter/boost_shop.h"
+
+#include <string>
+
+#include "core/keys.h"
+#include "core/wallet.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/store.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "services/rewarded_video.h"
+#include "shooter/effects.h"
+#include "shooter/shooter_level.h"
+#include "shooter/shooter_sounds.h"
+
+namespace gf {
+namespace {
+
+// Quest tasks that count boosters taken by video.
+constexpr int kTaskRainbow = 2, kTaskAim = 4, kTaskExtra = 5, kTaskEachType = 7, kTaskEveryType = 8;
+
+void setText(eng::ObjRef o, const std::string& words) {
+  if (eng::GameObject* g = o.get())
+    if (auto* t = g->get<eng::Text>()) t->text = words;
+}
+
+// Once per booster type per quest: the type's check flag, then one more booster taken.
+void countOnce(eng::Store& store, const char* checkKey) {
+  if (store.getInt(checkKey) != 0) return;
+  store.setInt(checkKey, 1);
+  store.setInt(key::bootserDown, store.getInt(key::bootserDown) + 1);
+}
+
+}  // namespace
+
+BoostShop* boostShop(eng::World& world) {
+  eng::GameObject* o = world.find("Canvas/BoostShop");
+  return o ? o->get<BoostShop>() : nullptr;
+}
+
+int& BoostShop::left(std::size_t i) {
+  if (!countsSet_) {
+    videoTime_ = def.videoTime;
+    countsSet_ = true;
+  }
+  return videoTime_[i];
+}
+
+int BoostShop::videosLeft(bub::BoostType type) { return left(static_cast<std::size_t>(type)); }
+
+bool BoostShop::isOpen() const { return gameObject().activeInHierarchy(); }
+
+BoostShop::BuyCallback BoostShop::levelPurchase(bub::BoostType type) const {
+  eng::World* w = &world();
+  const int t = static_cast<int>(type);
+  return [w, t](int coins) {
+    bub::ShooterLevel* level = bub::shooterLevel(*w);
+    return level && level->buyBoost(t, coins);
+  };
+}
+
+void BoostShop::SetBoostOp(int type) {
+  const auto t = bub::boostFromIndex(type);
+  if (!t) {
+    eng::logWarn("bubbles", "booster " + std::to_string(type) + " does not exist; the panel stays closed");
+    return;
+  }
+  SetBoost(*t, levelPurchase(*t));
+}
+
+void BoostShop::SetBoostForAdsOp(int type) {
+  const auto t = bub::boostFromIndex(type);
+  if (!t) {
+    eng::logWarn("bubbles", "booster " + std::to_string(type) + " does not exist; nothing set for the advert");
+    return;
+  }
+  SetBoostForAds(*t, levelPurchase(*t));
+}
+
+void BoostShop::SetBoost(bub::BoostType type, BuyCallback buySuccess) {
+  bub::playShooterSound(world(), bub::clip::kClick);
+  SetBoostForAds(type, std::move(buySuccess));
+  gameObject().setActive(true);
+  setText(note, "");
+  const std::size_t i = index();
+  if (eng::GameObject* o = icon.get())
+    if (auto* img = o->get<eng::Image>()) img->sprite = def.icons[i];
+  setText(videtime, std::to_string(left(i)));
+  const bub::BoostTexts texts = bub::boostTexts(type);
+  if (!texts.title.empty()) setText(title, std::string(texts.title));
+  setText(description, std::string(texts.description));
+  setText(price, std::to_string(def.prices[i]));
+}
+
+void BoostShop::SetBoostForAds(bub::BoostType type, BuyCallback buySuccess) {
+  boostType_ = type;
+  buySuccess_ = std::move(buySuccess);
+}
+
+void BoostShop::BuyBoost() {
+  bub::playShooterSound(world(), bub::clip::kClick);
+  const int cost = def.prices[index()];
+  const bool covered = world().hasStore() && coinBalance(world().store()) >= cost;
+  const bool bought = covered && buySuccess_ && buySuccess_(cost);
+  if (!covered) {
+    bub::spawnScorePopup(world(), {0, 0, 0}, "Not enough coins", eng::Color::rgba8(255, 120, 100));
+    eng::logInfo("bubbles", "booster refused: " + std::to_string(cost) + " coins needed");
+  }
+  if (bought) bub::playShooterSound(world(), bub::clip::kPowerUps[0]);
+  Close();
+}
+
+void BoostShop::WatchVideo() {
+  bub::playShooterSound(world(), bub::clip::kClick);
+  RewardedVideo& video = rewardedVideo(world());
+  setText(note, "");
+  if (!video.offered()) {
+    setText(note, "No video available");
+    return;
+  }
+  const eng::CompRef<BoostShop> self(object());
+  video.request("booster", [self](VideoOutcome outcome) {
+    BoostShop* shop = self.get();
+    if (!shop) return;
+    if (outcome == VideoOutcome::Watched) {
+      shop->VideoWatchForB();
+      return;
+    }
+    eng::logInfo("bubbles", std::string("booster video ended without a reward: ") + videoOutcomeName(outcome));
+    setText(shop->note, outcome == VideoOutcome::Closed      ? "Watch to the end for the booster"
+                        : outcome == VideoOutcome::NoNetwork ? "No network"
+                                                             : "No video available");
+  });
+}
+
+void BoostShop::VideoWatchForB() {
+  int& count = left(index());
+  count = std::max(0, count - 1);
+  if (count > 0) {
+    setText(videtime, std::to_string(count));
+    return;
+  }
+  // Granted: the next free booster of this type needs the whole count again.
+  count = def.videoTime[index()];
+  AfterAd();
+  Close();
+}
+
+void BoostShop::AfterAdvert() { grant(0); }
+
+void BoostShop::AfterAd() {
+  recordForQuests();
+  grant(0);
+}
+
+void BoostShop::grant(int coins) {
+  if (!buySuccess_ || !buySuccess_(coins)) eng::logInfo("bubbles", "the booster could not be given now");
+}
+
+void BoostShop::recordForQuests() {
+  if (!world().hasStore()) return;
+  eng::Store& store = world().store();
+  using bub::BoostType;
+  switch (store.getInt(key::task)) {
+    case kTaskRainbow:
+      if (boostType_ == BoostType::ColorBallBoost) store.setInt(key::booster, 1);
+      break;
+    case kTaskAim:
+      if (boostType_ == BoostType::AimBoost) store.setInt(key::booster, 1);
+      break;
+    case kTaskExtra:
+      if (boostType_ == BoostType::ExtraSwitchBallsBoost) store.setInt(key::boost, 1);
+      break;
+    case kTaskEachType:
+    case kTaskEveryType:
+      if (boostType_ == BoostType::ExtraSwitchBallsBoost) countOnce(store, key::checkbst);
+      if (boostType_ == BoostType::ColorBallBoost) countOnce(store, key::checkbstd);
+      if (boostType_ == BoostType::AimBoost && store.getInt(key::task) == kTaskEveryType) countOnce(store, key::checkbstdd);
+      break;
+    default: break;
+  }
+}
+
+void BoostShop::Close() { gameObject().setActive(false); }
+
+void changeboosteroff::OnEnable() { Invoke("HideChangeButton", kHideDelay); }
+
+void changeboosteroff::HideChangeButton() {
+  // Only while the panel is still up: a panel closed within the delay leaves it shown.
+  if (!gameObject().activeInHierarchy()) return;
+  if (eng::GameObject* b = changebtn.get()) b->setActive(false);
+}
+
+void changeboosteroff::OnDisable() {
+  CancelInvoke("HideChangeButton");
+  if (eng::GameObject* b = changebtn.get()) b->setActive(true);
+}
+
+}  // namespace gf

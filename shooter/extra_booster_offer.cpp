@@ -1,0 +1,135 @@
+// The lamp offer: fill, buy in gems, free after videos.
+#include "shooter/extra_booster_offer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/wallet.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/store.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "services/rewarded_video.h"
+#include "shooter/effects.h"
+#include "shooter/shooter_hud.h"
+#include "shooter/shooter_sounds.h"
+#include "shooter/shooter_status.h"
+
+namespace gf {
+namespace {
+
+void setText(eng::ObjRef o, const std::string& words) {
+  if (eng::GameObject* g = o.get())
+    if (auto* t = g->get<eng::Text>()) t->text = words;
+}
+
+}  // namespace
+
+int& TembryExtraBooster::left(std::size_t lamp) {
+  if (!countsSet_) {
+    videoAmnt_ = def.videoAmnt;
+    countsSet_ = true;
+  }
+  return videoAmnt_[lamp];
+}
+
+int TembryExtraBooster::videosLeft(int lamp) {
+  return lamp >= 0 && lamp < kOfferLamps ? left(static_cast<std::size_t>(lamp)) : 0;
+}
+
+int TembryExtraBooster::offered() const {
+  const int b = world().context<OfferedLamp>().valplus;
+  if (b >= 0 && b < kOfferLamps) return b;
+  eng::logWarn("bubbles", "the lamp offer was opened for lamp " + std::to_string(b) + "; showing lamp 0");
+  return 0;
+}
+
+void TembryExtraBooster::OnEnable() {
+  const auto b = static_cast<std::size_t>(offered());
+  setText(cointxt, std::to_string(def.prices[b]));
+  setText(videotxt, std::to_string(left(b)));
+  setText(note, "");
+  if (eng::GameObject* o = icon.get())
+    if (auto* img = o->get<eng::Image>()) img->sprite = def.boosterImg[b];
+  setText(description, def.firstLine[b] + "\n" + def.seconfLine[b] + "\n" + def.thirdLine[b]);
+}
+
+bool TembryExtraBooster::grant() {
+  eng::GameObject* lamp = lamps[static_cast<std::size_t>(offered())].get();
+  auto* l = lamp ? lamp->get<bub::LampButton>() : nullptr;
+  if (!l) {
+    eng::logWarn("bubbles", "the offered lamp is not in the scene; nothing given");
+    return false;
+  }
+  l->AfterBuy();
+  return true;
+}
+
+void TembryExtraBooster::BuyBooster() {
+  bub::playShooterSound(world(), bub::clip::kClick);
+  const auto b = static_cast<std::size_t>(offered());
+  // The gems are taken from the stored balance and saved before the lamp is charged.
+  if (!trySpendGems(world(), def.prices[b])) {
+    Close();
+    bub::spawnScorePopup(world(), {0, 0, 0}, "Not enough gems", eng::Color::rgba8(255, 120, 100));
+    return;
+  }
+  if (!world().store().flush()) eng::logWarn("bubbles", "the lamp's price could not be saved yet; it will be retried");
+  if (!grant()) {
+    addGems(world(), def.prices[b]);  // nothing to charge: the gems go back
+    (void)world().store().flush();
+  }
+  Close();
+}
+
+void TembryExtraBooster::WatchVideo() {
+  bub::playShooterSound(world(), bub::clip::kClick);
+  RewardedVideo& video = rewardedVideo(world());
+  setText(note, "");
+  if (!video.offered()) {
+    setText(note, "No video available");
+    return;
+  }
+  const eng::CompRef<TembryExtraBooster> self(object());
+  video.request("lamp", [self](VideoOutcome outcome) {
+    TembryExtraBooster* offer = self.get();
+    if (!offer) return;
+    if (outcome == VideoOutcome::Watched) {
+      offer->VideoTembryExtra();
+      return;
+    }
+    setText(offer->note, outcome == VideoOutcome::Closed      ? "Watch to the end for the lamp"
+                         : outcome == VideoOutcome::NoNetwork ? "No network"
+                                                              : "No video available");
+  });
+}
+
+void TembryExtraBooster::VideoTembryExtra() {
+  const auto b = static_cast<std::size_t>(offered());
+  int& count = left(b);
+  count = std::max(0, count - 1);
+  if (count > 0) {
+    setText(videotxt, std::to_string(count));
+    return;
+  }
+  // Earned by videos: nothing is charged, and the next free charge needs them all again.
+  count = def.videoAmnt[b];
+  (void)grant();
+  Close();
+}
+
+void TembryExtraBooster::Close() { gameObject().setActive(false); }
+
+void plusval::ActivePanel(int lamp) {
+  if (bub::currentState(world()) != bub::GameState::Playing) return;
+  if (lamp < 0 || lamp >= kOfferLamps) {
+    eng::logWarn("bubbles", "no lamp offer " + std::to_string(lamp));
+    return;
+  }
+  bub::playShooterSound(world(), bub::clip::kClick);
+  world().context<OfferedLamp>().valplus = lamp;
+  if (eng::GameObject* panel = panelPlus.get()) panel->setActive(true);
+}
+
+}  // namespace gf

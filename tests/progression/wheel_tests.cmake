@@ -1,0 +1,3 @@
+gf_test(wheel_tests
+  ${GF_TEST_DIR}/wheel_test.cpp
+)
