@@ -18,7 +18,7 @@
 namespace gf {
 namespace {
 
-constexpr float kSideButtonY = 700;  // just below the top bar, clear of the fish
+constexpr float kSideButtonY = 510;  // under the quest and wheel buttons at the screen's sides
 
 eng::GameObject* buttonOn(eng::World& w, eng::GameObject* parent, const char* name, const char* label,
                           eng::Vec3 pos, eng::ObjRef target, const char* op, const char* sprite = "UI/button_blue",
@@ -204,25 +204,25 @@ void buildServicesPart(eng::World& world, FishScene& scene) {
   buildRatePopUp(world, panels);
 
   // The free coins: a video, paid through "VideoWatches".
-  eng::GameObject* video = buttonOn(world, hud, "VideoCoinsBtn", "+50 Video", {-400, kSideButtonY, 0}, {},
-                                    "WatchRewardedVideo", "UI/button", {240, 110});
+  eng::GameObject* video = buttonOn(world, hud, "VideoCoinsBtn", "+50 Video", {-425, kSideButtonY, 0}, {},
+                                    "WatchRewardedVideo", "UI/button", {220, 100});
   video->add<RewadedAdCaller>();
   if (auto* b = video->get<eng::Button>()) b->onClick.front().target = video->ref();
   const eng::ObjRef moreRef = more->ref();
   ui::ButtonDef moreBtn;
   moreBtn.name = "MoreBtn";
   moreBtn.label = "More";
-  moreBtn.pos = {420, kSideButtonY, 0};
-  moreBtn.size = {200, 110};
+  moreBtn.pos = {445, kSideButtonY, 0};
+  moreBtn.size = {180, 100};
   moreBtn.sprite = "UI/button_blue";
   moreBtn.onTap = [moreRef] { ui::show(moreRef, true); };
   ui::button(world, hud, moreBtn);
 
-  // The back key closes these first, topmost first.
+  // The back key closes the rate pop-up first (its button is "Later"), then the topmost
+  // panel with a close button, hint or message of the scene.
   auto* mainPage = page->get<MainPageFunctions>();
-  mainPage->closables.push_back({feedback->ref(), ""});
-  mainPage->closables.push_back({more->ref(), ""});
   mainPage->closables.push_back({panels->find("RateHolder/RatePopup")->ref(), ""});
+  mainPage->panelsRoot = panels->ref();
 }
 
 }  // namespace gf
