@@ -1,13 +1,16 @@
 // Packing and blitting. The blend is premultiplied "source over": each channel of the
-// destination is scaled by (256 - alpha) / 256 and the source added; red and blue are
-// scaled together in one multiply. The loops are simple enough for the compiler to
-// vectorise.
+// destination is scaled by (256 - alpha) / 256 and the source added; four pixels at a
+// time with SSE2 (every x86-64), one at a time (red and blue in one multiply) else.
 #include "app/packed_sprite.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace app {
 namespace {
@@ -22,8 +25,29 @@ std::uint32_t premultiply(std::uint32_t p) {
   return a << 24 | ((rb + (rb >> 8 & kRedBlue)) >> 8 & kRedBlue) | ((g + (g >> 8 & kGreen)) >> 8 & kGreen);
 }
 
+#if defined(__SSE2__)
+// Four pixels: each destination channel times (256 - source alpha) / 256, in 16-bit
+// lanes, plus the premultiplied source.
+inline __m128i blend4(__m128i s, __m128i d, __m128i keep) {
+  const __m128i zero = _mm_setzero_si128();
+  keep = _mm_or_si128(keep, _mm_slli_epi32(keep, 16));
+  const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(keep, keep)), 8);
+  const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(keep, keep)), 8);
+  return _mm_or_si128(_mm_add_epi8(_mm_packus_epi16(lo, hi), s), _mm_set1_epi32(static_cast<int>(kOpaque)));
+}
+#endif
+
 void blendRun(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int n) {
-  for (int i = 0; i < n; ++i) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i full = _mm_set1_epi32(256);
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), blend4(s, d, _mm_sub_epi32(full, _mm_srli_epi32(s, 24))));
+  }
+#endif
+  for (; i < n; ++i) {
     const std::uint32_t s = src[i], d = dst[i];
     const std::uint32_t keep = 256 - (s >> 24);
     const std::uint32_t rb = ((d & kRedBlue) * keep) >> 8 & kRedBlue;
@@ -40,6 +64,7 @@ std::unique_ptr<PackedSprite> PackedSprite::pack(const SDL_Surface* argb) {
   p->width_ = argb->w;
   p->height_ = argb->h;
   p->rowStart_.reserve(static_cast<std::size_t>(argb->h) + 1);
+  p->pixels_.reserve(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
   for (int y = 0; y < argb->h; ++y) {
     p->rowStart_.push_back(static_cast<std::uint32_t>(p->runs_.size()));
     const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
@@ -99,6 +124,43 @@ void PackedSprite::blit(const PixelTarget& t, int x, int y) const {
   }
 }
 
+void blitScaled(const PixelTarget& t, const SDL_Surface* picture, int x, int y, int w, int h, bool flipX, bool flipY,
+                std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  const Uint32 format = picture->format->format;
+  if (w <= 0 || h <= 0 || a == 0 || (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888)) return;
+  const bool hasAlpha = format == SDL_PIXELFORMAT_ARGB8888;
+  const int x0 = std::max(x, t.clipX), x1 = std::min(x + w, t.clipX + t.clipW);
+  const int y0 = std::max(y, t.clipY), y1 = std::min(y + h, t.clipY + t.clipH);
+  if (x1 <= x0 || y1 <= y0) return;
+  // The picture column of each target column, once.
+  std::vector<int> columns(static_cast<std::size_t>(x1 - x0));
+  for (int tx = x0; tx < x1; ++tx) {
+    int sx = static_cast<int>((static_cast<std::int64_t>(tx - x) * 2 + 1) * picture->w / (2 * static_cast<std::int64_t>(w)));
+    if (flipX) sx = picture->w - 1 - sx;
+    columns[static_cast<std::size_t>(tx - x0)] = std::clamp(sx, 0, picture->w - 1);
+  }
+  const std::uint32_t tr = r + 1u, tg = g + 1u, tb = b + 1u, ta = a + 1u;  // x * (c + 1) >> 8: exact at 255
+  for (int ty = y0; ty < y1; ++ty) {
+    int sy = static_cast<int>((static_cast<std::int64_t>(ty - y) * 2 + 1) * picture->h / (2 * static_cast<std::int64_t>(h)));
+    if (flipY) sy = picture->h - 1 - sy;
+    sy = std::clamp(sy, 0, picture->h - 1);
+    const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(picture->pixels) + sy * picture->pitch);
+    std::uint32_t* row = t.pixels + static_cast<std::ptrdiff_t>(ty) * t.pitch;
+    for (int tx = x0; tx < x1; ++tx) {
+      const std::uint32_t p = src[columns[static_cast<std::size_t>(tx - x0)]];
+      const std::uint32_t alpha = ((hasAlpha ? p >> 24 : 255u) * ta) >> 8;
+      if (alpha == 0) continue;
+      const std::uint32_t keep = 256 - alpha, give = alpha + 1;
+      const std::uint32_t d = row[tx];
+      const std::uint32_t sr = ((p >> 16 & 0xff) * tr) >> 8, sg = ((p >> 8 & 0xff) * tg) >> 8, sb = ((p & 0xff) * tb) >> 8;
+      const std::uint32_t or_ = (sr * give + (d >> 16 & 0xff) * keep) >> 8;
+      const std::uint32_t og = (sg * give + (d >> 8 & 0xff) * keep) >> 8;
+      const std::uint32_t ob = (sb * give + (d & 0xff) * keep) >> 8;
+      row[tx] = kOpaque | std::min(or_, 255u) << 16 | std::min(og, 255u) << 8 | std::min(ob, 255u);
+    }
+  }
+}
+
 void blendFill(const PixelTarget& t, int x, int y, int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b,
                std::uint8_t a) {
   const int x0 = std::max(x, t.clipX), x1 = std::min(x + w, t.clipX + t.clipW);
@@ -109,7 +171,15 @@ void blendFill(const PixelTarget& t, int x, int y, int w, int h, std::uint8_t r,
   const std::uint32_t keep = 256 - a;
   for (int ty = y0; ty < y1; ++ty) {
     std::uint32_t* row = t.pixels + static_cast<std::ptrdiff_t>(ty) * t.pitch;
-    for (int i = x0; i < x1; ++i) {
+    int i = x0;
+#if defined(__SSE2__)
+    const __m128i s = _mm_set1_epi32(static_cast<int>(colour)), k = _mm_set1_epi32(static_cast<int>(keep));
+    for (; i + 4 <= x1; i += 4) {
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), blend4(s, d, k));
+    }
+#endif
+    for (; i < x1; ++i) {
       const std::uint32_t d = row[i];
       const std::uint32_t rb = ((d & kRedBlue) * keep) >> 8 & kRedBlue;
       const std::uint32_t gg = ((d & kGreen) * keep) >> 8 & kGreen;

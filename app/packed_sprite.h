@@ -43,6 +43,13 @@ class PackedSprite {
   std::vector<std::uint32_t> rowStart_;  // runs of row y: [rowStart_[y], rowStart_[y + 1])
 };
 
+// Draws a 32-bit picture (ARGB8888 with straight alpha, or XRGB8888) scaled to w x h
+// with its top-left corner at (x, y), mirrored and multiplied by a colour, taking the
+// nearest picture pixel for each target pixel. For a picture shown at a size only for
+// a moment (a fish turning, a button popping in) before a prepared copy exists.
+void blitScaled(const PixelTarget& target, const SDL_Surface* picture, int x, int y, int w, int h, bool flipX,
+                bool flipY, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+
 // Blends a colour with straight alpha `a` over a rectangle (clipped to the target).
 void blendFill(const PixelTarget& target, int x, int y, int w, int h, std::uint8_t r, std::uint8_t g,
                std::uint8_t b, std::uint8_t a);

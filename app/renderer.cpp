@@ -359,6 +359,28 @@ void Renderer::drawPicture(const std::string& sprite, const eng::DrawItem& item,
     }
   }
 
+  if (straight_ && item.rotation == 0) {
+    // Not prepared yet (a size of a moment, or waiting for its turn): drawn straight
+    // from the decoded picture, without making a texture of it.
+    if (const SDL_Surface* picture = textures_.picture(sprite)) {
+      flushQueue();
+      const int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
+      const SDL_FRect whole{centre.x - half.x * s, centre.y - half.y * s, 2 * half.x * s, 2 * half.y * s};
+      const int wx = static_cast<int>(std::lround(whole.x)), wy = static_cast<int>(std::lround(whole.y));
+      PixelTarget t = pixelTarget();
+      SDL_Rect within{x0, y0, static_cast<int>(std::lround(dst.x + dst.w)) - x0,
+                      static_cast<int>(std::lround(dst.y + dst.h)) - y0}, clip;
+      if (!SDL_IntersectRect(&within, &clip_, &clip)) return;
+      t.clipX = clip.x;
+      t.clipY = clip.y;
+      t.clipW = clip.w;
+      t.clipH = clip.h;
+      blitScaled(t, picture, wx, wy, static_cast<int>(std::lround(whole.x + whole.w)) - wx,
+                 static_cast<int>(std::lround(whole.y + whole.h)) - wy, flipX, flipY, c.r, c.g, c.b, c.a);
+      ++stats_.drawn;
+    }
+    return;
+  }
   if (!texture && !(texture = textures_.get(sprite))) return;  // missing: logged once, not drawn
   const SDL_Rect src{static_cast<int>(std::lround(cut.u0 * texture->storedWidth)),
                      static_cast<int>(std::lround(cut.v0 * texture->storedHeight)),

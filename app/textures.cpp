@@ -15,7 +15,9 @@ namespace {
 constexpr int kDotSize = 64;                 // pixels; particles are drawn at 10-40 px
 constexpr int kTileSize = 256;               // pixels of a solid tile
 constexpr int kSteadyFrames = 3;             // frames alike before a copy is prepared
-constexpr int kPreparedPerFrame = 8;         // each costs a resize: spread them out
+// Preparing costs a resize and a packing in proportion to the pixels: a frame prepares
+// at most this many pixels (one big picture alone when it is over), the rest wait.
+constexpr std::int64_t kPreparedPixelsPerFrame = 600'000;
 constexpr std::int64_t kKeepTexture = 300;   // frames a texture stays undrawn (5 s)
 constexpr std::int64_t kKeepPrepared = 180;  // frames a prepared copy stays undrawn (3 s)
 constexpr std::int64_t kKeepPicture = 300;   // frames a decoded picture stays unused (5 s)
@@ -183,8 +185,11 @@ const Texture* TextureCache::prepared(const std::string& spritePath, const Prepa
                         const SDL_Surface* p = picture(spritePath);
                         return p && isOpaque(p) && p->w == how.width && p->h == how.height;
                       }();
-  if (!asItIs && (e.streak < kSteadyFrames || madeThisFrame_ >= kPreparedPerFrame)) return nullptr;
-  ++madeThisFrame_;
+  const std::int64_t pixels = static_cast<std::int64_t>(how.width) * how.height;
+  if (!asItIs && (e.streak < kSteadyFrames ||
+                  (preparedPixels_ > 0 && preparedPixels_ + pixels > kPreparedPixelsPerFrame)))
+    return nullptr;
+  if (!asItIs) preparedPixels_ += pixels;
   return make(spritePath, &how, e) ? &e.t : nullptr;
 }
 
@@ -223,6 +228,10 @@ void TextureCache::endFrame() {
     sweep(textures_, kKeepTexture);
     sweep(preparedTextures_, kKeepPrepared);
     sweep(tiles_, kKeepPrepared);
+    // A picture stays decoded while copies of it are drawn: a new size (a fish grown,
+    // a turn) is made from it without reading the file again.
+    for (const auto& [key, e] : preparedTextures_)
+      if (auto p = pictures_.find(key.substr(0, key.rfind('|'))); p != pictures_.end()) p->second.lastUsed = frame_;
     for (auto it = pictures_.begin(); it != pictures_.end();) {
       if (frame_ - it->second.lastUsed > kKeepPicture) {
         SDL_FreeSurface(it->second.surface);
@@ -233,7 +242,7 @@ void TextureCache::endFrame() {
     }
   }
   ++frame_;
-  madeThisFrame_ = 0;
+  preparedPixels_ = 0;
 }
 
 const Texture* TextureCache::dot() {

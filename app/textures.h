@@ -107,7 +107,7 @@ class TextureCache {
   bool straight_ = false;
   int decodes_ = 0;
   std::int64_t frame_ = 1;
-  int madeThisFrame_ = 0;
+  std::int64_t preparedPixels_ = 0;  // prepared in this frame
   std::unordered_map<std::string, Entry> textures_;          // null texture: known missing
   std::unordered_map<std::string, Entry> preparedTextures_;  // null texture: not steady yet
   std::unordered_map<std::uint32_t, Entry> tiles_;            // by colour

@@ -346,6 +346,19 @@ std::vector<std::pair<std::string, IconFn>> iconTable() {
          circle(cr, 48, 62, 6);
          cairo_fill(cr);
        }},
+      {"pointer",
+       [](cairo_t* cr) {
+         // A fat arrow pointing down at something to tap.
+         cairo_move_to(cr, 36, 8);
+         cairo_line_to(cr, 60, 8);
+         cairo_line_to(cr, 60, 50);
+         cairo_line_to(cr, 80, 50);
+         cairo_line_to(cr, 48, 88);
+         cairo_line_to(cr, 16, 50);
+         cairo_line_to(cr, 36, 50);
+         cairo_close_path(cr);
+         fillShaded(cr, hex(0xffd23a), 16, 8, 80, 88, 4);
+       }},
       {"star", [](cairo_t* cr) { star(cr, true); }},
       {"star_empty", [](cairo_t* cr) { star(cr, false); }},
       {"new",

@@ -162,6 +162,22 @@ Samples dropObject() {
   return s;
 }
 
+// A decoration settling on the sand: a low thud and a puff of sand.
+Samples decorationLands() {
+  Samples s = silence(0.45);
+  addNote(s, 0, 0.3, 180, 70, 0.65, {.wave = Wave::Sine, .attack = 0.002, .decay = 0.12, .release = 0.05});
+  addNoise(s, 0.01, 0.3, 0.18, 1800, 0.005, 0.12, 21);
+  return s;
+}
+
+// A plant settling in: a soft swish of leaves and a water bubble.
+Samples plantLands() {
+  Samples s = silence(0.5);
+  addNoise(s, 0, 0.35, 0.16, 5200, 0.04, 0.2, 23);
+  addNote(s, 0.18, 0.16, 500, 1100, 0.25, {.wave = Wave::Sine, .attack = 0.004, .decay = 0.05, .release = 0.04});
+  return s;
+}
+
 Samples revive() {
   Samples s = silence(1.0);
   const int notes[] = {72, 76, 79, 83, 86, 91};
@@ -244,7 +260,7 @@ std::vector<Clip> clips() {
           {"deleteSnd", deleteSound}, {"CommonClick", commonClick}, {"BtnTab", buttonTab},
           {"Spinner", spinner},     {"SpinnerStop", spinnerStop},   {"taping", taping},
           {"screenMove", screenMove}, {"alert", alert},             {"dropObj", dropObject},
-          {"revive", revive},       {"win", win},                   {"applause", applause},
+          {"revive", revive},       {"Decoration", decorationLands}, {"plant", plantLands},       {"win", win},                   {"applause", applause},
           {"outOfMoves", outOfMoves}, {"click", click},
           {"powerup0", [] { return powerup(0); }}, {"powerup1", [] { return powerup(1); }},
           {"powerup2", [] { return powerup(2); }}, {"pop", popSound}, {"bounce", bounce}};

@@ -13,7 +13,9 @@ namespace {
 constexpr int kTankW = 3240, kTankH = 1920;  // scrolls from x -1050 to 1050 on the 1080 canvas
 constexpr int kPreviewW = 540, kPreviewH = 320;
 constexpr int kTankCount = 6;
-constexpr double kSandY = 1640;
+// The sand begins 240 canvas units below the middle: the band where the game lets a
+// decoration stand (core/fish_scene.h) lies on it.
+constexpr double kSandY = 1200;
 
 enum class Extra { None, Reef, Deep, River, Sunset, Crystal };
 

@@ -19,6 +19,15 @@ namespace gf {
 inline constexpr eng::Vec3 kFishSwimMin{-900, -420, 0};
 inline constexpr eng::Vec3 kFishSwimMax{900, 319, 0};
 
+// The aquarium's own unit of length, in canvas units: the decorations' drop height, the
+// band on the sand where they may stand, their spread and their lift under the finger
+// are told in it, and go through it. 200 canvas units put that band (y from -0.83 to
+// -3.4, the drop at -2) on the sand the tank pictures draw from 240 units below the
+// middle down to the bottom (art/tank.cpp).
+inline constexpr float kAquariumUnit = 200;
+[[nodiscard]] constexpr float aquariumUnits(float canvas) { return canvas / kAquariumUnit; }
+[[nodiscard]] constexpr float canvasUnits(float aquarium) { return aquarium * kAquariumUnit; }
+
 struct FishScene {
   eng::ObjRef canvas;         // "Canvas": screen canvas for the HUD and panels
   eng::ObjRef tank;           // the tank (world) root

@@ -18,13 +18,16 @@ class PlacedDomBuilder : public nlohmann::detail::json_sax_dom_parser<nlohmann::
   bool parse_error(std::size_t position, const std::string& lastToken, const Exception& ex) {
     failed = true;
     offset = position;
-    token = lastToken;
+    // A number too large is reported past its whole token; a syntax error at the
+    // character that broke it.
+    tokenLength = ex.id == kNumberOverflow ? std::max<std::size_t>(lastToken.size(), 1) : 1;
     message = ex.what();
     return false;
   }
+  static constexpr int kNumberOverflow = 406;  // nlohmann's out_of_range code
   bool failed = false;
-  std::size_t offset = 0;
-  std::string token, message;
+  std::size_t offset = 0, tokenLength = 1;
+  std::string message;
 };
 
 // The reader's message without its bracketed code and its own "parse error at line L,
@@ -48,8 +51,9 @@ bool parseJsonText(std::string_view text, nlohmann::json* out, std::string* erro
     *out = std::move(doc);
     return true;
   }
-  // The reader counts from 1 past the last character it took.
-  const std::size_t at = std::min(builder.offset > 0 ? builder.offset - 1 : 0, text.size());
+  // The reader stands just past what it gave up on: name where that starts.
+  const std::size_t back = builder.tokenLength;
+  const std::size_t at = std::min(builder.offset >= back ? builder.offset - back : 0, text.size());
   const std::string_view before = text.substr(0, at);
   const auto line = 1 + std::count(before.begin(), before.end(), '\n');
   const auto lineStart = before.rfind('\n');

@@ -154,14 +154,32 @@ void TweenSystem::apply(Tween& t, float progress) {
   }
 }
 
+void TweenSystem::compact() {
+  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.finished; }),
+                tweens_.end());
+}
+
+std::size_t TweenSystem::count() const {
+  std::size_t n = 0;
+  for (auto* list : {&tweens_, &incoming_})
+    n += static_cast<std::size_t>(std::count_if(list->begin(), list->end(), [](const Tween& t) { return !t.finished; }));
+  return n;
+}
+
 void TweenSystem::update(float dt) {
   updating_ = true;
   std::vector<std::function<void()>> callbacks;
+  std::size_t done = 0;
   for (std::size_t i = 0; i < tweens_.size(); ++i) {
     Tween& t = tweens_[i];
-    if (t.finished || t.paused) continue;
+    if (t.finished) {
+      ++done;
+      continue;
+    }
+    if (t.paused) continue;
     if (!t.target.get()) {
       t.finished = true;
+      ++done;
       continue;
     }
     float step = dt;
@@ -181,7 +199,8 @@ void TweenSystem::update(float dt) {
       ++t.loopsDone;
       if (t.loops >= 0 && t.loopsDone >= t.loops) {
         t.finished = true;
-        if (t.onComplete) callbacks.push_back(t.onComplete);
+        ++done;
+        if (t.onComplete) callbacks.push_back(std::move(t.onComplete));
         break;
       }
       t.elapsed = t.duration > 0 ? t.elapsed - t.duration : 0;
@@ -194,8 +213,10 @@ void TweenSystem::update(float dt) {
     }
   }
   updating_ = false;
-  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.finished; }),
-                tweens_.end());
+  // Ended tweens are skipped until a quarter of the list has ended: compacting every
+  // frame moved every tween behind the first that ended (a thousand swimming fish end
+  // a few moves each frame).
+  if (done > 0 && done * 4 >= tweens_.size()) compact();
   for (auto& t : incoming_) tweens_.push_back(std::move(t));
   incoming_.clear();
   for (auto& cb : callbacks) cb();
@@ -215,10 +236,6 @@ void TweenSystem::stop(ObjRef target) {
   for (auto* list : {&tweens_, &incoming_})
     for (auto& t : *list)
       if (t.target == target) t.finished = true;
-  if (!updating_) {
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.finished; }),
-                  tweens_.end());
-  }
 }
 void TweenSystem::complete(ObjRef target) {
   std::vector<std::function<void()>> callbacks;
@@ -234,10 +251,6 @@ void TweenSystem::complete(ObjRef target) {
       t.finished = true;
       if (t.onComplete) callbacks.push_back(t.onComplete);
     }
-  if (!updating_) {
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.finished; }),
-                  tweens_.end());
-  }
   for (auto& cb : callbacks) cb();
 }
 bool TweenSystem::isTweening(ObjRef target) const {

@@ -65,7 +65,8 @@ class TweenSystem {
   // Jumps the object's (finite) tweens to their end and runs their callbacks.
   void complete(ObjRef target);
   [[nodiscard]] bool isTweening(ObjRef target) const;
-  [[nodiscard]] std::size_t count() const { return tweens_.size(); }
+  // Tweens not yet ended.
+  [[nodiscard]] std::size_t count() const;
 
   void update(float dt);
   void clear() { tweens_.clear(); }
@@ -91,6 +92,7 @@ class TweenSystem {
   };
   static Tween make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);
   Tween* find(std::uint64_t id);
+  void compact();  // drops ended tweens
   TweenRef add(Tween t);
   void begin(Tween& t);
   void apply(Tween& t, float progress);

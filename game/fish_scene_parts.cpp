@@ -15,8 +15,10 @@
 #include "services/services_part.h"
 #include "progression/quest_panel.h"
 #include "shooter/level_entry_part.h"
+#include "shop/decoration_part.h"
 #include "shop/my_items_obj.h"
 #include "shop/shop_scene_part.h"
+#include "shop/top_bar_part.h"
 #include "shop/status_panel_part.h"
 #include "ui/msgs_panel.h"
 #include "ui/music_part.h"
@@ -53,7 +55,9 @@ void buildFishSceneParts(eng::World& world, FishScene& scene) {
   buildItemHintsPart(world, scene);
   buildStatusPanelPart(world, scene);
   buildQuestPart(world, scene);
+  buildDecorationPart(world, scene);
   buildShopPart(world, scene);
+  buildTopBarPart(world, scene);
   buildPlayPart(world, scene);
   buildWelcomePart(world, scene);
   wireWheel(world, buildWheelPart(world, scene));

@@ -9,24 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_text.h"
+
 namespace gf {
 namespace {
 
 using nlohmann::json;
-
-// "line L, column C" of a byte offset, for parse errors.
-std::string placeOf(const std::string& text, std::size_t offset) {
-  int line = 1, column = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
 
 class Reader {
  public:
@@ -98,10 +86,9 @@ SettingsLoad loadSettings(const std::filesystem::path& file) {
   const std::string text = buffer.str();
   const std::string name = file.string();
   json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    load.errors.push_back(name + ": " + placeOf(text, e.byte > 0 ? e.byte - 1 : 0) + ": not valid JSON");
+  // Not json::parse: a number beyond a double (1e400) throws past its parse_error.
+  if (std::string error; !eng::parseJsonText(text, &doc, &error)) {
+    load.errors.push_back(name + ": " + error);
     fillSecretsFromEnvironment(load.settings);
     return load;
   }

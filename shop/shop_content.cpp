@@ -70,8 +70,7 @@ ShopContent parseShopContent(const nlohmann::json& doc, const std::string& fileN
   s.unlock.levelsRare = readLevels(unlock.at("levelsRare"), kRareUnlockTables, 1);
   s.unlock.levelDecoration = readLevels(unlock.at("levelDecoration"), kDecorationItems, 1);
   s.unlock.levelPlant = readLevels(unlock.at("levelPlant"), kPlantUnlockTables, 1);
-  const ContentReader tanks = unlock.at("levelstank");
-  s.unlock.levelstank = readLevels(tanks, 0, 0);
+  s.unlock.levelstank = readLevels(unlock.at("levelstank"), 0, 0);
   const ContentReader supplies = unlock.at("levelsupplies");
   s.unlock.levelsupplies = supplies.integer();
   if (s.unlock.levelsupplies < 1) supplies.fail("a level of 1 or more");
@@ -82,6 +81,19 @@ ShopContent parseShopContent(const nlohmann::json& doc, const std::string& fileN
   s.supplies = readCatalogue(supplyNode, 0, true);
   if (s.supplies.itemCount() < kRareEggSupply)
     supplyNode.at("prices").fail("at least " + std::to_string(kRareEggSupply) + " supplies (4 and 6 are the eggs)");
+
+  const ContentReader decorationNode = root.at("decorations");
+  const ContentReader sale = decorationNode.at("salePrices");
+  s.salePrice = readPrices(sale, static_cast<std::size_t>(s.decorations.itemCount()));
+  for (std::size_t i = 0; i < s.salePrice.size(); ++i)
+    if (s.salePrice[i] > s.decorations.prices[i])
+      failEntry(sale, i, "a sale price no higher than the price (" + std::to_string(s.decorations.prices[i]) + ")");
+
+  const ContentReader tanks = root.at("tanks");
+  const std::size_t tankCount = s.unlock.levelstank.size();
+  s.tanks.price = readPrices(tanks.at("prices"), tankCount);
+  s.tanks.names = readTexts(tanks.at("names"), tankCount);
+  s.tanks.description = readTexts(tanks.at("descriptions"), tankCount);
 
   const ContentReader capacity = root.at("fishesInAq");
   s.fishesInAq = capacity.integers(s.unlock.levelstank.size());

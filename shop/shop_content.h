@@ -45,16 +45,27 @@ struct ShopUnlockTables {
   int levelsupplies = 45;
 };
 
+// The tanks, numbered from 0 (tank 0 is owned from the start): one entry per tank.
+struct TankTables {
+  std::vector<std::string> names;
+  std::vector<std::string> description;  // shown after "This Aquarium can hold\n"
+  std::vector<int> price;                // coins
+  [[nodiscard]] int count() const { return static_cast<int>(price.size()); }
+};
+
 struct ShopContent {
   ShopCatalogue fish;
   ShopCatalogue decorations;
+  std::vector<int> salePrice;  // what a decoration in the tank sells for, per item - 1
   ShopCatalogue supplies;
   std::vector<int> fishesInAq;  // fish capacity per tank number
+  TankTables tanks;
   ShopUnlockTables unlock;
 };
 
 // Checks a parsed shop.json; throws ContentError naming `fileName`, the entry and what was
-// expected (missing tables, wrong kinds or lengths, prices below 0, levels out of order).
+// expected (missing tables, wrong kinds or lengths, prices below 0, levels out of order,
+// a decoration that sells for more than it costs).
 [[nodiscard]] ShopContent parseShopContent(const nlohmann::json& doc, const std::string& fileName);
 // Loads <contentDir>/shop.json into the game's world context; throws ContentError.
 void installShop(Game& game);

@@ -18,6 +18,7 @@
 #include "shop/fish_unlock.h"
 #include "shop/locker_levler.h"
 #include "shop/shop_content.h"
+#include "shop/tank_shop_part.h"
 #include "shop/tap_function.h"
 #include "ui/shop_scene_ui.h"
 
@@ -33,7 +34,7 @@ constexpr eng::Vec3 kShopAt{0, -60, 0};
 constexpr eng::Vec2 kShopSize{1040, 1560};
 constexpr float kTabsY = 690;
 constexpr float kSubTabsY = 180;
-constexpr eng::Vec2 kTabSize{300, 100};
+constexpr eng::Vec2 kTabSize{240, 100};
 constexpr eng::Vec2 kSubTabSize{360, 90};
 constexpr eng::Vec2 kItemSize{150, 150};
 constexpr float kItemStep = 160;
@@ -339,9 +340,10 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   FishUnlock unlock;
 
   eng::GameObject* tabs = world.create("Tabs", shop);
-  eng::GameObject* fishTab = tab(world, "FishTab", tabs, "Fish", {-320, kTabsY, 0}, kTabSize, false);
-  eng::GameObject* decoTab = tab(world, "DecoTab", tabs, "Decor", {0, kTabsY, 0}, kTabSize, false);
-  eng::GameObject* supplyTab = tab(world, "SupplyTab", tabs, "Supplies", {320, kTabsY, 0}, kTabSize, false);
+  eng::GameObject* fishTab = tab(world, "FishTab", tabs, "Fish", {-375, kTabsY, 0}, kTabSize, false);
+  eng::GameObject* decoTab = tab(world, "DecoTab", tabs, "Decor", {-125, kTabsY, 0}, kTabSize, false);
+  eng::GameObject* supplyTab = tab(world, "SupplyTab", tabs, "Supplies", {125, kTabsY, 0}, kTabSize, false);
+  eng::GameObject* tankTab = tab(world, "TankTab", tabs, "Tanks", {375, kTabsY, 0}, kTabSize, false);
   fishTab->get<eng::Image>()->sprite = kTabSelectedSprite;
 
   eng::GameObject* pages = world.create("Pages", shop);
@@ -351,10 +353,15 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   buildFishPage(world, fishPage, content, scene, refs, unlock);
   buildDecorationPage(world, decoPage, content, scene, refs, unlock);
   buildSupplyPage(world, supplyPage, content, scene, refs);
+  eng::GameObject* tankPage = world.create("Tanks", pages);
+  buildTankPage(world, *tankPage, content, scene);
+  refs.tankPage = tankPage->ref();
+  refs.tabs = {fishTab->ref(), decoTab->ref(), supplyTab->ref(), tankTab->ref()};
   // The supplies page is one grid: it previews its first item when shown.
-  wireTabs(world, {fishTab, decoTab, supplyTab}, {fishPage, decoPage, supplyPage}, true);
+  wireTabs(world, {fishTab, decoTab, supplyTab, tankTab}, {fishPage, decoPage, supplyPage, tankPage}, true);
   decoPage->setActive(false);
   supplyPage->setActive(false);
+  tankPage->setActive(false);
 
   buildInventoryPart(world, scene, refs);
   if (eng::GameObject* list = refs.inventory.get())
@@ -370,6 +377,7 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   unlock.mainFishTap = fishTab->find("New")->ref();
   unlock.maindecoTap = decoTab->find("New")->ref();
   unlock.supplyIndactor = supplyTab->find("New")->ref();
+  unlock.tankIndactor = tankTab->find("New")->ref();
   unlockObject->add<FishUnlock>(unlock);
 
   wireOpenClose(world, refs, shopButton, close);

@@ -6,7 +6,7 @@
 //   Canvas/HUD/ShopUnlock                    FishUnlock (scans when the scene wakes)
 //   Canvas/Panels/Shop                       the shop panel (hidden until opened)
 //     Close                                  StaticFuncs.ClosedShop
-//     Tabs/FishTab|DecoTab|SupplyTab         switch Pages/<page>; each has a New indicator
+//     Tabs/FishTab|DecoTab|SupplyTab|TankTab switch Pages/<page>; each has a New indicator
 //     Pages/Fish/SubTabs/Common|Rare         Rare carries RareLock (rareLock) below level 15
 //     Pages/Fish/Common/Item1..Item24        PreviewImageData(n); Lock/Cover over locked ones
 //     Pages/Fish/Rare/Item25..Item36, Rare/PageLock/Cover
@@ -16,12 +16,15 @@
 //     Pages/Decorations/Catalogue            buyObjectShop "DecShop", Buy (BuyDecoration)
 //     Pages/Supplies/Items/Item1..Item12, Pages/Supplies/Catalogue (buyObjectShop
 //                                            "supplies", Buy (BuySupply), Locked over Buy)
+//     Pages/Tanks                            the tank shop (shop/tank_shop_part.h)
 //   Canvas/HUD/myItems                       MyItemsObj, MyItemsInsite
 //     ItemsButton                            myItemsBtm: opens / closes SidePanel
 //     SidePanel/Items/<tile>                 Food, Supply1, Supply2, Supply3Snell, Supply4, ...
 //                                            Supply8Magic, ... Supply12 (tap: use one)
 //     Templates                              hidden tile templates and the food drop
 #pragma once
+#include <vector>
+
 #include "engine/handle.h"
 
 namespace eng {
@@ -37,6 +40,8 @@ struct ShopSceneRefs {
   eng::ObjRef shopPanel, shopButton, blinkingShop, unlock;
   eng::ObjRef fishCatalogue, decorationCatalogue, supplyCatalogue;
   eng::ObjRef inventory, inventoryButton, sidePanel, tileList;
+  eng::ObjRef tankPage;
+  std::vector<eng::ObjRef> tabs;  // Fish, Decor, Supplies, Tanks
 };
 [[nodiscard]] ShopSceneRefs& shopSceneRefs(eng::World& world);
 

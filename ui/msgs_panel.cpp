@@ -56,10 +56,16 @@ void MsgsPanel::DeActivePanel(eng::ObjRef message) {
 void MsgsPanel::ShopOpen(eng::ObjRef message) {
   world().context<PanelLayersState>().isfromMsg = true;
   playSound(world(), "popClose");
-  if (eng::GameObject* shop = shopPanel.get()) {
-    if (!world().callOperation(*shop, "Shop")) eng::logWarn("msgs", "the shop panel " + shop->path() + " has no Shop");
-  } else {
-    eng::logWarn("msgs", "no shop panel to open from a message");
+  // A message that names its own shop page carries its own opener; the others open the
+  // shop through the panel's.
+  eng::GameObject* own = message.get();
+  const bool opened = own && world().callOperation(*own, "Shop");
+  if (!opened) {
+    if (eng::GameObject* shop = shopPanel.get()) {
+      if (!world().callOperation(*shop, "Shop")) eng::logWarn("msgs", "the shop panel " + shop->path() + " has no Shop");
+    } else {
+      eng::logWarn("msgs", "no shop panel to open from a message");
+    }
   }
   setObjectShown(message, false);
   setObjectShown(blackLayer, false);

@@ -38,7 +38,8 @@ class MsgsPanel : public eng::ComponentT<MsgsPanel> {
   // Plays "popClose", hides the dimming layer and the message (the close buttons).
   void DeActivePanel(eng::ObjRef message);
   // From a message's shop button: marks the panel layers as opened from a message,
-  // plays "popClose", runs `Shop` on `shopPanel`, hides the message and the layer.
+  // plays "popClose", runs `Shop` on the message itself when it carries an opener of its
+  // own page, else on `shopPanel`, and hides the message and the layer.
   void ShopOpen(eng::ObjRef message);
 
   // A message field by its name ("noCoins"); an empty handle for an unknown name.

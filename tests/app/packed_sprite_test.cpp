@@ -60,6 +60,25 @@ TEST(PackedSprite, BlendsLikeOverAndSkipsTransparentPixels) {
   SDL_FreeSurface(s);
 }
 
+TEST(PackedSprite, LongTranslucentRunsAndWideFillsBlendAlikePixelByPixel) {
+  // Eleven translucent pixels of rising alpha and colour: four at a time and the rest
+  // one by one must agree with "over".
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 11, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  auto* px = static_cast<std::uint32_t*>(s->pixels);
+  for (std::uint32_t x = 0; x < 11; ++x) px[x] = (20 + x * 22) << 24 | (x * 23) << 16 | (250 - x * 20) << 8 | (x * 9);
+  auto packed = app::PackedSprite::pack(s);
+  std::vector<std::uint32_t> pixels(11, kGround);
+  packed->blit({pixels.data(), 11, 0, 0, 11, 1}, 0, 0);
+  for (std::size_t x = 0; x < 11; ++x) {
+    SCOPED_TRACE(x);
+    expectNear(pixels[x], over(px[x], kGround));
+  }
+  std::vector<std::uint32_t> wide(11, kGround);
+  app::blendFill({wide.data(), 11, 0, 0, 11, 1}, 0, 0, 11, 1, 10, 200, 90, 77);
+  for (std::size_t x = 0; x < 11; ++x) expectNear(wide[x], over(77u << 24 | 10u << 16 | 200u << 8 | 90u, kGround));
+  SDL_FreeSurface(s);
+}
+
 TEST(PackedSprite, ClipsAtEveryEdge) {
   SDL_Surface* s = picture();
   auto packed = app::PackedSprite::pack(s);

@@ -49,6 +49,7 @@ TEST_F(SettingsTest, EachFaultIsNamedWithTheFileAndThePlace) {
   };
   const Case cases[] = {
       {"{\n  \"storePage\": \"s\",\n  \"privacyPage\": }", "line 3, column 18", ""},
+      {"{\"storePage\": \"s\",\n \"memoryMegabytes\": 1e400}", "line 2, column 21: number overflow parsing '1e400'", ""},
       {R"({"storePage": "s", "privacyPage": 7})", "at \"privacyPage\": expected a text", "s"},
       {R"({"storePage": "s", "online": "yes"})", "at \"online\": expected true or false", "s"},
       {R"({"storePage": "s", "mail": {"port": 70000}})", "at \"mail.port\": expected a whole number", "s"},

@@ -73,6 +73,10 @@ TEST_F(MsgsPanelTest, TheShopButtonOfAMessageOpensTheShop) {
   auto* shop = shopObj->add<FakeShop>();
   world().endBatch();
   gf::msgsPanel(world())->shopPanel = shopObj->ref();
+  // A message without a shop page of its own opens the panel's shop.
+  eng::GameObject& full = object(msg("capictyFull"));
+  full.removeComponent(full.findComponent("UpperPanelOpener"));
+  run(0.1);
   world().context<gf::PanelLayersState>().isfromMsg = false;
   gf::showMessage(world(), "capictyFull");
   tap(msg("capictyFull/Shop"));

@@ -73,6 +73,14 @@ TEST(ShopContent, DamagedTablesAreRefusedWithTheEntryNamed) {
        "shop.json/fishesInAq[3] (tank 3): expected capacities that never shrink"},
       {"a tank for no fish", [](json& d) { d["fishesInAq"][0] = 0; },
        "shop.json/fishesInAq[0] (tank 0): expected a capacity of at least 1 fish"},
+      {"a decoration that sells for more than it costs", [](json& d) { d["decorations"]["salePrices"][2] = 301; },
+       "shop.json/decorations/salePrices[2] (item 3): expected a sale price no higher than the price (300)"},
+      {"a sale price missing", [](json& d) { d["decorations"]["salePrices"].erase(35); },
+       "shop.json/decorations/salePrices: expected 36 entries, found 35"},
+      {"a tank without a price", [](json& d) { d["tanks"]["prices"].erase(5); },
+       "shop.json/tanks/prices: expected 6 entries, found 5"},
+      {"a tank with an empty description", [](json& d) { d["tanks"]["descriptions"][1] = ""; },
+       "shop.json/tanks/descriptions[1] (item 2): expected a non-empty text"},
   };
   for (const Case& c : cases) {
     json doc = shipped();
