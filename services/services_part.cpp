@@ -18,7 +18,10 @@
 namespace gf {
 namespace {
 
-constexpr float kSideButtonY = 510;  // under the quest and wheel buttons at the screen's sides
+// The left column under the quest button (the supplies panel opens on the right).
+constexpr float kSideButtonX = -430;
+constexpr float kVideoButtonY = 530;
+constexpr float kMoreButtonY = 410;
 
 eng::GameObject* buttonOn(eng::World& w, eng::GameObject* parent, const char* name, const char* label,
                           eng::Vec3 pos, eng::ObjRef target, const char* op, const char* sprite = "UI/button_blue",
@@ -204,7 +207,7 @@ void buildServicesPart(eng::World& world, FishScene& scene) {
   buildRatePopUp(world, panels);
 
   // The free coins: a video, paid through "VideoWatches".
-  eng::GameObject* video = buttonOn(world, hud, "VideoCoinsBtn", "+50 Video", {-425, kSideButtonY, 0}, {},
+  eng::GameObject* video = buttonOn(world, hud, "VideoCoinsBtn", "+50 Video", {kSideButtonX, kVideoButtonY, 0}, {},
                                     "WatchRewardedVideo", "UI/button", {220, 100});
   video->add<RewadedAdCaller>();
   if (auto* b = video->get<eng::Button>()) b->onClick.front().target = video->ref();
@@ -212,8 +215,8 @@ void buildServicesPart(eng::World& world, FishScene& scene) {
   ui::ButtonDef moreBtn;
   moreBtn.name = "MoreBtn";
   moreBtn.label = "More";
-  moreBtn.pos = {445, kSideButtonY, 0};
-  moreBtn.size = {180, 100};
+  moreBtn.pos = {kSideButtonX, kMoreButtonY, 0};
+  moreBtn.size = {220, 100};
   moreBtn.sprite = "UI/button_blue";
   moreBtn.onTap = [moreRef] { ui::show(moreRef, true); };
   ui::button(world, hud, moreBtn);
