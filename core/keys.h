@@ -186,5 +186,7 @@ inline constexpr const char* RateUs = "RateUs";
 
 // --- Scene helpers ---
 inline constexpr const char* sounds = "sounds";
+inline constexpr const char* musicOnOff = "musicOnOff";  // int: 0 the player turned the music off, 1 on
+inline constexpr const char* soundOnOff = "soundOnOff";  // int: 0 the player turned the sound off, 1 on
 
 }  // namespace gf::key

@@ -21,6 +21,7 @@
 #include "shop/top_bar_part.h"
 #include "shop/status_panel_part.h"
 #include "ui/msgs_panel.h"
+#include "ui/sound_switch_part.h"
 #include "ui/music_part.h"
 #include "ui/text_counter.h"
 
@@ -58,6 +59,7 @@ void buildFishSceneParts(eng::World& world, FishScene& scene) {
   buildDecorationPart(world, scene);
   buildShopPart(world, scene);
   buildTopBarPart(world, scene);
+  buildSoundSwitchesPart(world, scene);
   buildPlayPart(world, scene);
   buildWelcomePart(world, scene);
   wireWheel(world, buildWheelPart(world, scene));

@@ -13,6 +13,7 @@
 #include "shop/revival_prices.h"
 #include "shop/shop_content.h"
 #include "ui/msgs_panel_texts.h"
+#include "ui/sound_switches.h"
 
 namespace gf {
 
@@ -27,6 +28,8 @@ void installModules(Game& game) {
   installServices(game);
   installQuests(game);
   installWheel(game);
+  // The player's music and sound switches, before the first frame is drawn or heard.
+  loadSoundSwitches(game.world());
   // The wheel's supply prize must be one the shop sells.
   const int supply = game.world().context<WheelContent>().values[1];
   if (supply > game.world().context<ShopContent>().supplies.itemCount())

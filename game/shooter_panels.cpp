@@ -147,8 +147,8 @@ void buildBoosterOffer(eng::World& world, eng::GameObject* canvas) {
     offer->lamps[static_cast<std::size_t>(i)] = lamp->ref();
     gf::ui::ButtonDef plus;
     plus.name = "Plus";
-    plus.pos = {30, 48, 0};
-    plus.size = {60, 60};
+    plus.pos = {20, 50, 0};
+    plus.size = {56, 56};
     plus.sprite = "UI/button_green";
     plus.label = std::string(1, '+');  // (a one-letter literal trips a false -Wrestrict in GCC 12)
     plus.labelSize = 44;

@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "game/modules.h"
 #include "game/shooter_panels.h"
+#include "game/win_menu.h"
 #include "game/shooter_scene.h"
 #include "services/ad_placements.h"
 #include "shooter/aim_view.h"
@@ -152,33 +153,6 @@ eng::GameObject* infoMenu(eng::World& world, eng::GameObject* canvas, const std:
   ui::text(world, m, "Label", std::string(t.text), {0, -40, 0}, {800, 300}, {40});
   ui::button(world, m, "OkBtn", "OK", {0, -380, 0}, canvas->ref(), closeOp);
   return m;
-}
-
-// The win menu: the stars earned, the score, the coins the level pays (a rolling figure
-// that settles on the reward) and the gem of a third star.
-void buildWinMenu(eng::World& world, eng::GameObject* canvas) {
-  eng::GameObject* win = ui::modal(world, canvas, "WinMenu", "Level cleared!");
-  const eng::Vec3 starPos[3] = {{-210, 0, 0}, {0, 30, 0}, {210, 0, 0}};
-  eng::GameObject* slots = ui::object(world, win, "StarSlots", {0, 220, 0}, {640, 220});
-  for (int i = 0; i < 3; ++i) ui::image(world, slots, "Slot" + std::to_string(i + 1), "Icons/star_empty", starPos[i], {180, 180});
-  eng::GameObject* stars = ui::object(world, win, "Stars", {0, 220, 0}, {640, 220});
-  for (int i = 0; i < 3; ++i)
-    ui::image(world, stars, "Star" + std::to_string(i + 1), "Icons/star", starPos[i], {180, 180})->setEnabled(false);
-  stars->add<gf::starAndCoins>();
-  ui::text(world, win, "Score", "", {0, -10, 0}, {760, 90}, {56, eng::Color::white(), true});
-
-  eng::GameObject* reward = ui::object(world, win, "Reward", {0, -130, 0}, {600, 100});
-  ui::image(world, reward, "CoinIcon", "Icons/coin", {-110, 0, 0}, {90, 90});
-  eng::Text* figure = ui::text(world, reward, "Coins", "", {40, 0, 0}, {220, 90}, {64, eng::Color::rgba8(255, 224, 120), true});
-  figure->gameObject().add<eng::AudioSource>()->clip = "Spinner";
-  figure->gameObject().get<eng::AudioSource>()->playOnAwake = true;
-  figure->gameObject().add<gf::textcounterCoins>();
-  ui::text(world, win, "RewardNote", "paid in the aquarium", {0, -200, 0}, {700, 50}, {32});
-  eng::GameObject* gem = ui::object(world, win, "Gem", {0, -262, 0}, {600, 80});
-  ui::image(world, gem, "GemIcon", "Icons/gem", {-120, 0, 0}, {70, 70});
-  ui::text(world, gem, "Text", "+1 gem", {30, 0, 0}, {260, 70}, {44, eng::Color::white(), true});
-  gem->setActive(false);
-  ui::button(world, win, "NextBtn", "CONTINUE", {0, -400, 0}, canvas->ref(), "CloseWin");
 }
 
 void buildMenus(eng::World& world, eng::GameObject* canvas) {

@@ -6,6 +6,7 @@
 
 #include "core/content.h"
 #include "core/game.h"
+#include "core/quest_counters.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
@@ -91,6 +92,9 @@ void installServices(Game& game) {
   s.privacy_policy = s.settings.privacyPage;
   s.terms_of_use = s.settings.termsPage;
   s.social.configure(s.settings.social.apiBase, s.settings.social.token, s.settings.social.loginAddress);
+  s.social.onLoggedIn = [&world] {
+    if (world.hasStore()) questlog::socialLoggedIn(world.store());
+  };
 
   s.house = std::make_shared<HouseAds>(world, loadHouseAds(game.config().contentDir / kHouseAdsFile));
   std::array<std::shared_ptr<AdNetwork>, kNetworkCount> networks{

@@ -68,6 +68,7 @@ bool SocialClient::logIn(const BrowserOpener& open) {
   if (!settingsToken_.empty()) {
     token_ = settingsToken_;
     eng::logInfo("social", "logged in with the settings' token");
+    if (onLoggedIn) onLoggedIn();
     return true;
   }
   if (loginAddress_.empty()) {
@@ -147,6 +148,7 @@ void SocialClient::poll() {
   }
   token_ = token;
   eng::logInfo("social", "logged in through the browser");
+  if (onLoggedIn) onLoggedIn();
 }
 
 void SocialClient::post(CurlTransfers& transfers, const std::string& path, const FormList& form, SocialDone done) {

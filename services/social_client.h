@@ -45,6 +45,8 @@ class SocialClient {
   void poll();
   // A share asked for while logged out (`Share()` notes it and posts nothing).
   bool shareWanted = false;
+  // Called each time a log-in succeeds (the quests count it).
+  std::function<void()> onLoggedIn;
 
  private:
   void post(CurlTransfers& transfers, const std::string& path, const FormList& form, SocialDone done);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "bubbles/bot.h"
 #include "bubbles/score.h"
 #include "bubbles/view_space.h"
 #include "core/quest_counters.h"
@@ -52,6 +53,17 @@ Catapult* findCatapult(eng::World& world) {
 
 bool Catapult::canAct() const {
   return !flying_ && shooterLevel(world()) && currentState(world()) == GameState::Playing;
+}
+
+void Catapult::AutoShot() {
+  ShooterLevel* level = shooterLevel(world());
+  if (!level || !canAct()) {
+    Shoot(90);  // refused with the reason logged
+    return;
+  }
+  const BotMove move = chooseMove(level->session());
+  if (move.swap) Swap();
+  Shoot(static_cast<float>(move.angle));
 }
 
 void Catapult::Shoot(float degrees) {

@@ -7,6 +7,7 @@
 //   call boxCatapult Shoot 75.5   (degrees: 90 straight up, less aims right)
 //   call boxCatapult Swap
 //   call boxCatapult Aim 120      (shows the aim line only)
+//   call boxCatapult AutoShot     (the shot the level's bot would take, swap included)
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -38,8 +39,12 @@ class Catapult : public eng::ComponentT<Catapult> {
   void Swap();
   // Aims at `degrees` and shows the aim line.
   void Aim(float degrees);
+  // The bot's choice for the balls in hand: swaps when it would, then shoots. Lets a
+  // script or a demo play a level through; refused like any shot out of play.
+  void AutoShot();
   static void registerOps(eng::OpBuilder<Catapult>& b) {
-    b.op("Shoot", &Catapult::Shoot).op("ShootAimed", &Catapult::ShootAimed).op("Swap", &Catapult::Swap).op("Aim", &Catapult::Aim);
+    b.op("Shoot", &Catapult::Shoot).op("ShootAimed", &Catapult::ShootAimed).op("Swap", &Catapult::Swap).op("Aim", &Catapult::Aim)
+        .op("AutoShot", &Catapult::AutoShot);
   }
 
   [[nodiscard]] eng::ObjRef loadedBall() const { return queue_.empty() ? eng::ObjRef{} : queue_[0]; }

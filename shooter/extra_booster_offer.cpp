@@ -51,7 +51,13 @@ void TembryExtraBooster::OnEnable() {
   setText(videotxt, std::to_string(left(b)));
   setText(note, "");
   if (eng::GameObject* o = icon.get())
-    if (auto* img = o->get<eng::Image>()) img->sprite = def.boosterImg[b];
+    if (auto* img = o->get<eng::Image>()) {
+      img->sprite = def.boosterImg[b];
+      // In the colour of the lamp it charges.
+      eng::GameObject* lamp = lamps[b].get();
+      eng::GameObject* fill = lamp ? lamp->find("Fill") : nullptr;
+      if (auto* tint = fill ? fill->get<eng::Image>() : nullptr) img->color = tint->color;
+    }
   setText(description, def.firstLine[b] + "\n" + def.seconfLine[b] + "\n" + def.thirdLine[b]);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "ui/sound_switches.h"
 
 namespace bub {
 namespace {
@@ -34,6 +35,7 @@ void ShooterSounds::Awake() {
     music->music = true;
     music->loop = true;
     music->volume = kMusicVolume;
+    music->mute = gf::musicMuted(world());  // the player's music switch
     music->Play();
   }
   world().context<PublishedSounds>().bank = eng::CompRef<ShooterSounds>(object());

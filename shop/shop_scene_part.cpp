@@ -21,6 +21,7 @@
 #include "shop/tank_shop_part.h"
 #include "shop/tap_function.h"
 #include "ui/shop_scene_ui.h"
+#include "ui/sprite_on_off.h"
 
 namespace gf {
 namespace {
@@ -318,6 +319,7 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   eng::GameObject* shopButton = button(world, "ShopButton", hud, "Icons/shop", {-430, -830, 0}, {150, 150});
   eng::GameObject* blink = indicator(world, shopButton, {150, 150});
   blink->setName("Blink");
+  blink->add<SpriteOnOff>();
   refs.shopButton = shopButton->ref();
   refs.blinkingShop = blink->ref();
 

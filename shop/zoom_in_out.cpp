@@ -6,6 +6,7 @@
 
 #include "core/keys.h"
 #include "core/prefs.h"
+#include "core/quest_counters.h"
 #include "core/sound_bank.h"
 #include "core/wallet.h"
 #include "engine/log.h"
@@ -133,6 +134,7 @@ void zoomInOut::SaleDecorate() {
   }
   playSound(w, "sell");
   addCoins(w, price);
+  questlog::decorationSold(w.store());
   // Paid and no longer owned in the same flush.
   w.store().deleteKey(key::named(key::decotype, deco->name()));
   w.store().requestFlush();

@@ -1,6 +1,8 @@
 // Background music by tank.
 #include "ui/sound_off.h"
 
+#include "ui/sound_switches.h"
+
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
@@ -20,6 +22,7 @@ void SoundOff::OnEnable() {
     source->clip = bg[static_cast<std::size_t>(n)];
   }
   source->music = true;
+  source->mute = musicMuted(world());  // the player's music switch, from the first frame
   source->loop = true;
   source->Play();
 }

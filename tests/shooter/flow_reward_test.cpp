@@ -9,6 +9,7 @@
 #include "core/wallet.h"
 #include "engine/ui.h"
 #include "shooter/star_and_coins.h"
+#include "shooter/win_celebration.h"
 #include "ui/rolling_figure.h"
 
 namespace {
@@ -41,7 +42,7 @@ class LevelReward : public ShooterFlow {
     enterPlay();
     playToWin();
     ASSERT_TRUE(runUntil(GameState::WinMenu, 30));
-    run("run 3.5s");  // the rolling figure: 30 draws, at least a frame each
+    run("run 6s");  // the entrance shows the reward at 2 s; the figure rolls 30 draws, a frame each at least
     stars_ = level().stars();
     reward_ = gf::starRewardCoins(stars_, 2);
   }
@@ -58,6 +59,18 @@ TEST_F(LevelReward, WinScreenShowsTheRewardAndTheGemIsPaidAtOnce) {
   const auto* figure = world().find("Canvas/WinMenu/Reward/Coins");
   ASSERT_TRUE(figure->get<gf::textcounterCoins>()->settled());
   EXPECT_EQ(figure->get<eng::Text>()->text, std::to_string(reward_));
+  // The entrance has ended: the panel out of its bubble and every star in its place.
+  const auto* show = world().find("Canvas/WinMenu")->get<gf::WinCelebration>();
+  EXPECT_TRUE(show->done());
+  EXPECT_EQ(world().find("Canvas/WinMenu/Panel")->transform().localScale, (eng::Vec3{1, 1, 1}));
+  EXPECT_FALSE(shown("Canvas/WinMenu/Bubble"));
+  for (int i = 1; i <= 3; ++i) {
+    const eng::Vec3 at = world().find("Canvas/WinMenu/Stars/Star" + std::to_string(i))->transform().position();
+    const eng::Vec3 slot = world().find("Canvas/WinMenu/StarSlots/Slot" + std::to_string(i))->transform().position();
+    EXPECT_NEAR(at.x, slot.x, 0.5f) << "star " << i;
+    EXPECT_NEAR(at.y, slot.y, 0.5f) << "star " << i;
+  }
+  EXPECT_TRUE(shown("Canvas/WinMenu/TapToGoOn"));
 }
 
 TEST_F(LevelReward, RewardIsCreditedOnceWhicheverWayTheWinScreenEnds) {
@@ -115,6 +128,35 @@ TEST_F(LevelReward, TargetPanelOffersTheFirstStarsCoinsAtTheCounterBeforeTheWin)
     EXPECT_EQ(world().find("Canvas/TargetPanel/Coins")->get<eng::Text>()->text, offer);
     run("quit");
   }
+}
+
+// The round trip a tester scripts: a new game opens the aquarium, PLAY, the level played
+// through by the bot's shots, the win menu, and back in the aquarium with the reward
+// in the balance and the new level number on the counter.
+TEST_F(LevelReward, NewGameWinsLevelOneThroughTheRunnerAndComesBackPaid) {
+  run("launch");
+  run("run 6s");
+  ASSERT_EQ(world().activeSceneName(), "fishscene");
+  run("set tt int 1");
+  run("expect Gems 50");
+  run("tap Canvas/HUD/PlayButton");
+  run("run 2.5s");
+  ASSERT_EQ(world().activeSceneName(), "game");
+  enterPlay();
+  for (int shot = 0; shot < 60 && state() != GameState::WinProccess; ++shot) {
+    run("call boxCatapult AutoShot");
+    for (int i = 0; i < 40 && state() == GameState::BlockedGame; ++i) run("run 0.1s");
+  }
+  ASSERT_TRUE(runUntil(GameState::WinBanner, 30));
+  const int reward = gf::starRewardCoins(level().stars(), 2);
+  run("tap Canvas/WinMenu/NextBtn");
+  run("run 2.5s");
+  ASSERT_EQ(world().activeSceneName(), "fishscene");
+  run("expect Gems " + std::to_string(50 + reward));
+  run("expect levelShowNo 2");
+  run("expect Lifes 5");
+  run("expect levelReward <missing>");
+  EXPECT_EQ(world().find("Canvas/HUD/TopBar/Level/Text")->get<eng::Text>()->text, "2");
 }
 
 TEST_F(LevelReward, LostLevelPaysNothing) {

@@ -1,0 +1,16 @@
+// The music and sound switches on the aquarium's screen, under the top bar's right end:
+//
+//   Canvas/HUD/MusicSwitch   `musicOnOff`: On (tap: music off), Off (tap: music on)
+//   Canvas/HUD/SoundSwitch   `SOUNDBTN`: On (tap: sound off), Off (tap: sound on)
+#pragma once
+
+namespace eng {
+class World;
+}
+
+namespace gf {
+struct FishScene;
+
+void buildSoundSwitchesPart(eng::World& world, FishScene& scene);
+
+}  // namespace gf
