@@ -75,12 +75,16 @@ bool MainPageFunctions::closeTopmost(eng::GameObject& root) {
     eng::GameObject& o = **it;
     if (!o.activeInHierarchy() || o.destroyPending()) continue;
     if (o.findComponent("OneTimeInteration")) {  // a hint on screen: as a tap on it
+      eng::logInfo("app", "back key: taps the hint " + o.path());
       world().callOperation(o, "isClicked");
       return true;
     }
-    if (o.findComponent("MsgsPanel")) {  // a message: closed through its panel
+    if (o.findComponent("MsgsPanel")) {  // a message shows over its dimming layer
+      eng::GameObject* dim = o.find("blackLayer");
+      if (!dim || !dim->activeInHierarchy()) continue;
       for (auto m = o.children().rbegin(); m != o.children().rend(); ++m)
-        if ((*m)->activeInHierarchy() && (*m)->name() != "blackLayer") {
+        if (*m != dim && (*m)->activeInHierarchy() && (*m)->get<eng::Image>()) {
+          eng::logInfo("app", "back key: closes the message " + (*m)->path());
           world().callOperation(o, "DeActivePanel", (*m)->ref());
           return true;
         }
@@ -90,6 +94,7 @@ bool MainPageFunctions::closeTopmost(eng::GameObject& root) {
     for (const char* name : {"CloseBtn", "Close"})
       if (eng::GameObject* close = o.find(name); close && close->activeInHierarchy())
         if (auto* button = close->get<eng::Button>()) {
+          eng::logInfo("app", "back key: closes " + o.path());
           button->click();
           return true;
         }

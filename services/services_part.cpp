@@ -20,12 +20,12 @@ namespace {
 
 // The left column under the quest button (the supplies panel opens on the right).
 constexpr float kSideButtonX = -430;
-constexpr float kVideoButtonY = 530;
-constexpr float kMoreButtonY = 410;
+constexpr float kVideoButtonY = 515;
+constexpr float kMoreButtonY = 395;
 
 eng::GameObject* buttonOn(eng::World& w, eng::GameObject* parent, const char* name, const char* label,
                           eng::Vec3 pos, eng::ObjRef target, const char* op, const char* sprite = "UI/button_blue",
-                          eng::Vec2 size = {640, 110}) {
+                          eng::Vec2 size = {640, 110}, float labelSize = 42) {
   ui::ButtonDef b;
   b.name = name;
   b.label = label;
@@ -34,7 +34,7 @@ eng::GameObject* buttonOn(eng::World& w, eng::GameObject* parent, const char* na
   b.sprite = sprite;
   b.target = target;
   b.op = op;
-  b.labelSize = 42;
+  b.labelSize = labelSize;
   return &ui::button(w, parent, b)->gameObject();
 }
 
@@ -208,7 +208,7 @@ void buildServicesPart(eng::World& world, FishScene& scene) {
 
   // The free coins: a video, paid through "VideoWatches".
   eng::GameObject* video = buttonOn(world, hud, "VideoCoinsBtn", "+50 Video", {kSideButtonX, kVideoButtonY, 0}, {},
-                                    "WatchRewardedVideo", "UI/button", {220, 100});
+                                    "WatchRewardedVideo", "UI/button", {220, 100}, 34);
   video->add<RewadedAdCaller>();
   if (auto* b = video->get<eng::Button>()) b->onClick.front().target = video->ref();
   const eng::ObjRef moreRef = more->ref();
