@@ -7,27 +7,26 @@
 
 #include "engine/clock.h"
 #include "engine/object.h"
-#include "engine/world.h"
 
 namespace app {
 
 void DemoSwim::Update() {
   auto& t = transform();
-  const float dt = world().clock().deltaTime;
+  const float dt = clock().deltaTime;
   t.localPosition.x += speed * dt;
   if ((t.localPosition.x > maxX && speed > 0) || (t.localPosition.x < minX && speed < 0)) speed = -speed;
-  t.localPosition.y = baseY + bobAmplitude * std::sin(static_cast<float>(world().clock().time) * 1.4f + bobPhase);
+  t.localPosition.y = baseY + bobAmplitude * std::sin(static_cast<float>(clock().time) * 1.4f + bobPhase);
   // The art faces right; a fish swimming left is mirrored.
   if (auto* sr = gameObject().get<eng::SpriteRenderer>()) sr->flipX = speed < 0;
 }
 
 void DemoDrift::Update() {
-  const double phase = world().clock().time / period * 2 * std::numbers::pi;
+  const double phase = clock().time / period * 2 * std::numbers::pi;
   transform().localPosition.x = amplitude * static_cast<float>(std::sin(phase));
 }
 
 void DemoHud::Update() {
-  const double now = world().clock().time;
+  const double now = clock().time;
   if (start_ < 0) start_ = now;
   const double t = now - start_;
   if (auto* c = coins.get()) {

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "engine/log.h"
 #include "engine/ui.h"
+#include "engine/world.h"
 
 namespace app {
 namespace {

@@ -16,7 +16,6 @@
 #include "engine/draw_list.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 
 namespace app {
 namespace {

@@ -3,12 +3,11 @@
 
 #include "engine/object.h"
 #include "engine/tween.h"
-#include "engine/world.h"
 
 namespace gf {
 
 void CoinMark::OnEnable() {
-  world().tweens().punchScale(object(), {0.3f, 0.3f, 0}, 0.4f);
+  tweens().punchScale(object(), {0.3f, 0.3f, 0}, 0.4f);
   CancelInvoke("Hide");
   Invoke("Hide", kCoinMarkSeconds);
 }

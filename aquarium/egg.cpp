@@ -72,7 +72,7 @@ FishProducter* egg::container() {
 
 void egg::Start() {
   container();
-  eng::Store& store = world().store();
+  eng::Store& store = this->store();
   const std::string key = eggDateKey(gameObject().name());
   PlacingDate = store.getString(key);
   if (PlacingDate.empty() || !parseTimestamp(PlacingDate)) {
@@ -80,7 +80,7 @@ void egg::Start() {
     // storing it keeps this egg's count going from now on.
     eng::logWarn("eggs", "Issue: " + key + " was " + (PlacingDate.empty() ? "missing" : "unreadable") +
                              "; the egg counts from now");
-    PlacingDate = timestampNow(world().wallClock());
+    PlacingDate = timestampNow(wallClock());
     store.setString(key, PlacingDate);
   }
   TimerEgg();
@@ -98,15 +98,15 @@ void egg::TimerEgg() {
 
 eng::Routine egg::Timer() {
   // Babies hatched before the stored fish are rebuilt would be saved in their place.
-  if (!world().context<FishProducerState>().restored)
-    co_await eng::waitUntil([this] { return world().context<FishProducerState>().restored; });
+  if (!context<FishProducerState>().restored)
+    co_await eng::waitUntil([this] { return context<FishProducerState>().restored; });
   while (!checkTimer()) co_await eng::wait(kEggTimerSeconds);
 }
 
 bool egg::checkTimer() {
   if (hatched_) return true;
   const auto placed = parseTimestamp(PlacingDate);
-  const Timestamp now = currentTimestamp(world().wallClock());
+  const Timestamp now = currentTimestamp(wallClock());
   hatchTimeCounter = placed ? static_cast<float>(localMinutesBetween(*placed, now)) : 0.0f;
   if (eggFullLifeTime <= hatchTimeCounter) {
     hatch();
@@ -123,12 +123,12 @@ void egg::showTimeLeft() {
 
 void egg::HatchEggs() {
   raiseItemHint(world(), kBabyHint, kBabyHintFlag, kHintDelaySeconds);
-  eng::Store& store = world().store();
+  eng::Store& store = this->store();
   if (isRare) {
     releaseEggSlots(store, kRareEggSlots);
     rand = 0;
   } else {
-    rand = world().random().range(1, 3);
+    rand = random().range(1, 3);
     releaseEggSlots(store, kCommonEggSlots);
   }
   FishProducter* fishes = container();
@@ -139,9 +139,9 @@ void egg::HatchEggs() {
     const int typeCount = static_cast<int>(fishes->SellPriceFishes.size());
     for (int k = 0; k <= rand; ++k) {
       const eng::Vec3 at = transform().position();
-      world().context<EggHatchState>().eggpos = {at.x, at.y};
-      int type = isRare ? rareEggType(world().random(), unlocked.fishrare)
-                        : commonEggType(world().random(), unlocked.fish);
+      context<EggHatchState>().eggpos = {at.x, at.y};
+      int type = isRare ? rareEggType(random(), unlocked.fishrare)
+                        : commonEggType(random(), unlocked.fish);
       if (type > typeCount) {
         eng::logWarn("eggs", "baby type " + std::to_string(type) + " lies beyond the fish tables; using " +
                                  std::to_string(typeCount));
@@ -159,9 +159,9 @@ bool egg::hatch(bool save) {
   if (timer_) StopCoroutine(timer_);
   timer_ = {};
   HatchEggs();
-  const int maxEggs = world().context<EggTuning>().maxWaitingEggs;
+  const int maxEggs = context<EggTuning>().maxWaitingEggs;
   const int n = eggNumber(gameObject().name(), isRare);
-  const int moved = releaseEggNumber(world().store(), isRare, n, maxEggs);
+  const int moved = releaseEggNumber(store(), isRare, n, maxEggs);
   if (moved >= 0) {
     // The object of the highest egg takes the freed number; its own clock is in memory.
     const std::string from = eggName(isRare, moved);

@@ -1,9 +1,11 @@
 // Loading and checking the egg tuning.
 #include "aquarium/egg_content.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/content.h"
 #include "core/game.h"
-#include "engine/world.h"
+#include "engine/context.h"
 
 namespace gf {
 namespace {
@@ -39,7 +41,7 @@ EggTuning parseEggTuning(const nlohmann::json& doc, const std::string& fileName)
 
 void installEggs(Game& game) {
   const auto file = game.config().contentDir / kEggContentFile;
-  game.world().context<EggTuning>() = parseEggTuning(loadJsonFile(file), file.string());
+  eng::context<EggTuning>(game.world()) = parseEggTuning(loadJsonFile(file), file.string());
 }
 
 }  // namespace gf

@@ -1,10 +1,10 @@
 // The egg tuning (hatching time, floor height, where eggs land, the drop), loaded once
-// from content/eggs.json and kept in world.context<EggTuning>().
+// from content/eggs.json and kept in eng::context<EggTuning>(world).
 #pragma once
 #include <filesystem>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/math.h"
 

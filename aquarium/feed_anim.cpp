@@ -13,7 +13,7 @@
 namespace gf {
 
 void feedAnim::OnEnable() {
-  const int food = world().context<FeedAnimState>().foodval;
+  const int food = context<FeedAnimState>().foodval;
   if (food >= 0 && food < static_cast<int>(imgs.size())) {
     for (eng::GameObject* piece : gameObject().children())
       if (auto* img = piece->get<eng::Image>()) img->sprite = imgs[static_cast<std::size_t>(food)];
@@ -31,8 +31,8 @@ eng::Routine feedAnim::Drop() {
   for (std::size_t i = 0; i < refs.size(); ++i) {
     if (eng::GameObject* p = refs[i].get()) {
       p->setActive(true);
-      const int floor = world().random().range(kFoodFloorMin, kFoodFloorMax + 1);
-      world().tweens().moveLocalY(refs[i], static_cast<float>(floor), kFoodFallSeconds);
+      const int floor = random().range(kFoodFloorMin, kFoodFloorMax + 1);
+      tweens().moveLocalY(refs[i], static_cast<float>(floor), kFoodFallSeconds);
     }
     if (i + 1 < refs.size()) co_await eng::wait(kFoodPieceGapSeconds);
   }
@@ -48,7 +48,7 @@ eng::Routine feedAnim::Drop() {
 
 eng::GameObject* makeFoodDrop(eng::World& world, eng::GameObject* parent, const std::vector<std::string>& imgs,
                               int foodval, int pieces) {
-  world.context<FeedAnimState>().foodval = foodval;
+  eng::context<FeedAnimState>(world).foodval = foodval;
   world.beginBatch();
   eng::GameObject* drop = world.create("FoodDrop", parent);
   drop->add<feedAnim>()->imgs = imgs;

@@ -7,7 +7,6 @@
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/tween.h"
-#include "engine/world.h"
 
 namespace gf {
 
@@ -36,8 +35,8 @@ void FishAnim::followBackground() {
 }
 
 eng::Routine FishAnim::Swim() {
-  eng::Random& rnd = world().random();
-  eng::TweenSystem& tweens = world().tweens();
+  eng::Random& rnd = random();
+  eng::TweenSystem& tweens = this->tweens();
   for (;;) {
     if (time == 0) {
       time = kSwimInSeconds;

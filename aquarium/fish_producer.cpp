@@ -36,7 +36,7 @@ constexpr SizeStep kSizes[] = {
 }  // namespace
 
 bool tankReady(eng::World& world, std::string_view what) {
-  const auto& state = world.context<FishProducerState>();
+  const auto& state = eng::context<FishProducerState>(world);
   if (!state.awake || state.restored) return true;
   eng::logInfo("aquarium", std::string(what) + " refused: the stored fish are not back in the tank yet; nothing "
                            "charged");
@@ -65,21 +65,21 @@ FishPropertiesTembry* FishProducter::fishAt(int childIndex) const {
 void FishProducter::Awake() {
   // Known before any Start of the scene runs, so a save from another part's Start
   // already knows whether there is a tank still to rebuild.
-  auto& state = world().context<FishProducerState>();
-  state.restored = world().store().getInt(key::FishProducer) != 1;
+  auto& state = context<FishProducerState>();
+  state.restored = store().getInt(key::FishProducer) != 1;
   state.awake = true;
 }
 
 void FishProducter::Start() {
-  eng::Store& s = world().store();
+  eng::Store& s = store();
   if (!s.hasKey(key::settimer)) s.setInt(key::settimer, 1);
   if (s.getInt(key::FishProducer) == 1) {
-    world().context<FishProducerState>().restored = false;
+    context<FishProducerState>().restored = false;
     Invoke("GetBackup", kRestoreDelay);
   } else {
     // The very first start: nothing to restore; the first fish comes with the counters.
     s.setInt(key::FishProducer, 1);
-    world().context<FishProducerState>().restored = true;
+    context<FishProducerState>().restored = true;
   }
   if (eng::GameObject* o = obj.get()) o->setActive(true);
 }
@@ -87,20 +87,20 @@ void FishProducter::Start() {
 void FishProducter::OnApplicationPause(bool paused) {
   if (!paused) return;
   StoreToDb();
-  eng::Store& s = world().store();
+  eng::Store& s = store();
   if (s.getInt(key::settimer) == 1) s.setInt(key::settimer, 2);
 }
 
 void FishProducter::OnApplicationQuit() { StoreToDb(); }
 
 void FishProducter::Update() {
-  eng::GameObject* selected = world().context<FishSelection>().fish.get();
+  eng::GameObject* selected = context<FishSelection>().fish.get();
   if (!selected || selected->parent() != &gameObject()) return;
   if (auto* anim = selected->get<FishAnim>(); anim && anim->enabled()) anim->followBackground();
 }
 
 void FishProducter::SizeLayerMov(eng::GameObject& animSize, eng::GameObject& fishMov) {
-  int& checkSize = world().context<FishProducerState>().checkSize;
+  int& checkSize = context<FishProducerState>().checkSize;
   const SizeStep& step = kSizes[checkSize % 3];
   animSize.transform().localScale = step.scale;
   if (step.ownBox) {
@@ -141,12 +141,12 @@ eng::GameObject* FishProducter::InstFish(int value, bool isbaby, bool isfirst) {
     eng::logWarn("aquarium", "InstFish: no fish type " + std::to_string(value) + "; nothing made");
     return nullptr;
   }
-  auto& state = world().context<FishProducerState>();
+  auto& state = context<FishProducerState>();
   state.FishAmount += 1;
   eng::GameObject* fish = world().instantiate(*original, &gameObject());
   temp = fish->ref();
   if (isbaby) {
-    const eng::Vec2 at = world().context<EggHatchState>().eggpos;
+    const eng::Vec2 at = context<EggHatchState>().eggpos;
     fish->transform().setPosition({at.x, at.y, 0});
   }
   fish->setName("Type" + std::to_string(value) + "Amnt" + std::to_string(state.FishAmount));
@@ -160,8 +160,8 @@ eng::GameObject* FishProducter::InstFish(int value, bool isbaby, bool isfirst) {
     if (audio) audio->setEnabled(false);
   }
   auto* props = fish->get<FishPropertiesTembry>();
-  const auto& supply = world().context<SupplyState>();
-  const Timestamp now = currentTimestamp(world().wallClock());
+  const auto& supply = context<SupplyState>();
+  const Timestamp now = currentTimestamp(wallClock());
   props->Type = value;
   props->DOB = props->TotalLife = props->DOF = encodeTimestamp(now);
   if (supply.isMagicExist) props->DOF = encodeTimestamp(addHours(now, kMagicFedHours));
@@ -194,7 +194,7 @@ void FishProducter::followNewcomer(eng::GameObject& fish) {
   // The tank is three screens wide: the view follows a new fish (bought, hatched or the
   // first of a new game) until the player drags the tank or taps another fish, so a
   // newcomer is never born out of sight.
-  auto& selection = world().context<FishSelection>();
+  auto& selection = context<FishSelection>();
   if (eng::GameObject* previous = selection.fish.get())
     if (auto* anim = previous->get<FishAnim>()) anim->isBgMove = false;
   if (auto* anim = fish.get<FishAnim>()) {

@@ -19,7 +19,7 @@ namespace gf {
 
 class FishPropertiesTembry;
 
-// Process-wide fields of `FishProducter` (world.context<FishProducerState>()).
+// Process-wide fields of `FishProducter` (eng::context<FishProducerState>(world)).
 struct FishProducerState {
   int FishAmount = 0;  // fish made in this run; set to "FishNumber" by the restore
   int checkSize = 0;   // the size rotation: 0 full, 1 medium, 2 small

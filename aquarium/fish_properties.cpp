@@ -71,10 +71,10 @@ void FishPropertiesTembry::visitRefs(const eng::RefVisitor& v) {
 
 // ---- clocks ----
 
-std::string FishPropertiesTembry::nowText() const { return timestampNow(world().wallClock()); }
+std::string FishPropertiesTembry::nowText() const { return timestampNow(wallClock()); }
 
 float FishPropertiesTembry::TimeDiffernceCalculator(const std::string& text) const {
-  return gf::TimeDiffernceCalculator(text, world().wallClock(), gameObject().name());
+  return gf::TimeDiffernceCalculator(text, wallClock(), gameObject().name());
 }
 
 void FishPropertiesTembry::logTimingOp(const std::string& text) {
@@ -82,7 +82,7 @@ void FishPropertiesTembry::logTimingOp(const std::string& text) {
 }
 
 std::string FishPropertiesTembry::moved(const std::string& clock, double minutes) {
-  const Timestamp base = readTimestampOrNow(clock, gameObject().name(), world().wallClock());
+  const Timestamp base = readTimestampOrNow(clock, gameObject().name(), wallClock());
   tempLong1 = base.utcTicks;
   LifeValue1 = addMinutes(base, minutes);
   return encodeTimestamp(LifeValue1);
@@ -157,7 +157,7 @@ void FishPropertiesTembry::adultPass() {
 
 void FishPropertiesTembry::fedBranch(float thr, float L) {
   LifeFeedCheck = false;
-  const int stage = world().context<FungusTimerState>().fungusStatus;
+  const int stage = context<FungusTimerState>().fungusStatus;
   if (stage == 2) DOF = moved(DOF, -kFungusShift2);
   else if (stage == 3) DOF = moved(DOF, -kFungusShift3);
   FeedLevel = minutesBetweenNowAnd(DOF) / 60.0f;
@@ -181,7 +181,7 @@ void FishPropertiesTembry::hungryBranch(float thr, float L) {
     raiseItemHint(world(), 1, key::disead, kHintDelay);
   }
   if (!timeCkeck) {
-    const auto& supply = world().context<SupplyState>();
+    const auto& supply = context<SupplyState>();
     if (minutesBetweenNowAnd(supply.RecoveryFromDisease) >= kAfterCureMinutes) {
       if (coinFlip(world())) isDisease = true;
       timeCkeck = true;
@@ -215,9 +215,9 @@ void FishPropertiesTembry::coinCheck() {
   TotalLife = nowText();
   // The clock that earned the credit goes into the same flush: written only at the next
   // save, a kill before it would pay the same hours again at every start.
-  if (world().context<FishProducerState>().restored && gameObject().parent() == ParentOfFish.get())
-    world().store().setString(key::numbered(key::TotalLife, childIndex()), TotalLife);
-  world().store().requestFlush();
+  if (context<FishProducerState>().restored && gameObject().parent() == ParentOfFish.get())
+    store().setString(key::numbered(key::TotalLife, childIndex()), TotalLife);
+  store().requestFlush();
 }
 
 // ---- growing up ----
@@ -231,7 +231,7 @@ void FishPropertiesTembry::growUp() {
 
 void FishPropertiesTembry::BabyChecker() {
   if (wholeMinutes(minutesBetweenNowAnd(TotalLife)) >= kBabyGrowMinutes) growUp();
-  const auto& supply = world().context<SupplyState>();
+  const auto& supply = context<SupplyState>();
   if (supply.isInstaGrow || supply.isMagicExist) growUp();
 }
 
@@ -258,9 +258,9 @@ void FishPropertiesTembry::startDying(bool randomFacing) {
   }
   if (gameObject().childCount() > kFigureChild) gameObject().child(kFigureChild)->setActive(false);
   gameObject().removeComponent(anim);
-  world().tweens().stop(object());
+  tweens().stop(object());
   if (randomFacing) transform().localScale = coinFlip(world()) ? eng::Vec3{-1, 1, 1} : eng::Vec3{1, 1, 1};
-  world().tweens().moveLocalY(object(), kDeadSinkY, kSinkSeconds).setEase(eng::Ease::Linear);
+  tweens().moveLocalY(object(), kDeadSinkY, kSinkSeconds).setEase(eng::Ease::Linear);
 }
 
 eng::Routine FishPropertiesTembry::DeathSequence() {
@@ -315,7 +315,7 @@ void FishPropertiesTembry::ShowDeatils() {
   }
   if (eng::GameObject* mark = gameObject().child(kSelectionMarkChild)) mark->setActive(true);
   if (auto* anim = gameObject().get<FishAnim>()) anim->isBgMove = true;
-  world().context<FishSelection>().fish = object();
+  context<FishSelection>().fish = object();
   if (eng::GameObject* bg = BgForMovement.get())
     bg->transform().localPosition.x = backgroundXFor(transform().localPosition.x);
   if (eng::GameObject* panel = StatusPanel.get()) {
@@ -326,7 +326,7 @@ void FishPropertiesTembry::ShowDeatils() {
   const FishProducter* p = localref.get();
   const bool known = p && Type >= 1 && Type <= static_cast<int>(p->namesFish.size());
   setText(FishName, known ? p->namesFish[static_cast<std::size_t>(Type - 1)] : std::string());
-  const auto& supply = world().context<SupplyState>();
+  const auto& supply = context<SupplyState>();
   if (isDead) {
     setShown(cureBtn, false);
     setShown(sellBtn, false);

@@ -35,14 +35,14 @@ std::string movedBack(const std::string& clock, double minutes) {
 }  // namespace
 
 void FishProducter::GetBackup() {
-  eng::Store& s = world().store();
-  auto& state = world().context<FishProducerState>();
+  eng::Store& s = store();
+  auto& state = context<FishProducerState>();
   // The supplies first: their flags decide the fungus catch-up below.
   eng::GameObject* supplies = SuppliesBackup.get();
   if (!supplies || !world().callOperation(*supplies, "StarterFun")) restoreSupplyKeys(world());
 
   state.FishAmount = s.getInt(key::FishNumber);
-  const float fungusMinutes = gf::TimeDiffernceCalculator(s.getString(key::fungusLife), world().wallClock(),
+  const float fungusMinutes = gf::TimeDiffernceCalculator(s.getString(key::fungusLife), wallClock(),
                                                           key::fungusLife);
   // Every record has keys of its own, so a count above the store's size is damage.
   const int limit = static_cast<int>(std::min<std::size_t>(s.all().size(), 1u << 20));
@@ -55,8 +55,8 @@ void FishProducter::GetBackup() {
 }
 
 void FishProducter::restoreFish(int i, float fungusMinutes) {
-  eng::Store& s = world().store();
-  const eng::WallClock& wall = world().wallClock();
+  eng::Store& s = store();
+  const eng::WallClock& wall = wallClock();
   const FishRecordRead read = loadFishRecord(s, i, wall);
   const FishRecord& rec = read.record;
   const int typeCount = static_cast<int>(SellPriceFishes.size());

@@ -13,16 +13,15 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
-#include "engine/world.h"
 
 namespace gf {
 
 void FishProducter::StoreToDb() {
-  eng::Store& s = world().store();
+  eng::Store& s = store();
   key::Builder k;
-  const bool restored = world().context<FishProducerState>().restored;
+  const bool restored = context<FishProducerState>().restored;
   if (restored) {
-    s.setString(key::dateopen, timestampNow(world().wallClock()));
+    s.setString(key::dateopen, timestampNow(wallClock()));
     const int children = gameObject().childCount();
     for (int i = kFirstFishChild; i < children; ++i) {
       eng::GameObject* fish = gameObject().child(i);
@@ -56,7 +55,7 @@ void FishProducter::StoreToDb() {
 
 void FishProducter::saveNow() {
   StoreToDb();
-  world().store().requestFlush();
+  store().requestFlush();
 }
 
 }  // namespace gf

@@ -2,7 +2,6 @@
 #include "aquarium/fish_sorting.h"
 
 #include "engine/object.h"
-#include "engine/world.h"
 
 namespace gf {
 
@@ -18,7 +17,7 @@ void FishSorting::Layering(const std::string& nameLayer) {
 }
 
 void FishSorting::OnEnable() {
-  int& val = world().context<FishSortingState>().val;
+  int& val = context<FishSortingState>().val;
   val += 1;
   for (eng::GameObject* child : gameObject().children()) {
     if (eng::SpriteRenderer* r = rendererOf(*child)) {

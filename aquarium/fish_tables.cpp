@@ -1,10 +1,13 @@
 // Loading and checking the per-type fish tables.
 #include "aquarium/fish_tables.h"
 
+#include <nlohmann/json.hpp>
+
 #include "aquarium/first_launch.h"
 #include "core/content.h"
 #include "core/first_launch_hook.h"
 #include "core/game.h"
+#include "engine/context.h"
 
 namespace gf {
 namespace {
@@ -57,8 +60,8 @@ FishTables loadFishTables(const std::filesystem::path& file) {
 }
 
 void installFish(Game& game) {
-  game.world().context<FishTables>() = loadFishTables(game.config().contentDir / kFishContentFile);
-  game.world().context<FirstLaunchHook>() = FirstLaunchHook{&runFirstLaunch, &saveFirstLaunch};
+  eng::context<FishTables>(game.world()) = loadFishTables(game.config().contentDir / kFishContentFile);
+  eng::context<FirstLaunchHook>(game.world()) = FirstLaunchHook{&runFirstLaunch, &saveFirstLaunch};
 }
 
 }  // namespace gf

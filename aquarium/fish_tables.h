@@ -1,11 +1,11 @@
 // The per-type fish tables (names, hunger thresholds, life spans, coin output, sell
-// prices), loaded once from content/fish.json and kept in world.context<FishTables>().
+// prices), loaded once from content/fish.json and kept in eng::context<FishTables>(world).
 #pragma once
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace eng {
 class World;

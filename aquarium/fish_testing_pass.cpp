@@ -25,7 +25,7 @@ void FishPropertiesTembry::FishLifeCounterTesting() {
 
 void FishPropertiesTembry::testingPass() {
   eng::World& w = world();
-  const auto& supply = w.context<SupplyState>();
+  const auto& supply = eng::context<SupplyState>(w);
   auto flip = [&w] { return w.random().range(0, 2) == 0; };
   if (!isBaby && !isDead) {
     const float thr = hungerThreshold();
@@ -41,7 +41,7 @@ void FishPropertiesTembry::testingPass() {
     if (FeedLevel <= thr) {
       LifeFeedCheck = false;
       // As the game has it: stage 2 moves the clock 0.25 s and then 0.5 s more.
-      if (w.context<FungusTimerState>().fungusStatus == 2) {
+      if (eng::context<FungusTimerState>(w).fungusStatus == 2) {
         DOF = moved(DOF, -0.25f * kSecond);
         DOF = moved(DOF, -0.5f * kSecond);
       }

@@ -6,7 +6,6 @@
 #include "core/supply_state.h"
 #include "core/timestamp.h"
 #include "engine/log.h"
-#include "engine/world.h"
 
 namespace gf {
 namespace {
@@ -16,13 +15,13 @@ constexpr float kMinutesPerReadingUnit = 60 * 60;
 }  // namespace
 
 void FungusTimer::Start() {
-  world().context<FungusTimerState>().FungusLife = timestampNow(world().wallClock());
+  context<FungusTimerState>().FungusLife = timestampNow(wallClock());
   FungusCal();
 }
 
 void FungusTimer::FungusCal() {
-  auto& s = world().context<FungusTimerState>();
-  life = TimeDiffernceCalculator(s.FungusLife, world().wallClock()) / kMinutesPerReadingUnit;
+  auto& s = context<FungusTimerState>();
+  life = TimeDiffernceCalculator(s.FungusLife, wallClock()) / kMinutesPerReadingUnit;
   if (life >= 4 && life <= 8) s.fungusStatus = 1;
   if (life > 8 && life <= 12) s.fungusStatus = 2;
   if (life > 12) s.fungusStatus = 3;
@@ -31,9 +30,9 @@ void FungusTimer::FungusCal() {
 }
 
 void FungusTimer::DeFungus() {
-  auto& s = world().context<FungusTimerState>();
+  auto& s = context<FungusTimerState>();
   s.fungusStatus = 0;
-  s.FungusLife = timestampNow(world().wallClock());
+  s.FungusLife = timestampNow(wallClock());
 }
 
 }  // namespace gf

@@ -17,7 +17,7 @@ class FungusTimer : public eng::ComponentT<FungusTimer> {
   bool snailExist = false;
   std::string lifeOfSnail;
 
-  // The clock (world.context<FungusTimerState>()) starts now; the first reading.
+  // The clock (eng::context<FungusTimerState>(world)) starts now; the first reading.
   void Start() override;
   // Reads the clock, sets the stage, and runs again 60 s later.
   void FungusCal();

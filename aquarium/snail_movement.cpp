@@ -6,7 +6,6 @@
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/tween.h"
-#include "engine/world.h"
 
 namespace gf {
 
@@ -14,20 +13,20 @@ void snailMovement::OnEnable() { StartCoroutine(Wander()); }
 
 void snailMovement::OnDisable() {
   StopAllCoroutines();
-  world().tweens().stop(object());
+  tweens().stop(object());
 }
 
 eng::Routine snailMovement::Wander() {
   // A drop into the tank still running finishes first: a move would fight it.
-  co_await eng::waitUntil([this] { return !world().tweens().isTweening(object()); });
+  co_await eng::waitUntil([this] { return !tweens().isTweening(object()); });
   for (;;) {
     eng::Transform& tr = transform();
-    pointMove = {world().random().range(kSnailMinX, kSnailMaxX), tr.localPosition.y, tr.localPosition.z};
+    pointMove = {random().range(kSnailMinX, kSnailMaxX), tr.localPosition.y, tr.localPosition.z};
     // The picture faces left at a positive scale.
     const float sx = std::fabs(tr.localScale.x);
-    world().tweens().scaleX(object(), pointMove.x < tr.localPosition.x ? sx : -sx, kSnailTurnSeconds)
+    tweens().scaleX(object(), pointMove.x < tr.localPosition.x ? sx : -sx, kSnailTurnSeconds)
         .setEase(eng::Ease::Linear);
-    world().tweens().moveLocal(object(), pointMove, time).setEase(eng::Ease::Linear);
+    tweens().moveLocal(object(), pointMove, time).setEase(eng::Ease::Linear);
     co_await eng::wait(time);
   }
 }

@@ -3,7 +3,6 @@
 
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 #include "ui/msgs_panel.h"
 
 namespace gf {
@@ -22,7 +21,7 @@ void markTab(const std::vector<eng::ObjRef>& tabs, std::size_t active) {
 }  // namespace
 
 void SoultionCenter::GotThere() {
-  world().context<PanelLayersState>().isfromMsg = true;
+  context<PanelLayersState>().isfromMsg = true;
   if (eng::GameObject* s = shop.get()) s->setActive(true);
   for (const auto& page : tabData)
     if (eng::GameObject* p = page.get()) p->setActive(false);

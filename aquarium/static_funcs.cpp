@@ -80,19 +80,19 @@ eng::GameObject* StaticFuncsComponent::copyEgg(bool rare, const std::string& nam
   }
   eng::GameObject* copy = world().instantiate(*original, parent);
   copy->setName(name);
-  if (auto* e = copy->get<egg>()) e->eggFullLifeTime = world().context<EggTuning>().eggFullLifeTime;
+  if (auto* e = copy->get<egg>()) e->eggFullLifeTime = context<EggTuning>().eggFullLifeTime;
   return copy;
 }
 
 void StaticFuncsComponent::layOutEggs(bool rare) {
-  const EggTuning& tuning = world().context<EggTuning>();
-  const int waiting = waitingEggs(world().store(), rare, tuning.maxWaitingEggs);
+  const EggTuning& tuning = context<EggTuning>();
+  const int waiting = waitingEggs(store(), rare, tuning.maxWaitingEggs);
   const eng::Vec2 xs = rare ? tuning.rareLayoutX : tuning.commonLayoutX;
   for (int j = 0; j < waiting; ++j) {
     eng::GameObject* copy = copyEgg(rare, eggName(rare, j));
     if (!copy) return;
     auto& t = copy->transform();
-    t.localPosition = {world().random().range(xs.x, xs.y), tuning.floorY, t.localPosition.z};
+    t.localPosition = {random().range(xs.x, xs.y), tuning.floorY, t.localPosition.z};
     copy->setActive(true);
   }
 }
@@ -103,7 +103,7 @@ bool StaticFuncsComponent::tankHasRoomForEggs() const {
     eng::logWarn("eggs", "no HUD counters to read the tank's capacity from; the egg is not placed");
     return false;
   }
-  const int reserved = std::max(0, world().store().getInt(key::eggtank));
+  const int reserved = std::max(0, store().getInt(key::eggtank));
   return counter->capacity() >= reserved + counter->fishCount();
 }
 
@@ -111,11 +111,11 @@ bool StaticFuncsComponent::placeEgg(bool rare) {
   if (!tankReady(world(), "placing an egg")) return false;
   eng::World& w = world();
   eng::Store& store = w.store();
-  const EggTuning& tuning = w.context<EggTuning>();
+  const EggTuning& tuning = eng::context<EggTuning>(w);
   raiseItemHint(w, kEggPlacedHint, key::isegg, kHintDelaySeconds);
   reserveEggSlots(store, eggSlots(rare));
   if (!tankHasRoomForEggs()) return false;
-  const bool magic = w.context<SupplyState>().isMagicExist;
+  const bool magic = eng::context<SupplyState>(w).isMagicExist;
   // A common egg asks for the magic hatch before it is placed, a rare one after: both
   // are placed well within the half second.
   if (magic && !rare) Invoke("InstaHatchEgg", kMagicHatchLeadSeconds);

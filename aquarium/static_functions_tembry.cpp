@@ -72,7 +72,7 @@ void feedClockNotEarlier(FishPropertiesTembry& fish, Timestamp target) {
 
 }  // namespace
 
-SupplyState& supplyState(eng::World& world) { return world.context<SupplyState>(); }
+SupplyState& supplyState(eng::World& world) { return eng::context<SupplyState>(world); }
 
 void StaticFunctionsTembry::registerOps(eng::OpBuilder<StaticFunctionsTembry>& b) {
   b.op("StarterFun", &StaticFunctionsTembry::StarterFun)
@@ -117,10 +117,10 @@ void StaticFunctionsTembry::setShown(eng::ObjRef object, bool shown) { setObject
 // --- the supply restore ---
 
 void StaticFunctionsTembry::StarterFun() {
-  if (!world().hasStore()) return;
-  eng::Store& store = world().store();
+  if (!hasStore()) return;
+  eng::Store& store = this->store();
   SupplyState& s = supplyState(world());
-  const auto& clock = world().wallClock();
+  const auto& clock = wallClock();
   const std::string now = timestampNow(clock);
 
   if (store.getInt(key::Lifes) < 1) {
@@ -180,7 +180,7 @@ eng::Routine StaticFunctionsTembry::SupplyRoutine() {
 }
 
 void StaticFunctionsTembry::supplyPass() {
-  if (!world().hasStore()) return;
+  if (!hasStore()) return;
   // Each step reads its own clock; a damaged one is logged and read as now by the
   // calculator, so it cannot stop the steps after it.
   lifeRefillStep();
@@ -196,9 +196,9 @@ void StaticFunctionsTembry::lifeRefillStep() {
   SupplyState& s = supplyState(world());
   s.lifeTimer = normalizeLifeTimer(s.lifeTimer);
   if (s.lifeTimer == key::lifetimerNone) return;
-  const float minutes = TimeDiffernceCalculator(s.lifeTimer, world().wallClock(), key::lifetimer);
+  const float minutes = TimeDiffernceCalculator(s.lifeTimer, wallClock(), key::lifetimer);
   if (minutes >= kRefillMinutes) {
-    world().store().setInt(key::Lifes, kStartLives);
+    store().setInt(key::Lifes, kStartLives);
     s.lifeTimer = key::lifetimerNone;
     eng::logInfo("wallet", "lives refilled");
     if (TextCounter* counter = textCounter(world())) {
@@ -211,19 +211,19 @@ void StaticFunctionsTembry::lifeRefillStep() {
 }
 
 void StaticFunctionsTembry::freeSpinStep() {
-  if (world().store().getInt(key::spinWheel) != 1) return;
-  const float minutes = TimeDiffernceCalculator(supplyState(world()).sppinerTimmer, world().wallClock(), key::spinTime);
+  if (store().getInt(key::spinWheel) != 1) return;
+  const float minutes = TimeDiffernceCalculator(supplyState(world()).sppinerTimmer, wallClock(), key::spinTime);
   if (minutes < kFreeSpinHours * 60) return;
   eng::GameObject* btn = sppinerBtn.get();
   if (!btn) return;
   const eng::Vec3 size = btn->transform().localScale;
-  world().tweens().scale(sppinerBtn, size, kSpinPunchSeconds).from({kSpinPunchFrom, kSpinPunchFrom, size.z});
+  tweens().scale(sppinerBtn, size, kSpinPunchSeconds).from({kSpinPunchFrom, kSpinPunchFrom, size.z});
 }
 
 void StaticFunctionsTembry::instaValueStep() {
   SupplyState& s = supplyState(world());
   if (!s.InstaValueExist) return;
-  if (wholeHours(TimeDiffernceCalculator(s.InstaValueTime, world().wallClock(), key::instaValueLife)) >=
+  if (wholeHours(TimeDiffernceCalculator(s.InstaValueTime, wallClock(), key::instaValueLife)) >=
       kInstaValueHours) {
     s.InstaValueExist = false;
     eng::logInfo("supplies", "insta value ended");
@@ -233,12 +233,12 @@ void StaticFunctionsTembry::instaValueStep() {
 void StaticFunctionsTembry::magicStep() {
   SupplyState& s = supplyState(world());
   if (!s.isMagicExist) return;
-  if (wholeHours(TimeDiffernceCalculator(s.MagicTimer, world().wallClock(), key::magicLife)) >= kMagicHours) {
+  if (wholeHours(TimeDiffernceCalculator(s.MagicTimer, wallClock(), key::magicLife)) >= kMagicHours) {
     s.isMagicExist = false;
     setShown(MagicVisual, false);
     // The fungus did not age under magic: its clock starts again now, before the fungus
     // step of this same pass reads it (no 6-hour stage is shown or saved).
-    s.FungusLife = timestampNow(world().wallClock());
+    s.FungusLife = timestampNow(wallClock());
     life = 0;
     Invoke("DeFungusInvoke", kDeFungusDelaySeconds);
     eng::logInfo("supplies", "magic ended");
@@ -250,7 +250,7 @@ void StaticFunctionsTembry::magicStep() {
 void StaticFunctionsTembry::snailStep() {
   SupplyState& s = supplyState(world());
   if (!s.snailExist) return;
-  if (wholeHours(TimeDiffernceCalculator(s.lifeOfSnail, world().wallClock(), key::SnailLife)) >= kSnailHours) {
+  if (wholeHours(TimeDiffernceCalculator(s.lifeOfSnail, wallClock(), key::SnailLife)) >= kSnailHours) {
     s.snailExist = false;
     setShown(snailsVisual, false);
     eng::logInfo("supplies", "the snail left");
@@ -262,7 +262,7 @@ void StaticFunctionsTembry::snailStep() {
 void StaticFunctionsTembry::fungusStep() {
   SupplyState& s = supplyState(world());
   if (s.snailExist || s.isMagicExist) return;
-  const float hours = TimeDiffernceCalculator(s.FungusLife, world().wallClock(), key::fungusLife) / 60;
+  const float hours = TimeDiffernceCalculator(s.FungusLife, wallClock(), key::fungusLife) / 60;
   life = hours;
   if (eng::GameObject* overlay = fungusObj.get())
     if (auto* img = overlay->get<eng::Image>()) img->setFillAmount(hours / kFungusFullHours);
@@ -284,10 +284,10 @@ void StaticFunctionsTembry::fungusStep() {
 void StaticFunctionsTembry::autoFeederStep() {
   SupplyState& s = supplyState(world());
   if (!s.AutoFeederExist) return;
-  const float minutes = TimeDiffernceCalculator(s.LifeOfAutoFeeder, world().wallClock(), key::autofeederlife);
+  const float minutes = TimeDiffernceCalculator(s.LifeOfAutoFeeder, wallClock(), key::autofeederlife);
   if (wholeHours(minutes) >= kAutoFeederHours) {
     s.AutoFeederExist = false;
-    s.FungusLife = timestampNow(world().wallClock());
+    s.FungusLife = timestampNow(wallClock());
     setShown(AutoFeederVisual, false);
     eng::logInfo("supplies", "the auto feeder ran out");
     return;
@@ -303,7 +303,7 @@ void StaticFunctionsTembry::autoFeederStep() {
 void StaticFunctionsTembry::FeedFishes() { Invoke("FeedInvoke", kFeedDelaySeconds); }
 
 void StaticFunctionsTembry::FeedInvoke() {
-  const Timestamp now = currentTimestamp(world().wallClock());
+  const Timestamp now = currentTimestamp(wallClock());
   forEachFish([&](FishPropertiesTembry& fish) {
     if (fish.isDead) return;
     if (fish.FeedLevel >= fish.hungerThreshold() * kHalfThreshold) fish.boostLife(kFeedBoostMinutes);
@@ -323,22 +323,22 @@ void StaticFunctionsTembry::DiseaseInvoke() {
     setObjectShown(fish.deadFishParticles, false);
   });
   SupplyState& s = supplyState(world());
-  s.RecoveryFromDisease = timestampNow(world().wallClock());
-  if (world().hasStore()) {
-    world().store().setString(key::rvertime, s.RecoveryFromDisease);
-    questlog::medicineGiven(world().store());
+  s.RecoveryFromDisease = timestampNow(wallClock());
+  if (hasStore()) {
+    store().setString(key::rvertime, s.RecoveryFromDisease);
+    questlog::medicineGiven(store());
   }
 }
 
 void StaticFunctionsTembry::FeederAuto() {
-  const Timestamp now = currentTimestamp(world().wallClock());
+  const Timestamp now = currentTimestamp(wallClock());
   const Timestamp ahead = addHours(now, kAutoFeederHours);
   forEachFish([&](FishPropertiesTembry& fish) { feedClockNotEarlier(fish, ahead); });
   SupplyState& s = supplyState(world());
   s.AutoFeederExist = true;
   s.LifeOfAutoFeeder = encodeTimestamp(now);
   setShown(AutoFeederVisual, true);
-  if (world().hasStore()) questlog::autoFeederPut(world().store());
+  if (hasStore()) questlog::autoFeederPut(store());
 }
 
 void StaticFunctionsTembry::DeFungus() { Invoke("DeFungusInvoke", kDeFungusDelaySeconds); }
@@ -351,10 +351,10 @@ void StaticFunctionsTembry::DeFungusInvoke() {
   }
   SupplyState& s = supplyState(world());
   // Cleaning glass that has fungus on it counts for the quests; a snail's first clean too.
-  if (s.fungusStatus > 0 && world().hasStore()) questlog::fungusCleaned(world().store());
+  if (s.fungusStatus > 0 && hasStore()) questlog::fungusCleaned(store());
   s.fungusStatus = 0;
-  s.FungusLife = timestampNow(world().wallClock());
-  life = TimeDiffernceCalculator(s.FungusLife, world().wallClock()) / 60;
+  s.FungusLife = timestampNow(wallClock());
+  life = TimeDiffernceCalculator(s.FungusLife, wallClock()) / 60;
   if (fade_) StopCoroutine(fade_);
   fade_ = StartCoroutine(FadeFungus());
 }
@@ -375,15 +375,15 @@ void StaticFunctionsTembry::ActiveSnail() {
   playSound(world(), "dropObj");
   DeFungusInvoke();
   s.snailExist = true;
-  if (world().hasStore()) questlog::snailPut(world().store());
-  const Timestamp now = currentTimestamp(world().wallClock());
+  if (hasStore()) questlog::snailPut(store());
+  const Timestamp now = currentTimestamp(wallClock());
   s.lifeOfSnail = encodeTimestamp(now);
   s.FungusLife = encodeTimestamp(addHours(now, kSnailHours));
   if (eng::GameObject* snail = snailsVisual.get()) {
     if (auto* wander = snail->get<snailMovement>()) wander->setEnabled(false);
     snail->setActive(true);
     snail->transform().localPosition = kSnailDropFrom;
-    world().tweens().moveLocalY(snailsVisual, kSnailFloorY, kSnailDropSeconds);
+    tweens().moveLocalY(snailsVisual, kSnailFloorY, kSnailDropSeconds);
   }
   Invoke("ActiveSnailMove", kSnailMoveDelaySeconds);
 }
@@ -414,9 +414,9 @@ void StaticFunctionsTembry::InstaValue() { Invoke("DelayInstaValue", kInstaValue
 
 void StaticFunctionsTembry::DelayInstaValue() {
   SupplyState& s = supplyState(world());
-  s.InstaValueTime = timestampNow(world().wallClock());
+  s.InstaValueTime = timestampNow(wallClock());
   s.InstaValueExist = true;
-  if (world().hasStore()) questlog::instaValueUsed(world().store());
+  if (hasStore()) questlog::instaValueUsed(store());
 }
 
 void StaticFunctionsTembry::MagicExist() {
@@ -424,7 +424,7 @@ void StaticFunctionsTembry::MagicExist() {
   if (s.isMagicExist) return;
   s.isMagicExist = true;
   Invoke("DiseaseInvoke", kCureDelaySeconds);
-  const Timestamp now = currentTimestamp(world().wallClock());
+  const Timestamp now = currentTimestamp(wallClock());
   const Timestamp ahead = addHours(now, kMagicHours);
   forEachFish([&](FishPropertiesTembry& fish) { feedClockNotEarlier(fish, ahead); });
   Invoke("DeFungusInvoke", kDeFungusDelaySeconds);
@@ -432,12 +432,12 @@ void StaticFunctionsTembry::MagicExist() {
   if (eng::GameObject* magic = MagicVisual.get()) {
     magic->setActive(true);
     magic->transform().localPosition = kMagicDropFrom;
-    world().tweens().moveLocalY(MagicVisual, kMagicRestY, kMagicDropSeconds);
+    tweens().moveLocalY(MagicVisual, kMagicRestY, kMagicDropSeconds);
   }
 }
 
 void StaticFunctionsTembry::SetPlayerName(const std::string& text) {
-  if (!text.empty() && world().hasStore()) world().store().setString(key::playerName, text);
+  if (!text.empty() && hasStore()) store().setString(key::playerName, text);
 }
 
 void StaticFunctionsTembry::EndEditing(const std::string& text) {

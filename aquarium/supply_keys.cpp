@@ -12,7 +12,7 @@ namespace gf {
 
 void saveSupplyKeys(eng::World& world) {
   eng::Store& s = world.store();
-  const SupplyState& st = world.context<SupplyState>();
+  const SupplyState& st = eng::context<SupplyState>(world);
   s.setString(key::fungusLife, st.FungusLife);
   s.setInt(key::fungusStatus, st.fungusStatus);
   s.setString(key::SnailLife, st.lifeOfSnail);
@@ -30,7 +30,7 @@ void saveSupplyKeys(eng::World& world) {
 
 void restoreSupplyKeys(eng::World& world) {
   eng::Store& s = world.store();
-  SupplyState& st = world.context<SupplyState>();
+  SupplyState& st = eng::context<SupplyState>(world);
   if (s.getInt(key::Lifes) < 1)
     st.lifeTimer = st.lifeTimer == key::lifetimerNone ? timestampNow(world.wallClock())
                                                       : s.getString(key::lifetimer, key::lifetimerNone);

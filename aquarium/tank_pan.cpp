@@ -23,7 +23,7 @@ void TankPan::OnDrag(eng::Vec2 world) {
 }
 
 void stopFollowingFish(eng::World& world) {
-  auto& selection = world.context<FishSelection>();
+  auto& selection = eng::context<FishSelection>(world);
   if (eng::GameObject* fish = selection.fish.get())
     if (auto* anim = fish->get<FishAnim>()) anim->isBgMove = false;
   selection.fish = {};

@@ -32,7 +32,7 @@ void BM_Restore100Fish(benchmark::State& state) {
     game->frame(0.06f);  // GetBackup, 0.05 s after the start
     getBackupSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     game->frame(0.02f);  // every fish starts
-    if (producer->fishCount() != kFish || !w.context<gf::FishProducerState>().restored)
+    if (producer->fishCount() != kFish || !eng::context<gf::FishProducerState>(w).restored)
       state.SkipWithError("the tank was not rebuilt");
     state.PauseTiming();
     game.reset();  // ends like a crash: the save stays as prepared

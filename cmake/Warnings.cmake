@@ -1,4 +1,15 @@
-# One warnings setting for every target of the project.
+# One warnings setting for every target of the project. GF_WERROR turns every warning
+# into an error (the test command and CI build that way).
+option(GF_WERROR "Treat compiler warnings as errors" OFF)
 function(gf_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+  # GCC 12 at -O2/-O3 reports overlapping copies inside std::string's own operator+ that
+  # cannot happen (a known false alarm of that release), for code as plain as "\n" + s.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
+  if(GF_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()

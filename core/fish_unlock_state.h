@@ -1,7 +1,7 @@
 // The unlocked-type counters `FishUnlock.fish` and `FishUnlock.fishrare`: process-wide
 // state that the shop's unlock scan writes and egg hatching reads.
 #pragma once
-#include "engine/world.h"
+#include "engine/context.h"
 
 namespace gf {
 
@@ -17,6 +17,6 @@ struct FishUnlockState {
 inline constexpr const char* kFishUnlockType = "FishUnlock";
 inline constexpr const char* kFishUnlockScanOp = "Scan";
 
-[[nodiscard]] inline FishUnlockState& fishUnlockState(eng::World& world) { return world.context<FishUnlockState>(); }
+[[nodiscard]] inline FishUnlockState& fishUnlockState(eng::World& world) { return eng::context<FishUnlockState>(world); }
 
 }  // namespace gf

@@ -3,10 +3,13 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "core/content.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/sprites.h"
+#include "engine/world.h"
 
 namespace gf {
 namespace {

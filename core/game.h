@@ -10,7 +10,10 @@
 
 #include "engine/clock.h"
 #include "engine/store.h"
-#include "engine/world.h"
+
+namespace eng {
+class World;
+}  // namespace eng
 
 namespace gf {
 

@@ -3,7 +3,6 @@
 
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 
 namespace gf {
 namespace {
@@ -16,10 +15,10 @@ void SoundCaling::Awake() {
   if (!gameObject().get<eng::AudioSource>()) gameObject().add<eng::AudioSource>();
 }
 
-void SoundCaling::Start() { world().context<SoundBankInstance>().bank = eng::CompRef<SoundCaling>(object()); }
+void SoundCaling::Start() { context<SoundBankInstance>().bank = eng::CompRef<SoundCaling>(object()); }
 
 void SoundCaling::OnDestroy() {
-  auto& inst = world().context<SoundBankInstance>();
+  auto& inst = context<SoundBankInstance>();
   if (inst.bank.get() == this) inst.bank = {};
 }
 
@@ -36,7 +35,7 @@ void SoundCaling::Stop(const std::string&) {
   if (auto* source = gameObject().get<eng::AudioSource>()) source->Stop();
 }
 
-SoundCaling* soundBank(eng::World& world) { return world.context<SoundBankInstance>().bank.get(); }
+SoundCaling* soundBank(eng::World& world) { return eng::context<SoundBankInstance>(world).bank.get(); }
 
 void playSound(eng::World& world, const std::string& clip) {
   if (SoundCaling* bank = soundBank(world)) bank->Play(clip);

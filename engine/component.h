@@ -14,6 +14,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/context.h"
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/ops.h"
@@ -22,9 +23,15 @@
 namespace eng {
 
 class GameObject;
+class Input;
 class Lifecycle;
+class Random;
+class Store;
 class Transform;
+class TweenSystem;
+class WallClock;
 class World;
+struct FrameClock;
 
 // Visits the object handles a component holds (for remapping copies).
 using RefVisitor = std::function<void(ObjRef&)>;
@@ -41,6 +48,20 @@ class Component {
   [[nodiscard]] World& world() const;
   [[nodiscard]] ObjRef object() const;
   [[nodiscard]] std::uint64_t id() const { return id_; }
+
+  // The world's services that component code uses most, reached without including the
+  // world's own header (engine/world.h is for the engine, the drivers and scene set-up).
+  template <class T>
+  T& context() const {
+    return contextOf(world()).template get<T>();
+  }
+  [[nodiscard]] Store& store() const;
+  [[nodiscard]] bool hasStore() const;
+  [[nodiscard]] const WallClock& wallClock() const;
+  [[nodiscard]] FrameClock& clock() const;
+  [[nodiscard]] TweenSystem& tweens() const;
+  [[nodiscard]] Random& random() const;
+  [[nodiscard]] Input& input() const;
 
   [[nodiscard]] bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);

@@ -1,11 +1,15 @@
 // Process-wide state of one world: one instance per type, made on first use and kept
 // until the world ends (instance pointers, static fields of components, pending rewards).
+// Reached as eng::context<T>(world), or a component's context<T>(), without the world's
+// own header.
 #pragma once
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
 
 namespace eng {
+
+class World;
 
 class ContextTable {
  public:
@@ -20,5 +24,12 @@ class ContextTable {
  private:
   std::unordered_map<std::type_index, std::shared_ptr<void>> entries_;
 };
+
+[[nodiscard]] ContextTable& contextOf(World& world);  // defined with the world
+
+template <class T>
+T& context(World& world) {
+  return contextOf(world).get<T>();
+}
 
 }  // namespace eng

@@ -205,6 +205,13 @@ void GameObject::refreshActive(bool parentActive) {
 Transform& Component::transform() const { return owner_->transform(); }
 World& Component::world() const { return owner_->world(); }
 ObjRef Component::object() const { return owner_->ref(); }
+Store& Component::store() const { return world().store(); }
+bool Component::hasStore() const { return world().hasStore(); }
+const WallClock& Component::wallClock() const { return world().wallClock(); }
+FrameClock& Component::clock() const { return world().clock(); }
+TweenSystem& Component::tweens() const { return world().tweens(); }
+Random& Component::random() const { return world().random(); }
+Input& Component::input() const { return world().input(); }
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;

@@ -1,5 +1,7 @@
 // Pointer routing: press, drag and release through the hit test; a tap is a press and a
 // release on the same object without much movement. Click handling bubbles to parents.
+#include "engine/world.h"
+
 #include <cmath>
 
 #include "engine/draw_list.h"

@@ -29,6 +29,8 @@ void notifyAll(World& world, const std::function<void(Component&)>& call) {
 }
 }  // namespace
 
+ContextTable& contextOf(World& world) { return world.parts_->context; }
+
 struct World::CloneMap {
   std::unordered_map<std::uint64_t, ObjRef> refs;
 };
@@ -59,7 +61,6 @@ TweenSystem& World::tweens() { return parts_->tweens; }
 Input& World::input() { return parts_->input; }
 SpriteLibrary& World::sprites() { return parts_->sprites; }
 const SpriteLibrary& World::sprites() const { return parts_->sprites; }
-ContextTable& World::contextTable() { return parts_->context; }
 const std::vector<GameObject*>& World::roots() const { return parts_->roots; }
 
 // Objects.

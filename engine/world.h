@@ -125,9 +125,8 @@ class World : public ObjectTable {
   // world ends (instance pointers, static fields of components, pending rewards).
   template <class T>
   T& context() {
-    return contextTable().get<T>();
+    return contextOf(*this).get<T>();
   }
-  [[nodiscard]] ContextTable& contextTable();
 
   // Delayed calls and routines (normally reached through Component).
   void invoke(Component& target, std::string_view op, float delay, float repeat, OpArg arg);
@@ -155,6 +154,7 @@ class World : public ObjectTable {
   [[nodiscard]] bool inBatch() const;
 
  private:
+  friend ContextTable& contextOf(World& world);
   struct Parts;
   struct CloneMap;
   void processDestroys();

@@ -154,7 +154,7 @@ eng::GameObject* buildFishTemplate(eng::World& w, eng::GameObject& parent, const
 
 void buildFishScene(eng::World& world) {
   world.sortingLayers = {"Default", "Background", "small", "medium", "full", "Deco", "UI"};
-  const FishTables& tables = world.context<FishTables>();
+  const FishTables& tables = eng::context<FishTables>(world);
   FishScene scene;
 
   // The tank: a world canvas whose wide background scrolls; fish and decorations live

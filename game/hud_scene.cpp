@@ -89,7 +89,7 @@ void buildHudPart(eng::World& world, FishScene& scene) {
   tc->fishParent = scene.fishContainer;
   tc->firstFish = scene.fishContainer;
   // The one capacity table of the game, held by the shop catalogue.
-  tc->fishesInAq = world.context<ShopContent>().fishesInAq;
+  tc->fishesInAq = eng::context<ShopContent>(world).fishesInAq;
 }
 
 }  // namespace gf

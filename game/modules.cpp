@@ -1,4 +1,5 @@
 // The list of module hooks. A module adds its install call here.
+#include "engine/world.h"
 #include "game/modules.h"
 
 #include "aquarium/egg_content.h"

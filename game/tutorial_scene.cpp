@@ -17,7 +17,7 @@ class TutorialPassThrough : public eng::ComponentT<TutorialPassThrough> {
  public:
   static constexpr const char* kTypeName = "TutorialPassThrough";
   void Start() override {
-    if (world().hasStore()) world().store().setInt("tt", 1);
+    if (hasStore()) store().setInt("tt", 1);
     eng::logInfo("tutorial", "no walk-through yet: on to the aquarium");
     world().loadScene(kFishScene);
   }

@@ -22,7 +22,7 @@ class NoDailyReward final : public DailyRewardFeature {
   [[nodiscard]] bool rewardReady() const override { return false; }
 };
 
-// The feature installed in a world (world.context<DailyRewardSlot>()).
+// The feature installed in a world (eng::context<DailyRewardSlot>(world)).
 struct DailyRewardSlot {
   std::shared_ptr<DailyRewardFeature> feature = std::make_shared<NoDailyReward>();
 };

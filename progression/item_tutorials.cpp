@@ -5,7 +5,6 @@
 
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/world.h"
 #include "progression/daily_reward.h"
 #include "ui/text_counter.h"
 
@@ -24,26 +23,26 @@ struct TakenHint {
 
 }  // namespace
 
-ItemTutorials* itemTutorials(eng::World& world) { return world.context<ItemTutorialsInstance>().refObj.get(); }
+ItemTutorials* itemTutorials(eng::World& world) { return eng::context<ItemTutorialsInstance>(world).refObj.get(); }
 
 void ItemTutorials::Awake() {
   eng::World& w = world();
-  w.context<ItemTutorialsInstance>().refObj = eng::CompRef<ItemTutorials>(object());
-  w.context<ItemHintState>().checkStatus = [&w](float delay) {
+  eng::context<ItemTutorialsInstance>(w).refObj = eng::CompRef<ItemTutorials>(object());
+  eng::context<ItemHintState>(w).checkStatus = [&w](float delay) {
     if (ItemTutorials* queue = itemTutorials(w)) queue->CheckStatus(delay);
   };
 }
 
 void ItemTutorials::OnDestroy() {
   eng::World& w = world();
-  auto& inst = w.context<ItemTutorialsInstance>();
+  auto& inst = eng::context<ItemTutorialsInstance>(w);
   if (inst.refObj.get() == this) {
     inst.refObj = {};
-    w.context<ItemHintState>().checkStatus = nullptr;
+    eng::context<ItemHintState>(w).checkStatus = nullptr;
   }
-  auto& taken = w.context<TakenHint>();
+  auto& taken = eng::context<TakenHint>(w);
   if (taken.hint >= 0) {
-    auto& state = w.context<ItemHintState>();
+    auto& state = eng::context<ItemHintState>(w);
     state.pending[static_cast<std::size_t>(taken.hint)] = true;
     state.isblock = false;
     taken.hint = -1;
@@ -52,18 +51,18 @@ void ItemTutorials::OnDestroy() {
 
 bool ItemTutorials::istrue(int hint) const {
   if (hint < 0 || hint >= kItemHintCount) return false;
-  return world().context<ItemHintState>().pending[static_cast<std::size_t>(hint)];
+  return context<ItemHintState>().pending[static_cast<std::size_t>(hint)];
 }
 
 void ItemTutorials::setIstrue(int hint, bool pending) {
   if (hint < 0 || hint >= kItemHintCount) return;
-  world().context<ItemHintState>().pending[static_cast<std::size_t>(hint)] = pending;
+  context<ItemHintState>().pending[static_cast<std::size_t>(hint)] = pending;
 }
 
 void ItemTutorials::CheckStatus(float delay) { StartCoroutine(Check(delay)); }
 
 eng::Routine ItemTutorials::Check(float delay) {
-  auto& state = world().context<ItemHintState>();
+  auto& state = context<ItemHintState>();
   for (int n = 0; n < kItemHintCount; ++n) {
     if (state.isblock || dailyRewardReady(world())) co_return;
     const auto i = static_cast<std::size_t>(n);
@@ -75,11 +74,11 @@ eng::Routine ItemTutorials::Check(float delay) {
       continue;
     }
     state.isblock = true;
-    world().context<TakenHint>().hint = n;
+    context<TakenHint>().hint = n;
     co_await eng::wait(delay);
     // No hint over an open message: it waits until the message is closed.
     if (objectShown(fungusObj)) co_await eng::waitUntil([this] { return !objectShown(fungusObj); });
-    world().context<TakenHint>().hint = -1;
+    context<TakenHint>().hint = -1;
     if (eng::GameObject* hint = data[i].obj.get()) {
       hint->setActive(true);
     } else {

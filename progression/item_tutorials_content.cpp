@@ -1,6 +1,8 @@
 // Loading and checking the item hints.
 #include "progression/item_tutorials_content.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/content.h"
 #include "core/game.h"
 
@@ -62,7 +64,7 @@ ItemHintContent parseItemHints(const nlohmann::json& doc, const std::string& fil
 
 void installItemHints(Game& game) {
   const auto file = game.config().contentDir / kItemHintsFile;
-  game.world().context<ItemHintContent>() = parseItemHints(loadJsonFile(file), file.string());
+  eng::context<ItemHintContent>(game.world()) = parseItemHints(loadJsonFile(file), file.string());
 }
 
 }  // namespace gf

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "progression/hint_queue.h"
 #include "progression/one_time_hint.h"
@@ -19,7 +19,7 @@ inline constexpr const char* kItemHintsFile = "texts/hints.json";
 inline constexpr std::array<const char*, kItemHintCount> kItemHintKeys = {
     "isdeco", "disead", "instagrow", "isegg", "feds", "isinstaval", "", "issupply", "deadtut", "fungus"};
 
-// world.context<ItemHintContent>() once installed; hints[n] is item hint n.
+// eng::context<ItemHintContent>(world) once installed; hints[n] is item hint n.
 struct ItemHintContent {
   std::array<OneTimeHintDef, kItemHintCount> hints{};
   bool loaded = false;

@@ -21,7 +21,7 @@ void buildItemHintsPart(eng::World& world, FishScene& scene) {
   canvas->sortingOrder = kHintsSortingOrder;
   root->transform().size = {1080, 1920};
   auto* queue = root->add<ItemTutorials>();
-  const ItemHintContent& content = world.context<ItemHintContent>();
+  const ItemHintContent& content = eng::context<ItemHintContent>(world);
   if (content.loaded)
     for (int n = 0; n < kItemHintCount; ++n) {
       const auto i = static_cast<std::size_t>(n);

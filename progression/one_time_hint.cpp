@@ -40,27 +40,27 @@ void OneTimeInteration::OnEnable() {
 }
 
 eng::Routine OneTimeInteration::Show() {
-  const bool hasStore = world().hasStore();
+  const bool hasStore = this->hasStore();
   eng::logInfo("hints", "hint " + playerPrefName + " = " +
-                            std::to_string(hasStore ? world().store().getInt(playerPrefName) : 0));
+                            std::to_string(hasStore ? store().getInt(playerPrefName) : 0));
   if (eng::GameObject* turtle = Turtle.get()) {
     turtle->setActive(true);
     turtle->transform().localPosition = {turtleHome_.x + kTurtleEntryOffset, turtleHome_.y, turtleHome_.z};
-    world().tweens().moveLocal(Turtle, turtleHome_, kTurtleEntrySeconds).setEase(eng::Ease::OutBack);
+    tweens().moveLocal(Turtle, turtleHome_, kTurtleEntrySeconds).setEase(eng::Ease::OutBack);
   }
   co_await eng::wait(kTurtleSeconds);
   if (eng::GameObject* panel = TextPanel.get()) panel->setActive(true);
   // Set once the text is up: a hint interrupted before the tap is not offered again.
-  if (hasStore) world().store().setInt(playerPrefName, 1);
+  if (hasStore) store().setInt(playerPrefName, 1);
   co_await eng::wait(_delay1);
   if (eng::GameObject* img = textImage1.get()) {
     img->setActive(true);
-    world().tweens().scale(textImage1, {zoom1, zoom1, 1}, kPictureSeconds);
+    tweens().scale(textImage1, {zoom1, zoom1, 1}, kPictureSeconds);
     co_await eng::wait(_delay2);
   }
   if (eng::GameObject* img = textImage2.get()) {
     img->setActive(true);
-    world().tweens().scale(textImage2, {zoom2, zoom2, 1}, kPictureSeconds);
+    tweens().scale(textImage2, {zoom2, zoom2, 1}, kPictureSeconds);
   }
 }
 
@@ -73,23 +73,23 @@ void OneTimeInteration::isClicked() {
   if (leaving_ || !gameObject().activeInHierarchy()) return;
   leaving_ = true;
   StopAllCoroutines();
-  auto& state = world().context<ItemHintState>();
+  auto& state = context<ItemHintState>();
   if (const auto n = static_cast<std::size_t>(type); type != TutorialType::none && n < state.pending.size())
     state.pending[n] = false;
-  if (world().hasStore()) world().store().setInt(playerPrefName, 1);
+  if (hasStore()) store().setInt(playerPrefName, 1);
   if (eng::GameObject* panel = TextPanel.get()) panel->setActive(false);
   playSound(world(), "screenMove");
   setImageOn(gameObject(), false);
   if (Turtle) {
-    world().tweens().stop(Turtle);
-    world().tweens().moveLocal(Turtle, {xValue, yValue, turtleHome_.z}, _time).setEase(eng::Ease::Linear);
+    tweens().stop(Turtle);
+    tweens().moveLocal(Turtle, {xValue, yValue, turtleHome_.z}, _time).setEase(eng::Ease::Linear);
   }
   Invoke("DactiveObj", _time);
 }
 
 void OneTimeInteration::DactiveObj() {
   endShowing();
-  world().context<ItemHintState>().isblock = false;
+  context<ItemHintState>().isblock = false;
   if (ItemTutorials* queue = itemTutorials(world())) queue->CheckStatus(kNextCheckSeconds);
   gameObject().setActive(false);
 }
@@ -100,7 +100,7 @@ void OneTimeInteration::OnDestroy() {
   // A hint that goes away while up (its scene ended) has ended too: the queue opens.
   if (!showing_) return;
   endShowing();
-  world().context<ItemHintState>().isblock = false;
+  context<ItemHintState>().isblock = false;
 }
 
 eng::GameObject* makeOneTimeHint(eng::World& world, eng::GameObject* parent, const OneTimeHintDef& def) {

@@ -1,4 +1,5 @@
 // Loading and checking the quest texts and rewards.
+#include "engine/world.h"
 #include "progression/quest_content.h"
 
 #include <nlohmann/json.hpp>

@@ -1,4 +1,5 @@
 // The fortune wheel's table, checked at load.
+#include "engine/world.h"
 #include "progression/wheel_content.h"
 
 #include "core/content.h"

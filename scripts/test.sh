@@ -1,11 +1,24 @@
 #!/usr/bin/env bash
-# Sets up everything on a fresh Debian machine, builds every target and runs every test
-# (the window test starts its own Xvfb). CI runs exactly this.
+# Sets up everything on a fresh Debian machine, builds every target with warnings as
+# errors and runs every test (the window test starts its own Xvfb). CI runs exactly this,
+# then the same again with --sanitize.
+#
+# Usage: scripts/test.sh             build in ./build (Release) and run the suite
+#        scripts/test.sh --sanitize  build in ./build-asan under AddressSanitizer and
+#                                    UndefinedBehaviorSanitizer and run the suite there
 set -euo pipefail
 cd "$(dirname "$0")/.."
+dir=build
+type=Release
+sanitize=OFF
+case "${1:-}" in
+  "") ;;
+  --sanitize) dir=build-asan; type=RelWithDebInfo; sanitize=ON ;;
+  *) echo "usage: scripts/test.sh [--sanitize]" >&2; exit 2 ;;
+esac
 scripts/deps.sh --tests
 # Every option spelled out: a build folder left by play.sh (no tests) must not narrow this.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DGF_BUILD_TESTS=ON -DGF_BUILD_BENCH=ON \
-  -DGF_BUILD_APP=ON -DGF_BUILD_ART=ON -DGF_SANITIZE=OFF -DGF_TEST_ONLY=
-cmake --build build
-ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)"
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DGF_BUILD_TESTS=ON -DGF_BUILD_BENCH=ON \
+  -DGF_BUILD_APP=ON -DGF_BUILD_ART=ON -DGF_SANITIZE="$sanitize" -DGF_WERROR=ON -DGF_TEST_ONLY=
+cmake --build "$dir"
+ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$(nproc)"

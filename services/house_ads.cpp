@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "core/content.h"
 #include "engine/clock.h"
 #include "engine/log.h"

@@ -5,7 +5,6 @@
 
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 #include "shooter/shooter_level.h"
 
 namespace bub {

@@ -100,7 +100,7 @@ void BallBehaviour::leaveField() {
   if (auto* sr = gameObject().get<eng::SpriteRenderer>()) sr->sortingLayer = view::kLayerEffects;
   if (eng::GameObject* mark = gameObject().find("Mark"))
     if (auto* msr = mark->get<eng::SpriteRenderer>()) msr->sortingLayer = view::kLayerEffects;
-  world().tweens().stop(object());
+  tweens().stop(object());
 }
 
 void BallBehaviour::StartFall() {
@@ -108,8 +108,8 @@ void BallBehaviour::StartFall() {
   falling_ = true;
   leaveField();
   const eng::Vec3 at = transform().position();
-  const float drift = world().random().range(-140.0f, 140.0f);
-  world().tweens().moveWorld(object(), {at.x + drift, view::kBelowScreenY, 0}, view::kFallSeconds).setEase(eng::Ease::InQuad);
+  const float drift = random().range(-140.0f, 140.0f);
+  tweens().moveWorld(object(), {at.x + drift, view::kBelowScreenY, 0}, view::kFallSeconds).setEase(eng::Ease::InQuad);
   world().destroy(&gameObject(), view::kFallSeconds + 0.05f);
 }
 
@@ -117,8 +117,8 @@ void BallBehaviour::PushOut() {
   if (leaving()) return;
   pushed_ = true;
   leaveField();
-  const float x = world().random().range(-420.0f, 420.0f);
-  world().tweens().moveWorld(object(), {x, view::kAboveScreenY, 0}, view::kPushOutSeconds).setEase(eng::Ease::InQuad);
+  const float x = random().range(-420.0f, 420.0f);
+  tweens().moveWorld(object(), {x, view::kAboveScreenY, 0}, view::kPushOutSeconds).setEase(eng::Ease::InQuad);
   world().destroy(&gameObject(), view::kPushOutSeconds + 0.05f);
 }
 
@@ -134,7 +134,7 @@ eng::Routine BallBehaviour::PopLater(float delay) {
   auto* anim = gameObject().add<eng::Animator>();
   anim->states["pop"] = {{"Bubbles/pop0", "Bubbles/pop1", "Bubbles/pop2"}, 3 / view::kPopSeconds, false};
   anim->play("pop");
-  world().tweens().scale(object(), {1.35f, 1.35f, 1}, view::kPopSeconds);
+  tweens().scale(object(), {1.35f, 1.35f, 1}, view::kPopSeconds);
   eng::GameObject* burst = world().create("Burst", &gameObject());
   auto* ps = burst->add<eng::ParticleSystem>();
   ps->sprite = "Effects/bubble";

@@ -95,7 +95,7 @@ void Catapult::Shoot(float degrees) {
 eng::Routine Catapult::Flight(ShotReport report, eng::ObjRef ballRef) {
   if (eng::GameObject* ball = ballRef.get()) {
     if (eng::GameObject* flying = world().find(kFlyingObject)) ball->setParent(flying, true);
-    world().tweens().stop(ballRef);
+    tweens().stop(ballRef);
     ball->transform().localScale = {1, 1, 1};
     if (auto* sr = ball->get<eng::SpriteRenderer>()) sr->sortingOrder = 4;
   }
@@ -104,10 +104,10 @@ eng::Routine Catapult::Flight(ShotReport report, eng::ObjRef ballRef) {
     const eng::Vec3 from = toWorld(path[i - 1]);
     const eng::Vec3 to = toWorld(path[i]);
     const float secs = std::max(0.01f, std::hypot(to.x - from.x, to.y - from.y) / view::kFlightSpeed);
-    world().tweens().moveWorld(ballRef, to, secs).setEase(eng::Ease::Linear);
+    tweens().moveWorld(ballRef, to, secs).setEase(eng::Ease::Linear);
     co_await eng::wait(secs);
     if (eng::GameObject* ball = ballRef.get()) {
-      world().tweens().stop(ballRef);
+      tweens().stop(ballRef);
       ball->transform().setPosition(to);
     }
     if (i + 1 < path.size()) playShooterSound(world(), clip::kBounce);
@@ -213,9 +213,9 @@ void Catapult::refreshQueue() {
     o->setName(i == 0 ? "Loaded" : i == 1 ? "Waiting" : "Extra");
     o->get<BallBehaviour>()->show(balls[i]);
     const float scale = i == 0 ? 1.0f : kWaitingScale;
-    world().tweens().stop(queue_[i]);
-    world().tweens().moveWorld(queue_[i], toWorld(slotPosition(i)), kSlideSeconds);
-    world().tweens().scale(queue_[i], {scale, scale, 1}, kSlideSeconds);
+    tweens().stop(queue_[i]);
+    tweens().moveWorld(queue_[i], toWorld(slotPosition(i)), kSlideSeconds);
+    tweens().scale(queue_[i], {scale, scale, 1}, kSlideSeconds);
   }
 }
 
@@ -264,7 +264,7 @@ void Catapult::pointerReleased(eng::Vec2 point) {
   pressing_ = false;
   if ((point - pressStart_).length() > kTapSlop) pressAimed_ = true;
   // The engine sends the click (if any) right after the release, in the same frame.
-  releasedDragFrame_ = pressAimed_ ? world().clock().frameCount : -1;
+  releasedDragFrame_ = pressAimed_ ? clock().frameCount : -1;
   if (!pressAimed_) return;  // a tap on the catapult: the click swaps
   if (!canAct() || point.y < catapultWorld().y + kCancelMargin) {
     hideAim();
@@ -274,15 +274,15 @@ void Catapult::pointerReleased(eng::Vec2 point) {
 }
 
 bool Catapult::OnPointerClick() {
-  if (releasedDragFrame_ == world().clock().frameCount) return true;  // a drag that aimed, not a tap
+  if (releasedDragFrame_ == clock().frameCount) return true;  // a drag that aimed, not a tap
   Swap();
   return true;
 }
 
 void Catapult::Update() {
   if (!canAct()) return;
-  const eng::Input& in = world().input();
-  const double turn = kKeyTurnSpeed * world().clock().deltaTime;
+  const eng::Input& in = input();
+  const double turn = kKeyTurnSpeed * clock().deltaTime;
   const bool left = in.keyHeld(eng::Key::Left), right = in.keyHeld(eng::Key::Right);
   if (left != right) {
     angle_ = std::clamp(angle_ + (left ? turn : -turn), kMinAngle, kMaxAngle);

@@ -14,7 +14,7 @@ namespace gf {
 void playShooter::PlayGame() {
   // The level takes its own copy of the coin balance from "Gems" when it starts.
   playSound(world(), playSnd);
-  if (world().store().getInt(key::Lifes) < 1) {
+  if (store().getInt(key::Lifes) < 1) {
     if (eng::GameObject* panel = lifePanel.get()) panel->setActive(true);
   } else {
     if (auto* button = gameObject().get<eng::Button>()) button->interactable = false;

@@ -74,7 +74,7 @@ void DefaultLevelFlow::tutorialStep() {
   ShooterMenus* menus = menusOf(world());
   ShooterLevel* level = shooterLevel(world());
   if (!menus || !level) return;
-  const int shown = world().hasStore() ? world().store().getInt(gf::key::levelShowNo) : 0;
+  const int shown = hasStore() ? store().getInt(gf::key::levelShowNo) : 0;
   if (shown == 0) {
     menus->showTutorialMenu();
   } else if (shown >= 1 && shown <= 4) {
@@ -86,8 +86,8 @@ void DefaultLevelFlow::tutorialStep() {
 }
 
 void DefaultLevelFlow::advanceProgress() {
-  if (!world().hasStore()) return;
-  eng::Store& store = world().store();
+  if (!hasStore()) return;
+  eng::Store& store = this->store();
   const ShooterLevel* level = shooterLevel(world());
   const int count = levelCount(world());
   // The level just played: "OpenLevel" as it was read at level start (after clamping a
@@ -99,9 +99,9 @@ void DefaultLevelFlow::advanceProgress() {
   const int first = std::min(kReplayFirstLevel, last);
   if (played >= count) {
     store.setInt(gf::key::LevelAllDone, 1);
-    store.setInt(gf::key::OpenLevel, world().random().range(first, last + 1));
+    store.setInt(gf::key::OpenLevel, random().range(first, last + 1));
   } else if (store.getInt(gf::key::LevelAllDone) == 1) {
-    store.setInt(gf::key::OpenLevel, world().random().range(first, last + 1));
+    store.setInt(gf::key::OpenLevel, random().range(first, last + 1));
   } else {
     store.setInt(gf::key::OpenLevel, played + 1);
   }
@@ -109,8 +109,8 @@ void DefaultLevelFlow::advanceProgress() {
 
 void DefaultLevelFlow::storeRecords() {
   const ShooterLevel* level = shooterLevel(world());
-  if (!level || !world().hasStore()) return;
-  eng::Store& store = world().store();
+  if (!level || !hasStore()) return;
+  eng::Store& store = this->store();
   store.setInt(gf::key::Won, 1);
   const int n = level->levelNumber();
   const std::string starsKey = gf::key::levelStars(n);
@@ -188,8 +188,8 @@ eng::Routine DefaultLevelFlow::WinAction() {
 }
 
 eng::Routine DefaultLevelFlow::LoseAction() {
-  if (world().hasStore() && world().store().getInt(gf::key::task) == kQuestTaskLosingALife)
-    world().store().setInt(gf::key::lifelost, 1);
+  if (hasStore() && store().getInt(gf::key::task) == kQuestTaskLosingALife)
+    store().setInt(gf::key::lifelost, 1);
   playShooterSound(world(), clip::kOutOfMoves);
   showOnCanvas(world(), "OutOfMoves", true);
   co_await eng::wait(1.5);

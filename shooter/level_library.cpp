@@ -7,8 +7,8 @@
 #include "bubbles/log.h"
 #include "core/content.h"
 #include "core/game.h"
+#include "engine/context.h"
 #include "engine/log.h"
-#include "engine/world.h"
 
 namespace bub {
 namespace {
@@ -25,7 +25,7 @@ void installBubbleLevels(gf::Game& game) {
     if (set.errors.size() > kErrorsInMessage) message += "\n  ...";
     throw gf::ContentError(message);
   }
-  LevelLibrary& lib = game.world().context<LevelLibrary>();
+  LevelLibrary& lib = eng::context<LevelLibrary>(game.world());
   lib.dir = dir;
   lib.levels = std::move(set.levels);
   lib.loaded = true;
@@ -33,13 +33,13 @@ void installBubbleLevels(gf::Game& game) {
 }
 
 int levelCount(eng::World& world) {
-  const LevelLibrary& lib = world.context<LevelLibrary>();
+  const LevelLibrary& lib = eng::context<LevelLibrary>(world);
   if (lib.loaded) return static_cast<int>(lib.levels.size());
   return countLevelFiles(defaultLevelDir());
 }
 
 Level levelForPlay(eng::World& world, int file) {
-  const LevelLibrary& lib = world.context<LevelLibrary>();
+  const LevelLibrary& lib = eng::context<LevelLibrary>(world);
   if (lib.loaded) {
     if (file >= 1 && file <= static_cast<int>(lib.levels.size())) return lib.levels[static_cast<std::size_t>(file - 1)];
     logWarning("level file " + std::to_string(file) + " is not in the level set; playing the built-in level");

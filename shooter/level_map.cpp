@@ -59,8 +59,8 @@ MapProgress readMapProgress(eng::World& world) {
 }
 
 void LevelMap::Start() {
-  if (world().hasStore()) {
-    eng::Store& store = world().store();
+  if (hasStore()) {
+    eng::Store& store = this->store();
     if (store.getInt(gf::key::Won) == 1) {
       store.setInt(gf::key::Won, 0);
       const int open = store.getInt(gf::key::OpenLevel, 0);
@@ -89,7 +89,7 @@ void LevelMap::refreshNode(int level, const MapProgress& progress) {
   if (mark) {
     const bool next = level == progress.next;
     mark->setActive(next);
-    if (next) world().tweens().scale(mark->ref(), {1.15f, 1.15f, 1}, 0.6f).setLoops(-1, eng::LoopType::PingPong);
+    if (next) tweens().scale(mark->ref(), {1.15f, 1.15f, 1}, 0.6f).setLoops(-1, eng::LoopType::PingPong);
   }
 }
 
@@ -112,14 +112,14 @@ void LevelMap::openLevel(int level) {
   if (!levelOpen(world(), level)) {
     eng::logInfo("bubbles", "level " + std::to_string(level) + " is not open yet");
     if (eng::GameObject* node = nodeObject(world(), level))
-      world().tweens().punchScale(node->ref(), {0.2f, 0.2f, 0}, 0.3f);
+      tweens().punchScale(node->ref(), {0.2f, 0.2f, 0}, 0.3f);
     return;
   }
   leaving_ = true;
-  if (world().hasStore()) {
+  if (hasStore()) {
     // A replay leaves "OpenLevel", the highest level reached, as it is: the quests and
     // the map judge progress by it.
-    eng::Store& store = world().store();
+    eng::Store& store = this->store();
     if (level < store.getInt(gf::key::OpenLevel, 1) && store.getInt(gf::key::LevelAllDone) != 1) {
       store.setInt(gf::key::replayLevel, level);
     } else {
@@ -141,7 +141,7 @@ void LevelMap::CloseCongratulations() {
 }
 
 void LevelMap::Update() {
-  eng::Input& input = world().input();
+  eng::Input& input = this->input();
   if (!input.backPressed()) return;
   input.useBack();
   eng::GameObject* c = gameObject().find("Congratulations");

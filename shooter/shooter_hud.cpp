@@ -7,8 +7,8 @@
 #include "bubbles/lamps.h"
 #include "bubbles/view_space.h"
 #include "engine/log.h"
-#include "engine/store.h"
 #include "engine/object.h"
+#include "engine/store.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -91,8 +91,8 @@ void LampButton::showChild(const char* name, bool shown) {
 }
 
 int LampButton::stage() const {
-  if (!world().hasStore()) return 0;
-  const int stored = world().store().getInt(gameObject().name());
+  if (!hasStore()) return 0;
+  const int stored = store().getInt(gameObject().name());
   if (stored >= 0 && stored <= 2) return stored;
   eng::logWarn("bubbles", "lamp key \"" + gameObject().name() + "\" holds " + std::to_string(stored) +
                               "; read as fired before (no hint)");
@@ -106,7 +106,7 @@ bool LampButton::charged() const {
 
 void LampButton::firstCharge() {
   if (stage() == 0) {
-    world().store().setInt(gameObject().name(), 1);
+    store().setInt(gameObject().name(), 1);
     showChild("Hint", true);
   }
 }
@@ -152,13 +152,13 @@ bool LampButton::OnPointerClick() {
     return true;
   }
   if (catapult->applyPower(color, power)) {
-    if (stage() == 1) world().store().setInt(gameObject().name(), 2);
+    if (stage() == 1) store().setInt(gameObject().name(), 2);
     showChild("Hint", false);
     showChild("Lightning", true);
-    if (eng::GameObject* flash = gameObject().find("Lightning")) world().tweens().punchScale(flash->ref(), {0.4f, 0.4f, 0}, 0.5f);
+    if (eng::GameObject* flash = gameObject().find("Lightning")) tweens().punchScale(flash->ref(), {0.4f, 0.4f, 0}, 0.5f);
     Invoke("HideLightning", 0.6f);
     if (ShooterSounds* bank = shooterSounds(world())) bank->PlayPowerUp();
-    world().tweens().punchScale(object(), {0.3f, 0.3f, 0}, 0.4f);
+    tweens().punchScale(object(), {0.3f, 0.3f, 0}, 0.4f);
   }
   return true;
 }

@@ -48,9 +48,9 @@ int openLevelNumber(const eng::World& world, int count) {
 void ShooterLevel::Awake() {
   const int count = levelCount(world());
   levelNumber_ = openLevelNumber(world(), count);
-  if (world().hasStore() && world().store().hasKey(gf::key::replayLevel)) {
+  if (hasStore() && store().hasKey(gf::key::replayLevel)) {
     // A replay chosen on the map, played once.
-    eng::Store& store = world().store();
+    eng::Store& store = this->store();
     const int replay = store.getInt(gf::key::replayLevel);
     store.deleteKey(gf::key::replayLevel);
     if (replay >= 1 && replay < levelNumber_) {
@@ -60,16 +60,16 @@ void ShooterLevel::Awake() {
   }
   Level level = levelForPlay(world(), levelNumber_);
   level.number = levelNumber_;
-  const auto high = static_cast<std::uint64_t>(world().random().range(0, 1 << 30));
-  const auto low = static_cast<std::uint64_t>(world().random().range(0, 1 << 30));
+  const auto high = static_cast<std::uint64_t>(random().range(0, 1 << 30));
+  const auto low = static_cast<std::uint64_t>(random().range(0, 1 << 30));
   session_.emplace(std::move(level), SessionDef{(high << 30) ^ low});
-  if (world().hasStore()) {
-    eng::Store& store = world().store();
+  if (hasStore()) {
+    eng::Store& store = this->store();
     store.setInt(gf::key::Won, 0);
     if (store.getInt(gf::key::task) == kQuestTaskCountingMoves) store.setInt(gf::key::amntMove, session_->level().moves);
     saveNow(store, "level start");
   }
-  world().context<PublishedLevel>().level = eng::CompRef<ShooterLevel>(object());
+  context<PublishedLevel>().level = eng::CompRef<ShooterLevel>(object());
   eng::logInfo("bubbles", "level " + std::to_string(levelNumber_) + " starts: " +
                               std::string(targetName(session_->level().target)) + ", " +
                               std::to_string(session_->moves()) + " moves");
@@ -86,7 +86,7 @@ void ShooterLevel::Start() {
 void ShooterLevel::OnDestroy() {
   // Another scene taking over while the level is lost but not settled still costs it.
   if (lossPending()) spendLife();
-  auto& published = world().context<PublishedLevel>();
+  auto& published = context<PublishedLevel>();
   if (published.level.get() == this) published.level = {};
 }
 
@@ -99,12 +99,12 @@ void ShooterLevel::OnApplicationQuit() {
 
 bool ShooterLevel::powerAllowed(int powerNumber) const { return bub::powerAllowed(session_->level(), powerNumber); }
 
-int ShooterLevel::coins() const { return world().hasStore() ? gf::coinBalance(world().store()) : 0; }
+int ShooterLevel::coins() const { return hasStore() ? gf::coinBalance(store()) : 0; }
 
 bool ShooterLevel::chargeCoins(int price) {
   if (!gf::trySpendCoins(world(), price)) return false;
   spent_ += price;
-  if (price > 0) saveNow(world().store(), "coins spent");
+  if (price > 0) saveNow(store(), "coins spent");
   return true;
 }
 
@@ -113,9 +113,9 @@ bool ShooterLevel::lossPending() const {
 }
 
 bool ShooterLevel::spendLife() {
-  if (lifeSpent_ || !world().hasStore()) return false;
+  if (lifeSpent_ || !hasStore()) return false;
   lifeSpent_ = true;
-  eng::Store& store = world().store();
+  eng::Store& store = this->store();
   gf::questlog::levelLost(store);
   const int lives = store.getInt(gf::key::Lifes);
   if (lives < 1) {
@@ -144,7 +144,7 @@ bool ShooterLevel::buyBoost(int type, int price) {
     // Refused by the level after all: the price goes back at once.
     gf::addCoins(world(), price);
     spent_ -= price;
-    saveNow(world().store(), "booster refunded");
+    saveNow(store(), "booster refunded");
     return false;
   }
   if (Catapult* c = findCatapult(world())) c->refreshQueue();
@@ -161,11 +161,11 @@ bool ShooterLevel::acceptContinue() {
     eng::logWarn("bubbles", "no continue offer is open; nothing bought");
     return false;
   }
-  if (!world().hasStore()) return false;
+  if (!hasStore()) return false;
   if (!gf::trySpendGems(world(), kContinueGems)) return false;
   continued_ = true;
-  gf::questlog::extraMovesBought(world().store());
-  saveNow(world().store(), "continue bought");
+  gf::questlog::extraMovesBought(store());
+  saveNow(store(), "continue bought");
   (void)session_->continueLevel();
   request(GameState::WaitAfterClose);
   return true;
@@ -203,6 +203,6 @@ void ShooterLevel::request(GameState state) {
   if (ShooterStatus* s = shooterStatus(world())) s->setStatus(state);
 }
 
-ShooterLevel* shooterLevel(eng::World& world) { return world.context<PublishedLevel>().level.get(); }
+ShooterLevel* shooterLevel(eng::World& world) { return eng::context<PublishedLevel>(world).level.get(); }
 
 }  // namespace bub

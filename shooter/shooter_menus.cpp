@@ -88,7 +88,7 @@ void ShooterMenus::onStatus(GameState state) {
       break;
     case GameState::PreFailed: {
       const ShooterLevel* level = shooterLevel(world());
-      const int gems = world().hasStore() ? world().store().getInt(gf::key::coins) : 0;
+      const int gems = hasStore() ? store().getInt(gf::key::coins) : 0;
       setText("ContinueMenu/Text", "Out of moves!\nGet " + std::to_string(level ? level->session().continueMoves() : 0) +
                                        " more moves for " + std::to_string(kContinueGems) + " gems.\nYou have " +
                                        std::to_string(gems) + " gems.");
@@ -101,7 +101,7 @@ void ShooterMenus::onStatus(GameState state) {
       show("PauseMenu", false);
       ShooterLevel* level = shooterLevel(world());
       if (level) level->spendLife();
-      const int lives = world().hasStore() ? world().store().getInt(gf::key::Lifes) : 0;
+      const int lives = hasStore() ? store().getInt(gf::key::Lifes) : 0;
       setText("FailedMenu/Text", "Level failed.\nLives left: " + std::to_string(lives));
       show("FailedMenu", true);
       break;
@@ -153,7 +153,7 @@ void ShooterMenus::popBoosters() {
     row->setActive(true);
     for (eng::GameObject* b : row->children()) {
       b->transform().localScale = {1, 1, 1};
-      world().tweens().punchScale(b->ref(), {0.3f, 0.3f, 0}, 0.5f);
+      tweens().punchScale(b->ref(), {0.3f, 0.3f, 0}, 0.5f);
     }
   }
 }
@@ -278,7 +278,7 @@ void ShooterMenus::AcceptContinue() {
   }
   setText("ContinueMenu/Note", "Not enough gems");
   if (eng::GameObject* note = gameObject().find("ContinueMenu/Note"))
-    world().tweens().punchScale(note->ref(), {0.3f, 0.3f, 0}, 0.4f);
+    tweens().punchScale(note->ref(), {0.3f, 0.3f, 0}, 0.4f);
 }
 
 void ShooterMenus::DeclineContinue() {
@@ -331,7 +331,7 @@ const char* tankScene(eng::World& world) {
 }
 
 void BackButton::Update() {
-  eng::Input& input = world().input();
+  eng::Input& input = this->input();
   if (!input.backPressed()) return;
   input.useBack();
   eng::GameObject* o = manager.get();

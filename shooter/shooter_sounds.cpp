@@ -38,7 +38,7 @@ void ShooterSounds::Awake() {
     music->mute = gf::musicMuted(world());  // the player's music switch
     music->Play();
   }
-  world().context<PublishedSounds>().bank = eng::CompRef<ShooterSounds>(object());
+  context<PublishedSounds>().bank = eng::CompRef<ShooterSounds>(object());
 }
 
 void ShooterSounds::setMusicVolume(float volume) {
@@ -47,7 +47,7 @@ void ShooterSounds::setMusicVolume(float volume) {
 }
 
 void ShooterSounds::OnDestroy() {
-  auto& published = world().context<PublishedSounds>();
+  auto& published = context<PublishedSounds>();
   if (published.bank.get() == this) published.bank = {};
 }
 
@@ -63,7 +63,7 @@ void ShooterSounds::Play(const std::string& name) {
 }
 
 void ShooterSounds::PlayPowerUp() {
-  const int n = world().random().range(0, static_cast<int>(std::size(clip::kPowerUps)));
+  const int n = random().range(0, static_cast<int>(std::size(clip::kPowerUps)));
   Play(clip::kPowerUps[n]);
 }
 
@@ -73,7 +73,7 @@ int ShooterSounds::playCount(const std::string& name) const {
   return source ? static_cast<int>(source->playSerial()) : 0;
 }
 
-ShooterSounds* shooterSounds(eng::World& world) { return world.context<PublishedSounds>().bank.get(); }
+ShooterSounds* shooterSounds(eng::World& world) { return eng::context<PublishedSounds>(world).bank.get(); }
 
 void playShooterSound(eng::World& world, const std::string& name) {
   if (ShooterSounds* bank = shooterSounds(world)) bank->Play(name);

@@ -6,7 +6,6 @@
 
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/world.h"
 
 namespace bub {
 namespace {
@@ -15,10 +14,10 @@ struct PublishedStatus {
 };
 }  // namespace
 
-void ShooterStatus::Awake() { world().context<PublishedStatus>().holder = eng::CompRef<ShooterStatus>(object()); }
+void ShooterStatus::Awake() { context<PublishedStatus>().holder = eng::CompRef<ShooterStatus>(object()); }
 
 void ShooterStatus::OnDestroy() {
-  auto& published = world().context<PublishedStatus>();
+  auto& published = context<PublishedStatus>();
   if (published.holder.get() == this) published.holder = {};
 }
 
@@ -73,7 +72,7 @@ void ShooterStatus::SetStatus(int value) {
   setStatus(*state);
 }
 
-ShooterStatus* shooterStatus(eng::World& world) { return world.context<PublishedStatus>().holder.get(); }
+ShooterStatus* shooterStatus(eng::World& world) { return eng::context<PublishedStatus>(world).holder.get(); }
 
 GameState currentState(eng::World& world) {
   const ShooterStatus* s = shooterStatus(world);

@@ -105,7 +105,7 @@ void buyObjectShop::PreviewImageData(int n) {
   if (path == kSupplyCatalogue) {
     if (icon) icon->sprite = n >= kFirstGemSupply ? gemsImg : coinsImage;
     if (eng::GameObject* lock = locked.get())
-      lock->setActive(n == kRareEggSupply && world().store().getInt(key::levelShowNo) < kRareLockLevel);
+      lock->setActive(n == kRareEggSupply && store().getInt(key::levelShowNo) < kRareLockLevel);
   } else if (path == kDecorationCatalogue) {
     if (eng::GameObject* img = previewImg.get()) {
       const float s = n >= kFirstPlantItem ? kPlantPreviewScale : 1.0f;

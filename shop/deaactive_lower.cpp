@@ -37,7 +37,7 @@ void DeaactiveLower::ResumeTank() {
     for (int i = 1; i < store->childCount(); ++i) {
       eng::GameObject* deco = store->child(i);
       if (auto* sound = deco->get<eng::AudioSource>()) sound->setEnabled(true);
-      world().tweens().resume(deco->ref());
+      tweens().resume(deco->ref());
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/random.h"
 #include "core/quest_counters.h"
 #include "engine/tween.h"
+#include "engine/world.h"
 #include "shop/fish_status_panel.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 #include "shop/buy_object_shop.h"
 #include "shop/fish_status_back_next.h"
 #include "shop/revival_prices.h"
@@ -75,7 +75,7 @@ void FishStatusPanel::OnEnable() { rebuildLists(); }
 void FishStatusPanel::rebuildLists() {
   deadFish.clear();
   diseaseAmount.clear();
-  const RevivalTuning& tuning = world().context<RevivalTuning>();
+  const RevivalTuning& tuning = context<RevivalTuning>();
   eng::GameObject* c = FishesParents.get();
   if (!c) return;
   for (int i = kFirstFishChild; i < c->childCount(); ++i) {
@@ -83,7 +83,7 @@ void FishStatusPanel::rebuildLists() {
     const auto* f = fish->get<FishPropertiesTembry>();
     if (!f || !f->isDead || fish->destroyPending()) continue;
     deadFish.push_back(fish->ref());
-    diseaseAmount.push_back(world().random().range(tuning.healthLossMin, tuning.healthLossMax + 1));
+    diseaseAmount.push_back(random().range(tuning.healthLossMin, tuning.healthLossMax + 1));
   }
 }
 
@@ -136,11 +136,11 @@ void FishStatusPanel::ShowFishDetails() {
   if (producer && t >= 1 && t <= static_cast<int>(producer->namesFish.size()))
     setObjectText(fishName, producer->namesFish[static_cast<std::size_t>(t - 1)]);
   const int full = shopPrice(t);
-  price = full < 0 ? -1 : revivalPrice(full, world().context<RevivalTuning>().priceShare);
+  price = full < 0 ? -1 : revivalPrice(full, context<RevivalTuning>().priceShare);
   setObjectText(revieValue, price < 0 ? "-" : std::to_string(price));
   showSprite(currenncyHolder, FishTables::isRare(t) ? gemImg : coinsImg);
   setObjectText(fishAmount, std::to_string(val + 1) + "/" + std::to_string(deadFish.size()));
-  if (fishSeklton) world().tweens().punchScale(fishSeklton, {kSkeletonPunch, kSkeletonPunch, 0}, kSkeletonPunchSeconds);
+  if (fishSeklton) tweens().punchScale(fishSeklton, {kSkeletonPunch, kSkeletonPunch, 0}, kSkeletonPunchSeconds);
   const HealthBreakdown health = healthBreakdown(a, f.isDisease);
   setObjectText(healthAmountDisease, health.disease);
   setObjectText(healthAmountFeed, health.feed);

@@ -5,7 +5,6 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
-#include "engine/world.h"
 
 namespace gf {
 
@@ -20,7 +19,7 @@ TableScan scanUnlockTable(const std::vector<int>& levels, int level) {
 }
 
 void FishUnlock::announce(const char* key, int reached, std::initializer_list<eng::ObjRef> indicators) {
-  eng::Store& store = world().store();
+  eng::Store& store = this->store();
   if (store.getInt(key) >= reached) return;
   store.setInt(key, reached);
   for (const eng::ObjRef& ref : indicators)
@@ -28,7 +27,7 @@ void FishUnlock::announce(const char* key, int reached, std::initializer_list<en
 }
 
 void FishUnlock::Scan() {
-  eng::Store& store = world().store();
+  eng::Store& store = this->store();
   const int level = store.getInt(key::levelShowNo, 0);
   FishUnlockState& counters = fishUnlockState(world());
 

@@ -5,7 +5,6 @@
 #include "engine/object.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 
 namespace gf {
 
@@ -25,7 +24,7 @@ eng::Routine myItemsBtm::Slide(bool toggle) {
     closing = toggle && panel->activeSelf();
     playSound(world(), closing ? closeSound : openSound);
     if (!closing) panel->setActive(true);
-    world().tweens().moveLocalX(obj, closing ? inPos : outPos, kSidePanelSlideSeconds).setEase(eng::Ease::Linear);
+    tweens().moveLocalX(obj, closing ? inPos : outPos, kSidePanelSlideSeconds).setEase(eng::Ease::Linear);
   }
   co_await eng::wait(kSidePanelSlideSeconds);
   if (eng::GameObject* panel = obj.get(); panel && closing) panel->setActive(false);

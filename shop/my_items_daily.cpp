@@ -4,13 +4,12 @@
 #include <memory>
 
 #include "engine/log.h"
-#include "engine/world.h"
 #include "shop/my_items_obj.h"
 
 namespace gf {
 
 int claimDailySupplies(eng::World& world, MyItemsObj& inventory) {
-  auto feature = world.context<DailyRewardSlot>().feature;
+  auto feature = eng::context<DailyRewardSlot>(world).feature;
   auto* claimable = dynamic_cast<ClaimableDailyReward*>(feature.get());
   if (!claimable) {
     eng::logInfo("inventory", "the daily reward cannot be claimed here");

@@ -3,12 +3,11 @@
 
 #include "core/keys.h"
 #include "engine/store.h"
-#include "engine/world.h"
 
 namespace gf {
 
 void MyItemsInsite::ItemOfList(int val) {
-  eng::Store& store = world().store();
+  eng::Store& store = this->store();
   const std::string k = key::numbered(key::amnt, val);
   const int held = store.hasKey(k) ? store.getInt(k) : 0;
   store.setInt(k, held > 0 ? held + 1 : 1);

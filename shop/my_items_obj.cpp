@@ -37,14 +37,14 @@ int supplyCount(eng::World& world, int n) {
 }
 
 MyItemsObj* myItemsList(eng::World& world) {
-  eng::GameObject* o = world.context<MyItemsInstance>().list.get();
+  eng::GameObject* o = eng::context<MyItemsInstance>(world).list.get();
   return o ? o->get<MyItemsObj>() : nullptr;
 }
 
-void MyItemsObj::Awake() { world().context<MyItemsInstance>().list = object(); }
+void MyItemsObj::Awake() { context<MyItemsInstance>().list = object(); }
 
 void MyItemsObj::OnDestroy() {
-  auto& instance = world().context<MyItemsInstance>();
+  auto& instance = context<MyItemsInstance>();
   if (instance.list == object()) instance.list = {};
 }
 
@@ -117,7 +117,7 @@ void MyItemsObj::AddSupplies(int n) {
     return;
   }
   const int count = supplyCount(world(), n) + 1;
-  world().store().setInt(key::numbered(key::supply, n), count);
+  store().setInt(key::numbered(key::supply, n), count);
   if (!built_) return;  // the list, built at its start, shows the count
   if (!tileOf(n)) {
     (void)addTile(n);

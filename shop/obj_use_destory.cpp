@@ -78,7 +78,7 @@ void ObjUseDestory::playDrop() {
   eng::GameObject* original = objInst.get();
   if (!original) return;
   eng::World& w = world();
-  w.context<FeedAnimState>().foodval = foodval;
+  eng::context<FeedAnimState>(w).foodval = foodval;
   if (original->childCount() > 0)
     if (auto* img = original->child(0)->get<eng::Image>()) {
       img->sprite = kSupplyDropPrefix + std::to_string(val);
@@ -172,7 +172,7 @@ void ObjUseDestory::CheckToDestory() {
     return;
   }
   if (!isplace) playDrop();
-  const SupplyState& supplies = w.context<SupplyState>();
+  const SupplyState& supplies = eng::context<SupplyState>(w);
   if ((nameHas(kSnailTileMark) && supplies.snailExist) || (nameHas(kMagicTileMark) && supplies.isMagicExist)) {
     (void)showMessage(w, "itemExits");
     playSound(w, "alert");

@@ -3,9 +3,11 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "core/content.h"
 #include "core/game.h"
-#include "engine/world.h"
+#include "engine/context.h"
 
 namespace gf {
 namespace {
@@ -45,7 +47,7 @@ RevivalTuning parseRevivalTuning(const nlohmann::json& doc, const std::string& f
 
 void installRevival(Game& game) {
   const auto file = game.config().contentDir / kRevivalContentFile;
-  game.world().context<RevivalTuning>() = parseRevivalTuning(loadJsonFile(file), file.string());
+  eng::context<RevivalTuning>(game.world()) = parseRevivalTuning(loadJsonFile(file), file.string());
 }
 
 }  // namespace gf

@@ -1,10 +1,10 @@
 // What bringing a dead fish back costs and the health breakdown the revival panel shows:
 // the tuning (share of the shop price, the range of the drawn health loss) comes from
-// content/revival.json, kept in world.context<RevivalTuning>().
+// content/revival.json, kept in eng::context<RevivalTuning>(world).
 #pragma once
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace gf {
 

@@ -1,9 +1,11 @@
 // Loading and checking the shop's tables.
 #include "shop/shop_content.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/content.h"
 #include "core/game.h"
-#include "engine/world.h"
+#include "engine/context.h"
 
 namespace gf {
 namespace {
@@ -110,9 +112,9 @@ ShopContent parseShopContent(const nlohmann::json& doc, const std::string& fileN
 
 void installShop(Game& game) {
   const auto file = game.config().contentDir / kShopContentFile;
-  game.world().context<ShopContent>() = parseShopContent(loadJsonFile(file), file.filename().string());
+  eng::context<ShopContent>(game.world()) = parseShopContent(loadJsonFile(file), file.filename().string());
 }
 
-const ShopContent& shopContent(eng::World& world) { return world.context<ShopContent>(); }
+const ShopContent& shopContent(eng::World& world) { return eng::context<ShopContent>(world); }
 
 }  // namespace gf

@@ -1,12 +1,12 @@
 // The shop's tables from content/shop.json: per catalogue the titles, descriptions and
 // prices, the fish capacity of each tank and the unlock levels, checked when the game
-// starts and kept in world.context<ShopContent>().
+// starts and kept in eng::context<ShopContent>(world).
 #pragma once
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace eng {
 class World;

@@ -47,7 +47,6 @@ constexpr const char* kTabSelectedSprite = "UI/tab_selected";
 constexpr const char* kStaticFuncsType = "StaticFuncs";
 const eng::Color kShade{0.05f, 0.08f, 0.15f, 0.3f};
 
-
 eng::GameObject* indicator(eng::World& w, eng::GameObject* parent, eng::Vec2 parentSize) {
   eng::GameObject* o = image(w, "New", parent, "Icons/new", {parentSize.x / 2 - 24, parentSize.y / 2 - 20, 0}, {56, 56});
   o->setActive(false);
@@ -303,7 +302,7 @@ void wireOpenClose(eng::World& w, const ShopSceneRefs& refs, eng::GameObject* op
 
 }  // namespace
 
-ShopSceneRefs& shopSceneRefs(eng::World& world) { return world.context<ShopSceneRefs>(); }
+ShopSceneRefs& shopSceneRefs(eng::World& world) { return eng::context<ShopSceneRefs>(world); }
 
 void buildShopPart(eng::World& world, FishScene& scene) {
   eng::GameObject* hud = scene.hud.get();

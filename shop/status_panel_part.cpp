@@ -73,7 +73,7 @@ eng::GameObject* buildRevivalPanel(eng::World& w, const FishScene& scene, eng::G
   root->add<eng::Image>()->sprite = "UI/panel";
   auto* p = root->add<FishStatusPanel>();
   p->FishesParents = scene.fishContainer;
-  const int types = w.context<FishTables>().typeCount();
+  const int types = eng::context<FishTables>(w).typeCount();
   for (int t = 1; t <= types; ++t) p->fishes.push_back("Fish/" + std::to_string(t));
   p->coinsImg = "Icons/coin";
   p->gemImg = "Icons/gem";
@@ -102,7 +102,7 @@ eng::GameObject* buildEggTemplate(eng::World& w, eng::GameObject& holder, bool r
   o->setTag(kEggTag);
   auto* e = o->add<egg>();
   e->isRare = rare;
-  e->eggFullLifeTime = w.context<EggTuning>().eggFullLifeTime;
+  e->eggFullLifeTime = eng::context<EggTuning>(w).eggFullLifeTime;
   eng::GameObject* crack = picture(w, "Crack", o, "Egg/crack/0", {}, kEggSize);  // child 0
   crack->get<eng::Image>()->raycastTarget = false;
   crack->setActive(false);

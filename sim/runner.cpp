@@ -1,5 +1,6 @@
 // The runner's commands.
 #include "engine/scene.h"
+#include "engine/world.h"
 #include "sim/runner.h"
 
 #include <cmath>

@@ -35,10 +35,10 @@ void forEachMessage(Panel& p, Fn&& fn) {
 
 }  // namespace
 
-void MsgsPanel::Start() { world().context<MsgsPanelInstance>().panel = eng::CompRef<MsgsPanel>(object()); }
+void MsgsPanel::Start() { context<MsgsPanelInstance>().panel = eng::CompRef<MsgsPanel>(object()); }
 
 void MsgsPanel::OnDestroy() {
-  auto& inst = world().context<MsgsPanelInstance>();
+  auto& inst = context<MsgsPanelInstance>();
   if (inst.panel.get() == this) inst.panel = {};
 }
 
@@ -54,7 +54,7 @@ void MsgsPanel::DeActivePanel(eng::ObjRef message) {
 }
 
 void MsgsPanel::ShopOpen(eng::ObjRef message) {
-  world().context<PanelLayersState>().isfromMsg = true;
+  context<PanelLayersState>().isfromMsg = true;
   playSound(world(), "popClose");
   // A message that names its own shop page carries its own opener; the others open the
   // shop through the panel's.
@@ -102,7 +102,7 @@ void MsgsPanel::visitRefs(const eng::RefVisitor& v) {
   v(shopPanel);
 }
 
-MsgsPanel* msgsPanel(eng::World& world) { return world.context<MsgsPanelInstance>().panel.get(); }
+MsgsPanel* msgsPanel(eng::World& world) { return eng::context<MsgsPanelInstance>(world).panel.get(); }
 
 bool showMessage(eng::World& world, std::string_view name) {
   MsgsPanel* panel = msgsPanel(world);

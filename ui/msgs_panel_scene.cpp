@@ -54,7 +54,7 @@ void buildMessagePanelsPart(eng::World& world, FishScene& scene) {
 
   auto* panel = root->add<MsgsPanel>();
   panel->blackLayer = black->ref();
-  for (const MessageText& m : world.context<MessageTexts>().messages) {
+  for (const MessageText& m : eng::context<MessageTexts>(world).messages) {
     eng::GameObject* msg = world.create(m.name, root);
     msg->transform().size = kPanelSize;
     msg->add<eng::Image>()->sprite = "UI/message_panel";

@@ -3,8 +3,11 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "core/content.h"
 #include "core/game.h"
+#include "engine/context.h"
 
 namespace gf {
 
@@ -36,7 +39,7 @@ MessageTexts parseMessageTexts(const nlohmann::json& doc, const std::string& fil
 
 void installMessageTexts(Game& game) {
   const auto file = game.config().contentDir / kMessageTextsFile;
-  game.world().context<MessageTexts>() = parseMessageTexts(loadJsonFile(file), file.string());
+  eng::context<MessageTexts>(game.world()) = parseMessageTexts(loadJsonFile(file), file.string());
 }
 
 }  // namespace gf

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace gf {
 
@@ -23,7 +23,7 @@ struct MessageText {
   bool shopButton = false;  // offers a button that opens the shop
 };
 
-// world.context<MessageTexts>() once installed, in the order of kMessageNames.
+// eng::context<MessageTexts>(world) once installed, in the order of kMessageNames.
 struct MessageTexts {
   std::vector<MessageText> messages;
 };

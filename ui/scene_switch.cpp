@@ -12,9 +12,9 @@
 namespace gf {
 
 void SceneSwitch::Start() {
-  if (world().hasStore()) {
-    world().store().setInt("sounds", 1);
-    seedNewGame(world().store());
+  if (hasStore()) {
+    store().setInt("sounds", 1);
+    seedNewGame(store());
   }
   Invoke("LoadNext", static_cast<float>(time));
 }
@@ -26,7 +26,7 @@ const char* firstScene(const eng::Store& store) {
 }
 
 void SceneSwitch::LoadNext() {
-  if (world().hasStore()) world().loadScene(firstScene(world().store()));
+  if (hasStore()) world().loadScene(firstScene(store()));
   else world().loadScene(1);
 }
 

@@ -7,14 +7,13 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 
 namespace gf {
 
 void SoundOff::OnEnable() {
   auto* source = gameObject().get<eng::AudioSource>();
   if (!source || bg.empty()) return;
-  const int n = world().hasStore() ? world().store().getInt("bgvalue") : 0;
+  const int n = hasStore() ? store().getInt("bgvalue") : 0;
   if (n < 0 || n >= static_cast<int>(bg.size())) {
     eng::logWarn("music", "no music for tank " + std::to_string(n) + "; playing the first tank's");
     source->clip = bg.front();

@@ -12,7 +12,6 @@
 #include "engine/store.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 
 namespace gf {
 namespace {
@@ -40,16 +39,16 @@ bool objectShown(eng::ObjRef object) {
   return o && o->activeInHierarchy();
 }
 
-TextCounter* textCounter(eng::World& world) { return world.context<TextCounterInstance>().counter.get(); }
+TextCounter* textCounter(eng::World& world) { return eng::context<TextCounterInstance>(world).counter.get(); }
 
 void TextCounter::Awake() {
-  world().context<TextCounterInstance>().counter = eng::CompRef<TextCounter>(object());
-  if (!world().hasStore()) return;
-  eng::Store& store = world().store();
+  context<TextCounterInstance>().counter = eng::CompRef<TextCounter>(object());
+  if (!hasStore()) return;
+  eng::Store& store = this->store();
   repairNegativeBalances(store);
-  const FirstLaunchHook& firstLaunch = world().context<FirstLaunchHook>();
+  const FirstLaunchHook& firstLaunch = context<FirstLaunchHook>();
   saveNewGame_ = firstLaunch.run && firstLaunch.run(world(), firstFish);
-  if (store.hasKey(key::lifetimer)) world().context<SupplyState>().lifeTimer = readLifeTimer(store);
+  if (store.hasKey(key::lifetimer)) context<SupplyState>().lifeTimer = readLifeTimer(store);
 
   if (fishScene) {
     // The stored count, not the container: the restore has not run yet.
@@ -77,12 +76,12 @@ void TextCounter::Awake() {
 void TextCounter::Start() {
   if (!saveNewGame_) return;
   saveNewGame_ = false;
-  if (auto save = world().context<FirstLaunchHook>().save) save(world(), firstFish);
+  if (auto save = context<FirstLaunchHook>().save) save(world(), firstFish);
 }
 
 void TextCounter::LateUpdate() {
-  if (!fishScene || !world().hasStore()) return;
-  const eng::Store& store = world().store();
+  if (!fishScene || !hasStore()) return;
+  const eng::Store& store = this->store();
   if (const int coins = coinBalance(store); coins != shownCoins_) showCoins(coins);
   if (const int gems = gemBalance(store); gems != shownGems_) showGems(gems);
 }
@@ -98,13 +97,13 @@ void TextCounter::showGems(int gems) {
 }
 
 void TextCounter::OnDestroy() {
-  auto& inst = world().context<TextCounterInstance>();
+  auto& inst = context<TextCounterInstance>();
   if (inst.counter.get() == this) inst.counter = {};
 }
 
 int TextCounter::capacity() const {
   if (fishesInAq.empty()) return 0;
-  const int stored = world().hasStore() ? world().store().getInt(key::bgvalue1) : 0;
+  const int stored = hasStore() ? store().getInt(key::bgvalue1) : 0;
   const int last = static_cast<int>(fishesInAq.size()) - 1;
   if (stored >= 0 && stored <= last) return fishesInAq[static_cast<std::size_t>(stored)];
   if (reportedBadTank_ != stored) {
@@ -125,7 +124,7 @@ void TextCounter::setFishText() {
 }
 
 void TextCounter::showLives() {
-  const int n = lives(world().store());
+  const int n = lives(store());
   if (n <= 0) {
     setObjectShown(lifeImg, false);
     setObjectText(lifeText, "");
@@ -135,13 +134,13 @@ void TextCounter::showLives() {
     setObjectShown(lifeImg, true);
     setObjectShown(refill, false);
     // Lives came back some other way (bought, won): the refill stops.
-    world().context<SupplyState>().lifeTimer = key::lifetimerNone;
+    context<SupplyState>().lifeTimer = key::lifetimerNone;
   }
 }
 
 void TextCounter::RefreshFish() {
-  if (!world().hasStore()) return;
-  eng::Store& store = world().store();
+  if (!hasStore()) return;
+  eng::Store& store = this->store();
   showCoins(coinBalance(store));
   setFishText();
   Invoke("gg", kGgDelaySeconds);
@@ -153,7 +152,7 @@ void TextCounter::gg() { setFishText(); }
 
 void TextCounter::punch(eng::ObjRef target) {
   if (!target) return;
-  auto& tweens = world().tweens();
+  auto& tweens = this->tweens();
   // A punch still running would leave the counter enlarged if the next started from there.
   tweens.complete(target);
   tweens.punchScale(target, {kPunchAmount, kPunchAmount, 0}, kPunchSeconds);
@@ -162,14 +161,14 @@ void TextCounter::punch(eng::ObjRef target) {
 void TextCounter::IndicateFishNumber() { punch(fishesNumber); }
 
 void TextCounter::IndicateCoins() {
-  if (!world().hasStore() || !coinsText || !coinsText->get<eng::Text>()) return;
-  showCoins(coinBalance(world().store()));
+  if (!hasStore() || !coinsText || !coinsText->get<eng::Text>()) return;
+  showCoins(coinBalance(store()));
   punch(coinsText);
 }
 
 void TextCounter::IndicateGems() {
-  if (!world().hasStore() || !gemText || !gemText->get<eng::Text>()) return;
-  showGems(gemBalance(world().store()));
+  if (!hasStore() || !gemText || !gemText->get<eng::Text>()) return;
+  showGems(gemBalance(store()));
   punch(gemText);
 }
 

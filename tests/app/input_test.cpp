@@ -13,6 +13,7 @@
 #include "engine/clock.h"
 #include "engine/object.h"
 #include "engine/ui.h"
+#include "engine/world.h"
 #include "game/assembly.h"
 
 namespace {

@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/object.h"
 #include "engine/store.h"
+#include "engine/world.h"
 #include "game/assembly.h"
 
 extern char** environ;

@@ -26,7 +26,7 @@ class DayTest : public TankTest {
 
 TEST_F(DayTest, AFedAdultLeftAloneHungersStarvesEarnsAndDiesOnTime) {
   launch();
-  const gf::FishTables& t = world().context<gf::FishTables>();
+  const gf::FishTables& t = eng::context<gf::FishTables>(world());
   const float thr = t.FeedLevelFishes[0], L = t.LifeFishes[0];
   const int perPeriod = static_cast<int>(t.CoinsAmountProduce[0]);
   ASSERT_EQ(thr, 6);

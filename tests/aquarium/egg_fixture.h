@@ -30,7 +30,7 @@ class EggTest : public TankTest {
     if (gf::shopContent(world()).fishesInAq.empty()) gf::installShop(*game_);
     store().setInt(gf::key::bgvalue1, static_cast<int>(gf::shopContent(world()).fishesInAq.size()) - 1);
     launch(runSeconds);
-    world().context<gf::ItemHintState>().checkStatus = [](float) {};
+    eng::context<gf::ItemHintState>(world()).checkStatus = [](float) {};
   }
   void restart(double closedSeconds = 0) {
     quit();

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "aquarium/egg_content.h"
 #include "core/content.h"
 #include "core/supply_state.h"
@@ -101,7 +103,7 @@ TEST_F(EggTest, ACommonEggFallsCountsDownAndHatchesIntoTwoOrThreeBabies) {
   EXPECT_EQ(eggId(), 1);
   EXPECT_EQ(eggtank(), 3);
   EXPECT_EQ(placed("C0"), now());
-  EXPECT_TRUE(world().context<gf::ItemHintState>().pending[3]) << "the egg hint";
+  EXPECT_TRUE(eng::context<gf::ItemHintState>(world()).pending[3]) << "the egg hint";
   run(0.6);
   EXPECT_FLOAT_EQ(eggNamed("C0")->transform().localPosition.y, -233) << "it lies on the floor";
   EXPECT_EQ(eggText("C0"), "00:14");
@@ -118,7 +120,7 @@ TEST_F(EggTest, ACommonEggFallsCountsDownAndHatchesIntoTwoOrThreeBabies) {
   EXPECT_EQ(eggtank(), 0) << "3 slots back whether 2 or 3 babies came";
   EXPECT_FALSE(store().hasKey("EggPlacingDateC0"));
   EXPECT_EQ(store().getInt(gf::key::FishNumber), fishCount()) << "the babies were saved at once";
-  EXPECT_TRUE(world().context<gf::ItemHintState>().pending[2]) << "the baby hint";
+  EXPECT_TRUE(eng::context<gf::ItemHintState>(world()).pending[2]) << "the baby hint";
 
   runMinutes(3);
   EXPECT_EQ(eggId(), 0) << "the timer stopped with its egg";
@@ -220,7 +222,7 @@ TEST_F(EggTest, UnderMagicEveryEggHatchesOnceTwoAndAHalfSecondsAfterPlacing) {
   unlocked(5, 3);
   place();
   place(true);
-  world().context<gf::SupplyState>().isMagicExist = true;
+  eng::context<gf::SupplyState>(world()).isMagicExist = true;
   place();
   EXPECT_EQ(eggs().size(), 3u);
   run(2.4);

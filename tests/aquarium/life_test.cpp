@@ -25,9 +25,9 @@ class LifeTest : public TankTest {
     TankTest::SetUp();
     launch();
     // Record the hints raised (the hint queue of the scene would show and clear them).
-    world().context<gf::ItemHintState>().checkStatus = [this](float) {};
+    eng::context<gf::ItemHintState>(world()).checkStatus = [this](float) {};
   }
-  bool hintRaised(int n) { return world().context<gf::ItemHintState>().pending[static_cast<std::size_t>(n)]; }
+  bool hintRaised(int n) { return eng::context<gf::ItemHintState>(world()).pending[static_cast<std::size_t>(n)]; }
   // A new adult (or baby) of `type` that has started; no disease rolls unless asked.
   FishPropertiesTembry& make(int type, bool baby = false) {
     EXPECT_NE(producer().InstFish(type, baby, true), nullptr);
@@ -42,7 +42,7 @@ class LifeTest : public TankTest {
     return f.lifePass();
   }
   int coins() { return store().getInt(gf::key::Gems); }
-  gf::SupplyState& supply() { return world().context<gf::SupplyState>(); }
+  gf::SupplyState& supply() { return eng::context<gf::SupplyState>(world()); }
 };
 
 TEST_F(LifeTest, TurnsHungryOnlyAboveTheThresholdAndIsThenHeld) {
@@ -224,7 +224,7 @@ TEST_F(LifeTest, TheFungusClockSpeedsUpTheFeedClock) {
   };
   for (const Case c : {Case{0, 0}, Case{1, 0}, Case{2, 0.25f}, Case{3, 0.5f}}) {
     SCOPED_TRACE(c.stage);
-    world().context<gf::FungusTimerState>().fungusStatus = c.stage;
+    eng::context<gf::FungusTimerState>(world()).fungusStatus = c.stage;
     FishPropertiesTembry& f = make(1);
     for (int i = 0; i < 12; ++i) pass(f, 0);
     EXPECT_NEAR(f.FeedLevel * 60, 12 * c.minutesPerPass, 0.02f);

@@ -152,7 +152,7 @@ TEST_F(RestoreTest, RestoredFishWanderAtOnceInTheSizeRotationAndDeadOnesDieAgain
   eng::GameObject& dead = fishObject(5);
   EXPECT_EQ(dead.childCount(), 2) << "a dead fish gets no figure";
   EXPECT_EQ(dead.get<eng::Image>()->sprite, "DeadFish");
-  EXPECT_EQ(world().context<gf::FishProducerState>().FishAmount, 5);
+  EXPECT_EQ(eng::context<gf::FishProducerState>(world()).FishAmount, 5);
   run(1);
   EXPECT_EQ(dead.get<gf::FishAnim>(), nullptr) << "its first pass runs the death sequence again";
 }
@@ -164,7 +164,7 @@ TEST_F(RestoreTest, AnEmptyTankStillRestoresTheSupplies) {
   launch();
   EXPECT_EQ(fishCount(), 0);
   EXPECT_EQ(store().getInt(key::Once), 1) << "the supply clocks started";
-  EXPECT_NEAR(minutesSince(world().context<gf::SupplyState>().FungusLife), 0, 0.01) << "the fungus clock starts";
+  EXPECT_NEAR(minutesSince(eng::context<gf::SupplyState>(world()).FungusLife), 0, 0.01) << "the fungus clock starts";
 }
 
 TEST_F(RestoreTest, DamagedRecordsAreLoggedAndRestoredSafelyKeepingTheOthers) {

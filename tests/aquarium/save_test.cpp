@@ -75,7 +75,7 @@ TEST_F(SaveTest, DecorationTransformsAndTheSupplyStateAreSaved) {
   eng::GameObject* d = world().create("4", decorations);
   d->transform().localPosition = {-300, -200, 0};
   d->transform().localScale = {-1.2f, 1.2f, 1};
-  auto& supply = world().context<gf::SupplyState>();
+  auto& supply = eng::context<gf::SupplyState>(world());
   supply.isMagicExist = true;
   supply.MagicTimer = minutesAgo(30);
   supply.fungusStatus = 2;
@@ -109,7 +109,7 @@ TEST_F(SaveTest, AQuitBeforeTheTankIsRebuiltLeavesTheStoredFishAlone) {
   launch();
   for (int type : {5, 6}) producer().InstFish(type, false, true);
   run(0.2);
-  world().context<gf::SupplyState>().snailExist = true;
+  eng::context<gf::SupplyState>(world()).snailExist = true;
   quit();
   const std::string savedAt = now();
 

@@ -51,8 +51,8 @@ TEST_F(SpawnTest, FishTakeTheSizesAndLayersInTurn) {
 }
 
 TEST_F(SpawnTest, ANewFishIsNamedAndSetUpByHowItCame) {
-  auto& supply = world().context<gf::SupplyState>();
-  world().context<gf::EggHatchState>().eggpos = {-640, -233};
+  auto& supply = eng::context<gf::SupplyState>(world());
+  eng::context<gf::EggHatchState>(world()).eggpos = {-640, -233};
   struct Case {
     const char* what;
     int type;
@@ -94,7 +94,7 @@ TEST_F(SpawnTest, ANewFishIsNamedAndSetUpByHowItCame) {
       EXPECT_EQ(o->get<eng::AudioSource>()->clip, producer().CatFish);
     }
   }
-  EXPECT_EQ(world().context<gf::FishProducerState>().FishAmount, made);
+  EXPECT_EQ(eng::context<gf::FishProducerState>(world()).FishAmount, made);
   eng::LogCapture log;
   EXPECT_EQ(producer().InstFish(37, false, false), nullptr);
   EXPECT_TRUE(log.contains("no fish type 37"));

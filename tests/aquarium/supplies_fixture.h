@@ -69,7 +69,7 @@ class CareGameTest : public aquariumtest::TankTest {
     fs::remove_all(dir_);
   }
 
-  gf::SupplyState& supply() { return world().context<gf::SupplyState>(); }
+  gf::SupplyState& supply() { return eng::context<gf::SupplyState>(world()); }
   eng::GameObject& object(const std::string& path) {
     eng::GameObject* o = world().find(path);
     if (!o) throw std::runtime_error("no object at " + path);

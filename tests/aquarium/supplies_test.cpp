@@ -171,7 +171,7 @@ TEST_F(SuppliesTest, FallingFoodShowsItsPictureOnEveryPieceAndGoesAway) {
 TEST_F(SuppliesTest, SecondFungusClockNeedsSixtyTimesAsLong) {
   launch();
   auto& timer = *object("Tank/FungusTimer").get<gf::FungusTimer>();
-  auto& state = world().context<gf::FungusTimerState>();
+  auto& state = eng::context<gf::FungusTimerState>(world());
   EXPECT_NEAR(minutesSince(state.FungusLife), 0, 0.02) << "restarted with the aquarium";
   struct Case {
     double hoursOld;

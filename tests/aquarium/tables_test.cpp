@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "aquarium/fish_tables.h"
 #include "core/content.h"
 

@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "core/content.h"
 #include "core/sound_bank.h"
 #include "progression/daily_reward.h"
@@ -26,7 +28,7 @@ struct ReadyReward final : gf::DailyRewardFeature {
 class ItemHintsTest : public CareGameTest {
  protected:
   std::string hint(const std::string& name) { return std::string(kHints) + "/" + name; }
-  gf::ItemHintState& state() { return world().context<gf::ItemHintState>(); }
+  gf::ItemHintState& state() { return eng::context<gf::ItemHintState>(world()); }
   int key(const char* k) { return store().getInt(k); }
 };
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/log.h"
+#include "engine/world.h"
 #include "sim/runner.h"
 #include "tests/support/scratch_save.h"
 

@@ -7,7 +7,9 @@
 
 #include "aquarium/fish_anim.h"
 #include "engine/log.h"
+#include "engine/object.h"
 #include "engine/ui.h"
+#include "engine/world.h"
 #include "sim/runner.h"
 
 namespace {

@@ -33,7 +33,7 @@ class TileTest : public ShopGameTest {
   std::string tile(const std::string& name) { return std::string(kTiles) + "/" + name; }
   int held(int n) { return store().getInt("supply" + std::to_string(n)); }
   gf::MyItemsObj& list() { return *object(shoptest::kMyItems).get<gf::MyItemsObj>(); }
-  gf::SupplyState& supply() { return world().context<gf::SupplyState>(); }
+  gf::SupplyState& supply() { return eng::context<gf::SupplyState>(world()); }
   gf::StaticFunctionsTembry& care() { return *object(shoptest::kSupplies).get<gf::StaticFunctionsTembry>(); }
   bool usable(const std::string& name) { return object(tile(name)).get<eng::Button>()->interactable; }
   std::string lastSound() { return gf::soundBank(world())->lastPlayed(); }

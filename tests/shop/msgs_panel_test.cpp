@@ -2,6 +2,8 @@
 // the shop from a message, the runner's paths, and the checks of the message texts.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/content.h"
 #include "core/sound_bank.h"
 #include "tests/aquarium/supplies_fixture.h"
@@ -77,11 +79,11 @@ TEST_F(MsgsPanelTest, TheShopButtonOfAMessageOpensTheShop) {
   eng::GameObject& full = object(msg("capictyFull"));
   full.removeComponent(full.findComponent("UpperPanelOpener"));
   run(0.1);
-  world().context<gf::PanelLayersState>().isfromMsg = false;
+  eng::context<gf::PanelLayersState>(world()).isfromMsg = false;
   gf::showMessage(world(), "capictyFull");
   tap(msg("capictyFull/Shop"));
   EXPECT_EQ(shop->opened, 1);
-  EXPECT_TRUE(world().context<gf::PanelLayersState>().isfromMsg) << "the shop goes in front";
+  EXPECT_TRUE(eng::context<gf::PanelLayersState>(world()).isfromMsg) << "the shop goes in front";
   EXPECT_FALSE(shown(msg("capictyFull")));
   EXPECT_FALSE(dimmed());
   EXPECT_EQ(gf::soundBank(world())->lastPlayed(), "popClose");

@@ -214,7 +214,7 @@ TEST_F(BuyTest, DecorationIsRefusedFreeOfChargeWithoutAStoreThatTakesIt) {
 
 TEST_F(BuyTest, SupplyGoesToTheInventoryAndMarksTheItemsHintOnce) {
   launch(20, 200);
-  auto& hints = world().context<gf::ItemHintState>();
+  auto& hints = eng::context<gf::ItemHintState>(world());
   buy(kSupplyCatalogue, 2);
   EXPECT_EQ(store().getInt("supply2"), 1);
   EXPECT_TRUE(exists(std::string(shoptest::kTiles) + "/Supply2"));

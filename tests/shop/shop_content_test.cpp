@@ -6,6 +6,8 @@
 #include <fstream>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "core/content.h"
 #include "engine/clock.h"
 #include "engine/log.h"

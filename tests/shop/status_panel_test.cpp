@@ -52,7 +52,7 @@ class StatusPanelTest : public aquariumtest::EggTest {
   std::string lastSound() { return gf::soundBank(world())->lastPlayed(); }
   bool selected(int i) { return fishObject(i).child(gf::kSelectionMarkChild)->activeSelf(); }
   void setPrice(int type, int price) {
-    auto& prices = world().context<gf::ShopContent>().fish.prices;
+    auto& prices = eng::context<gf::ShopContent>(world()).fish.prices;
     prices.at(static_cast<std::size_t>(type - 1)) = price;
   }
 };
@@ -119,7 +119,7 @@ TEST_F(StatusPanelTest, SellingPaysLivingAdultsOnlyAndMovesToTheNextFish) {
     stock({5, 2});
     fish(1).isBaby = c.baby;
     fish(1).isDead = c.dead;
-    auto& supply = world().context<gf::SupplyState>();
+    auto& supply = eng::context<gf::SupplyState>(world());
     supply.InstaValueExist = c.instaValue;
     supply.isMagicExist = c.magic;
     open(1);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/world.h"
 #include "sim/runner.h"
 #include "sim/store_dump.h"
 

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# How much of a clean build a one-file change rebuilds, for two commits in one run.
+#
+# Each commit is unpacked with `git archive` into a scratch folder and built from
+# nothing (configure + build, every target, as the test command builds it). Then each
+# watched file is touched in turn and the rebuild is timed. Printed per commit: the
+# clean build's wall and CPU seconds and compile steps, and per touched file the
+# rebuild's wall and CPU seconds, compile steps, and its share of the clean build.
+#
+# Usage: bench/rebuild_share.sh [BEFORE [AFTER]]     (default: 681f4a1 HEAD)
+# Environment: JOBS (parallel jobs, default 8), KEEP=1 keeps the scratch folder,
+#              GAME_CPP (the game source touched, default aquarium/fish_save.cpp).
+# The machine should be otherwise idle: CPU seconds are steadier than wall seconds
+# when it is not.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+before="${1:-681f4a1}"
+after="${2:-HEAD}"
+jobs="${JOBS:-8}"
+game_cpp="${GAME_CPP:-aquarium/fish_save.cpp}"
+watched=(engine/world.h engine/store.h "$game_cpp")
+
+scratch="$(mktemp -d "${TMPDIR:-/tmp}/gf-rebuild-share.XXXXXX")"
+cleanup() { [[ "${KEEP:-0}" == 1 ]] || rm -rf "$scratch"; }
+trap cleanup EXIT
+
+# CPU seconds used by the finished children of this shell so far (user + system).
+# `times` runs in this shell (a command substitution would ask a fresh subshell).
+child_cpu() {
+  times >"$scratch/times"
+  tail -n 1 "$scratch/times" |
+    awk '{ t = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); sub("s", "", p[2]); t += p[1] * 60 + p[2] }
+           printf "%.1f", t }'
+}
+
+# Runs a command and sets WALL and CPU to its wall and CPU seconds.
+measure() {
+  local cpu0 t0
+  cpu0="$(child_cpu)"
+  t0="$(date +%s.%N)"
+  "$@" >>"$scratch/log" 2>&1
+  WALL="$(awk -v a="$t0" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')"
+  CPU="$(awk -v a="$cpu0" -v b="$(child_cpu)" 'BEGIN { printf "%.1f", b - a }')"
+}
+
+# The number of compile steps the next build would run, and of all of them.
+pending_compiles() { ninja -C "$1" -n | grep -c 'Building C' || true; }
+all_compiles() { ninja -C "$1" -t commands | grep -cE ' -c [^ ]+\.(c|cc|cpp)$' || true; }
+
+share() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b > 0 ? a / b : 0 }'; }
+
+configure() {
+  cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGF_BUILD_TESTS=ON \
+    -DGF_BUILD_BENCH=ON -DGF_BUILD_APP=ON -DGF_BUILD_ART=ON -DGF_SANITIZE=OFF -DGF_TEST_ONLY=
+}
+
+report=()
+for rev in "$before" "$after"; do
+  commit="$(git rev-parse --short "$rev")"
+  src="$scratch/$commit/src"
+  out="$scratch/$commit/build"
+  mkdir -p "$src"
+  git archive "$commit" | tar -x -C "$src"
+  echo "rebuild_share: $rev ($commit): clean build with $jobs jobs" >&2
+  clean() { configure "$src" "$out" && cmake --build "$out" -j "$jobs"; }
+  measure clean
+  steps="$(all_compiles "$out")"
+  clean_wall="$WALL" clean_cpu="$CPU"
+  report+=("$(printf '%-9s %-32s %7s s %7s s %5s steps' "$commit" "clean build" "$clean_wall" "$clean_cpu" "$steps")")
+  for file in "${watched[@]}"; do
+    if [[ ! -e "$src/$file" ]]; then
+      report+=("$(printf '%-9s %-32s (not in this commit)' "$commit" "touch $file")")
+      continue
+    fi
+    touch "$src/$file"
+    steps="$(pending_compiles "$out")"
+    measure cmake --build "$out" -j "$jobs"
+    report+=("$(printf '%-9s %-32s %7s s %7s s %5s steps   share: wall %s, cpu %s' "$commit" "touch $file" \
+      "$WALL" "$CPU" "$steps" "$(share "$WALL" "$clean_wall")" "$(share "$CPU" "$clean_cpu")")")
+  done
+done
+
+printf '%-9s %-32s %9s %9s %11s\n' commit step wall cpu compiles
+printf '%s\n' "${report[@]}"
