@@ -27,6 +27,7 @@
 #include "core/scripted_input.h"
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/world.h"
 #include "game/assembly.h"
 #include "services/app_quit.h"
 
@@ -143,6 +144,9 @@ std::unique_ptr<App> App::create(const AppOptions& options, Clock::time_point pr
     launched = p.game->launch(options.scene);
   }
   if (!launched) return fail("no scene named " + options.scene);
+  // A new scene's first frame decodes its pictures together.
+  Renderer* renderer = p.renderer.get();
+  p.game->world().onSceneLoaded([renderer](const std::string&) { renderer->preloadNextFrame(); });
   eng::logInfo("app", "save folder " + saveDir.string() + ", assets " + assetDir.string());
   return app;
 }

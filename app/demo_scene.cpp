@@ -12,40 +12,18 @@
 #include "engine/sprites.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "ui/widgets.h"
 
 namespace app {
 namespace {
+
+namespace ui = gf::ui;
 
 constexpr int kFishTypes = 36;
 constexpr int kDecorationTypes = 36;
 constexpr float kTankHalfWidth = 1620;  // the background is three screens wide
 constexpr float kSandTop = -690;        // where the sand starts in the tank pictures
 constexpr float kDecorationHeight = 600;  // Decoration/<n> pictures stand on their bottom edge
-
-eng::GameObject* uiImage(eng::World& w, eng::GameObject* parent, const char* name, const std::string& sprite,
-                         eng::Vec2 at, eng::Vec2 size, eng::Color color = {}) {
-  eng::GameObject* o = w.create(name, parent);
-  o->transform().localPosition = {at.x, at.y, 0};
-  o->transform().size = size;
-  auto* img = o->add<eng::Image>();
-  img->sprite = sprite;
-  img->color = color;
-  return o;
-}
-
-eng::Text* uiText(eng::World& w, eng::GameObject* parent, const char* name, const std::string& text, eng::Vec2 at,
-                  eng::Vec2 size, float fontSize, eng::Color color, eng::TextAlign align, bool bold) {
-  eng::GameObject* o = w.create(name, parent);
-  o->transform().localPosition = {at.x, at.y, 0};
-  o->transform().size = size;
-  auto* t = o->add<eng::Text>();
-  t->text = text;
-  t->fontSize = fontSize;
-  t->color = color;
-  t->align = align;
-  t->bold = bold;
-  return t;
-}
 
 void addFish(eng::World& w, eng::GameObject* tank, int index) {
   eng::Random& rnd = w.random();
@@ -117,33 +95,104 @@ void addHud(eng::World& w) {
   auto* c = canvas->add<eng::Canvas>();
   c->sortingLayer = "UI";
   canvas->add<eng::CanvasScaler>();
-  const eng::Color white = eng::Color::white();
-  uiImage(w, canvas, "HudBar", "", {0, 878}, {1080, 164}, eng::Color::rgba8(6, 28, 58, 150));
-  uiImage(w, canvas, "CoinIcon", "Icons/coin", {-470, 880}, {96, 96});
-  eng::Text* coins = uiText(w, canvas, "Coins", "12,400", {-300, 880}, {220, 80}, 50, white, eng::TextAlign::Left, true);
-  uiImage(w, canvas, "GemIcon", "Icons/gem", {-120, 880}, {96, 96});
-  uiText(w, canvas, "Gems", "35", {-10, 880}, {110, 80}, 50, white, eng::TextAlign::Left, true);
-  uiImage(w, canvas, "LevelIcon", "Icons/level", {170, 880}, {110, 110});
-  uiText(w, canvas, "Level", "7", {170, 876}, {110, 110}, 44, white, eng::TextAlign::Center, true);
-  uiImage(w, canvas, "ExpBack", "", {380, 880}, {260, 36}, eng::Color::rgba8(0, 0, 0, 110));
-  eng::GameObject* exp = uiImage(w, canvas, "ExpFill", "", {380, 880}, {250, 26}, eng::Color::rgba8(255, 200, 60));
+  ui::image(w, canvas,
+            {.name = "HudBar",
+             .pos = {0, 878, 0},
+             .size = {1080, 164},
+             .color = eng::Color::rgba8(6, 28, 58, 150),
+             .takesTaps = true});
+  ui::image(w, canvas,
+            {.name = "CoinIcon", .pos = {-470, 880, 0}, .size = {96, 96}, .sprite = "Icons/coin", .takesTaps = true});
+  eng::Text* coins = ui::text(w, canvas,
+                              {.name = "Coins",
+                               .pos = {-300, 880, 0},
+                               .size = {220, 80},
+                               .text = "12,400",
+                               .fontSize = 50,
+                               .align = eng::TextAlign::Left,
+                               .bold = true});
+  ui::image(w, canvas,
+            {.name = "GemIcon", .pos = {-120, 880, 0}, .size = {96, 96}, .sprite = "Icons/gem", .takesTaps = true});
+  ui::text(w, canvas,
+           {.name = "Gems",
+            .pos = {-10, 880, 0},
+            .size = {110, 80},
+            .text = "35",
+            .fontSize = 50,
+            .align = eng::TextAlign::Left,
+            .bold = true});
+  ui::image(
+      w, canvas,
+      {.name = "LevelIcon", .pos = {170, 880, 0}, .size = {110, 110}, .sprite = "Icons/level", .takesTaps = true});
+  ui::text(w, canvas,
+           {.name = "Level", .pos = {170, 876, 0}, .size = {110, 110}, .text = "7", .fontSize = 44, .bold = true});
+  ui::image(w, canvas,
+            {.name = "ExpBack",
+             .pos = {380, 880, 0},
+             .size = {260, 36},
+             .color = eng::Color::rgba8(0, 0, 0, 110),
+             .takesTaps = true});
+  eng::GameObject* exp = &ui::image(w, canvas,
+                                    {.name = "ExpFill",
+                                     .pos = {380, 880, 0},
+                                     .size = {250, 26},
+                                     .color = eng::Color::rgba8(255, 200, 60),
+                                     .takesTaps = true})
+                              ->gameObject();
   exp->get<eng::Image>()->fillMethod = eng::FillMethod::Horizontal;
-  uiText(w, canvas, "ExpLabel", "experience", {380, 830}, {260, 40}, 26, eng::Color::white(0.85f),
-         eng::TextAlign::Center, false);
+  ui::text(w, canvas,
+           {.name = "ExpLabel",
+            .pos = {380, 830, 0},
+            .size = {260, 40},
+            .text = "experience",
+            .fontSize = 26,
+            .color = eng::Color::white(0.85f)});
 
   // The feeding timer: the icon dimmed, with its lit part as a pie over it.
-  uiImage(w, canvas, "TimerBack", "Icons/refill", {-430, -810}, {140, 140}, eng::Color{1, 1, 1, 0.3f});
-  eng::GameObject* timer = uiImage(w, canvas, "Timer", "Icons/refill", {-430, -810}, {140, 140});
+  ui::image(w, canvas,
+            {.name = "TimerBack",
+             .pos = {-430, -810, 0},
+             .size = {140, 140},
+             .sprite = "Icons/refill",
+             .color = eng::Color{1, 1, 1, 0.3f},
+             .takesTaps = true});
+  eng::GameObject* timer =
+      &ui::image(
+           w, canvas,
+           {.name = "Timer", .pos = {-430, -810, 0}, .size = {140, 140}, .sprite = "Icons/refill", .takesTaps = true})
+           ->gameObject();
   timer->get<eng::Image>()->fillMethod = eng::FillMethod::Radial360;
 
-  uiImage(w, canvas, "Panel", "", {0, 640}, {900, 230}, eng::Color::rgba8(255, 252, 240, 240));
-  eng::Text* message = uiText(w, canvas, "Message",
-                              "Welcome to Glimmerfin! Feed your fish twice a day, keep the water clean, "
-                              "and they will grow up and earn you coins.",
-                              {0, 640}, {840, 200}, 40, eng::Color::rgba8(24, 44, 70), eng::TextAlign::Left, false);
+  ui::image(w, canvas,
+            {.name = "Panel",
+             .pos = {0, 640, 0},
+             .size = {900, 230},
+             .color = eng::Color::rgba8(255, 252, 240, 240),
+             .takesTaps = true});
+  eng::Text* message = ui::text(w, canvas,
+                                {.name = "Message",
+                                 .pos = {0, 640, 0},
+                                 .size = {840, 200},
+                                 .text = "Welcome to Glimmerfin! Feed your fish twice a day, keep the water clean, "
+                                         "and they will grow up and earn you coins.",
+                                 .fontSize = 40,
+                                 .color = eng::Color::rgba8(24, 44, 70),
+                                 .align = eng::TextAlign::Left});
 
-  eng::GameObject* feed = uiImage(w, canvas, "FeedBtn", "", {0, -820}, {420, 130}, eng::Color::rgba8(250, 140, 40));
-  uiText(w, feed, "FeedLabel", "Feed the fish", {0, 0}, {420, 130}, 48, white, eng::TextAlign::Center, true);
+  eng::GameObject* feed = &ui::image(w, canvas,
+                                     {.name = "FeedBtn",
+                                      .pos = {0, -820, 0},
+                                      .size = {420, 130},
+                                      .color = eng::Color::rgba8(250, 140, 40),
+                                      .takesTaps = true})
+                               ->gameObject();
+  ui::text(w, feed,
+           {.name = "FeedLabel",
+            .pos = {0, 0, 0},
+            .size = {420, 130},
+            .text = "Feed the fish",
+            .fontSize = 48,
+            .bold = true});
   eng::GameObject* food = w.create("Food");
   food->transform().localPosition = {0, 560, 0};
   auto* ps = food->add<eng::ParticleSystem>();

@@ -148,6 +148,19 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
   const SDL_Rect clip = clip_;
   const std::vector<eng::DrawItem> items = eng::buildDrawList(world);
   stats_.items = static_cast<int>(items.size());
+  if (preload_) {
+    preload_ = false;
+    std::vector<std::string> sprites;
+    for (const eng::DrawItem& item : items) {
+      if (item.kind == eng::DrawKind::Image)
+        sprites.push_back(shownSprite(*item.object, static_cast<const eng::Image&>(*item.component).sprite));
+      else if (item.kind == eng::DrawKind::Sprite)
+        sprites.push_back(shownSprite(*item.object, static_cast<const eng::SpriteRenderer&>(*item.component).sprite));
+      else if (item.kind == eng::DrawKind::Particles)
+        sprites.push_back(static_cast<const eng::ParticleSystem&>(*item.component).sprite);
+    }
+    textures_.preload(sprites);
+  }
 
   // The canvas in the water colour and the bars in black, each pixel written once and
   // unblended (a clear plus a fill would write the whole output twice). The water is

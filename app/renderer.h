@@ -44,6 +44,9 @@ class Renderer {
 
   // Clears the output (bars black, the canvas `background`) and draws the frame.
   RenderStats draw(const eng::World& world, const Letterbox& box);
+  // The next frame first decodes every picture it shows, several at once (the first
+  // frame and the first after a scene load).
+  void preloadNextFrame() { preload_ = true; }
   // What an empty scene shows: deep tank water.
   eng::Color background = eng::Color::rgba8(12, 44, 74);
 
@@ -84,6 +87,7 @@ class Renderer {
   bool software_ = false;     // SDL's software renderer
   SDL_Surface* straight_ = nullptr;  // this frame's blit target
   bool queued_ = false;       // renderer commands not yet flushed
+  bool preload_ = true;       // decode this frame's pictures together first
   SDL_Rect clip_{};           // the canvas in output pixels
   TextureCache& textures_;
   TextRenderer& texts_;

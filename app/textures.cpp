@@ -4,7 +4,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "app/packed_sprite.h"
 #include "app/picture.h"
@@ -20,6 +22,7 @@ constexpr int kSteadyFrames = 3;             // frames alike before a copy is pr
 constexpr std::int64_t kPreparedPixelsPerFrame = 600'000;
 constexpr std::int64_t kKeepTexture = 300;   // frames a texture stays undrawn (5 s)
 constexpr std::int64_t kKeepPrepared = 180;  // frames a prepared copy stays undrawn (3 s)
+constexpr std::size_t kPreloadThreads = 7;   // helpers decoding besides the drawing thread
 constexpr std::int64_t kKeepPicture = 300;   // frames a decoded picture stays unused (5 s)
 
 std::string preparedKey(const std::string& path, const Preparation& p) {
@@ -87,6 +90,34 @@ const SDL_Surface* TextureCache::picture(const std::string& spritePath) {
     if (!p.surface) reportMissing(spritePath, "sprite " + spritePath + " missing (" + file.string() + "): not drawn");
   }
   return p.surface;
+}
+
+void TextureCache::preload(const std::vector<std::string>& spritePaths) {
+  std::vector<std::string> wanted;
+  for (const std::string& path : spritePaths)
+    if (!path.empty() && !pictures_.count(path) && std::find(wanted.begin(), wanted.end(), path) == wanted.end())
+      wanted.push_back(path);
+  if (wanted.empty()) return;
+  std::vector<SDL_Surface*> decoded(wanted.size(), nullptr);
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < wanted.size();) decoded[i] = loadPicture(assetDir_ / (wanted[i] + ".png"));
+  };
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t helpers = std::min<std::size_t>({wanted.size() - 1, cores - 1, kPreloadThreads});
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    Picture& p = pictures_[wanted[i]];
+    p.surface = decoded[i];
+    p.lastUsed = frame_;
+    ++decodes_;
+    if (!p.surface)
+      reportMissing(wanted[i], "sprite " + wanted[i] + " missing (" + (assetDir_ / (wanted[i] + ".png")).string() +
+                                   "): not drawn");
+  }
 }
 
 void TextureCache::setStraight(bool enabled) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -76,6 +77,10 @@ class TextureCache {
   // ARGB8888): read and decoded once and kept while it is used, so preparing copies at
   // new sizes does not read the file again. Null when missing (logged once).
   [[nodiscard]] const SDL_Surface* picture(const std::string& spritePath);
+  // Decodes the pictures of these sprites that are not decoded yet, several at once on
+  // worker threads (the first frame of a scene needs dozens: the tank, every fish, the
+  // HUD), so the frame waits for the biggest rather than for their sum.
+  void preload(const std::vector<std::string>& spritePaths);
   // Frees what was not drawn lately; call once per frame.
   void endFrame();
   [[nodiscard]] std::size_t loadedCount() const { return textures_.size() + preparedTextures_.size(); }

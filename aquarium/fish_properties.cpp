@@ -21,6 +21,7 @@
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "progression/hint_queue.h"
+#include "ui/widgets.h"
 
 namespace gf {
 namespace {
@@ -292,12 +293,6 @@ bool FishPropertiesTembry::OnPointerClick() {
 }
 
 void FishPropertiesTembry::ShowDeatils() {
-  auto setShown = [](eng::ObjRef r, bool shown) {
-    if (eng::GameObject* o = r.get()) o->setActive(shown);
-  };
-  auto setText = [](const eng::CompRef<eng::Text>& t, const std::string& text) {
-    if (eng::Text* x = t.get()) x->text = text;
-  };
   auto setBarsShown = [&](bool shown) {
     for (const auto* bar : {&LifeBar, &FeedBar})
       if (eng::GameObject* o = bar->object().get(); o && o->parent()) o->parent()->setActive(shown);
@@ -325,51 +320,51 @@ void FishPropertiesTembry::ShowDeatils() {
 
   const FishProducter* p = localref.get();
   const bool known = p && Type >= 1 && Type <= static_cast<int>(p->namesFish.size());
-  setText(FishName, known ? p->namesFish[static_cast<std::size_t>(Type - 1)] : std::string());
+  ui::setText(FishName, known ? p->namesFish[static_cast<std::size_t>(Type - 1)] : std::string());
   const auto& supply = context<SupplyState>();
   if (isDead) {
-    setShown(cureBtn, false);
-    setShown(sellBtn, false);
-    setShown(fungal, false);
-    setShown(deleteBtn, true);
-    setShown(retriveBtn, true);
+    ui::show(cureBtn, false);
+    ui::show(sellBtn, false);
+    ui::show(fungal, false);
+    ui::show(deleteBtn, true);
+    ui::show(retriveBtn, true);
     setBarsShown(false);
     setBg(SpriteForDeadBg);
-    setText(SellPriceText, "Nill");
-    setText(Status, "Dead");
+    ui::setText(SellPriceText, "Nill");
+    ui::setText(Status, "Dead");
   } else {
     const float thr = hungerThreshold();
     if (isBaby) {
-      setText(SellPriceText, "Nill");
-      setText(FishName, "Fry");
+      ui::setText(SellPriceText, "Nill");
+      ui::setText(FishName, "Fry");
     } else {
       const float L = lifeSpan();
       if (eng::Image* bar = LifeBar.get()) bar->setFillAmount(L > 0 ? (L - Life) / L : 0);
       if (eng::Image* bar = FeedBar.get())
         bar->setFillAmount(supply.AutoFeederExist || supply.isMagicExist ? 1 : thr > 0 ? (thr - FeedLevel) / thr : 0);
-      setText(SellPriceText, std::to_string(fishSalePriceNow(world(), SellPrice)));
+      ui::setText(SellPriceText, std::to_string(fishSalePriceNow(world(), SellPrice)));
     }
-    setShown(deleteBtn, false);
-    setShown(retriveBtn, false);
-    setShown(sellBtn, true);
+    ui::show(deleteBtn, false);
+    ui::show(retriveBtn, false);
+    ui::show(sellBtn, true);
     setBarsShown(true);
     setBg(NrmlSpriteBg);
     if (isDisease) {
-      setShown(cureBtn, true);
-      setShown(fungal, false);
-      setText(Status, "Diseased");
+      ui::show(cureBtn, true);
+      ui::show(fungal, false);
+      ui::setText(Status, "Diseased");
     } else {
-      setShown(cureBtn, false);
+      ui::show(cureBtn, false);
       if (supply.fungusStatus >= 2) {
-        setShown(fungal, true);
-        setText(Status, "Sick(Fungal)");
+        ui::show(fungal, true);
+        ui::setText(Status, "Sick(Fungal)");
       } else {
-        setShown(fungal, false);
-        setText(Status, FeedLevel >= thr ? "Hungery" : "Normal");
+        ui::show(fungal, false);
+        ui::setText(Status, FeedLevel >= thr ? "Hungery" : "Normal");
       }
     }
   }
-  setText(FishType, FishTables::isRare(Type) ? "Rare" : "Common");
+  ui::setText(FishType, FishTables::isRare(Type) ? "Rare" : "Common");
 }
 
 }  // namespace gf

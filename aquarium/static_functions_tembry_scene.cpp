@@ -12,6 +12,7 @@
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "ui/widgets.h"
 
 namespace gf {
 namespace {
@@ -24,19 +25,10 @@ constexpr float kCareBarY = -860;
 constexpr float kCareButtonSize = 116;
 const std::vector<std::string> kFoodSprites = {"Food/0", "Food/1", "Food/2", "Food/3"};
 
-eng::GameObject* visual(eng::World& w, const char* name, eng::GameObject* parent, const char* sprite, eng::Vec3 at,
-                        eng::Vec2 size) {
-  eng::GameObject* o = w.create(name, parent);
-  o->transform().localPosition = at;
-  o->transform().size = size;
-  auto* img = o->add<eng::Image>();
-  img->sprite = sprite;
-  img->raycastTarget = false;  // never in the way of a tap on a fish
-  return o;
-}
-
 eng::GameObject* buildFeeder(eng::World& w, eng::GameObject* bg) {
-  eng::GameObject* feeder = visual(w, "AutoFeeder", bg, "Visual/autofeeder", {300, 700, 0}, {220, 240});
+  eng::GameObject* feeder =
+      &ui::image(w, bg, {.name = "AutoFeeder", .pos = {300, 700, 0}, .size = {220, 240}, .sprite = "Visual/autofeeder"})
+           ->gameObject();
   eng::GameObject* particles = w.create("FeederParticles", feeder);
   particles->transform().localPosition = {0, -110, 0};
   auto* ps = particles->add<eng::ParticleSystem>();
@@ -59,7 +51,8 @@ eng::GameObject* buildGlass(eng::World& w, eng::GameObject* tank, eng::GameObjec
   auto* canvas = glass->add<eng::Canvas>();
   canvas->sortingLayer = "UI";
   canvas->sortingOrder = kGlassSortingOrder;
-  eng::GameObject* overlay = visual(w, "fungusObj", glass, "Visual/fungus", {}, {1080, 1920});
+  eng::GameObject* overlay =
+      &ui::image(w, glass, {.name = "fungusObj", .size = {1080, 1920}, .sprite = "Visual/fungus"})->gameObject();
   auto* img = overlay->get<eng::Image>();
   img->fillMethod = eng::FillMethod::Vertical;
   img->setFillAmount(0);
@@ -89,12 +82,12 @@ eng::GameObject* buildGlass(eng::World& w, eng::GameObject* tank, eng::GameObjec
 // The care buttons stand in for the supply tiles of the inventory; one panel, so it
 // can go as a whole when the tiles arrive.
 void buildCareBar(eng::World& w, eng::GameObject* hud, eng::ObjRef supplies, eng::ObjRef background) {
-  eng::GameObject* bar = w.create("CareBar", hud);
-  bar->transform().localPosition = {0, kCareBarY, 0};
-  bar->transform().size = {1060, 150};
-  auto* barImg = bar->add<eng::Image>();
-  barImg->color = eng::Color::rgba8(20, 60, 100, 160);
-  barImg->raycastTarget = false;
+  eng::GameObject* bar = &ui::image(w, hud,
+                                    {.name = "CareBar",
+                                     .pos = {0, kCareBarY, 0},
+                                     .size = {1060, 150},
+                                     .color = eng::Color::rgba8(20, 60, 100, 160)})
+                              ->gameObject();
   struct Entry {
     const char* name;
     const char* op;
@@ -107,11 +100,9 @@ void buildCareBar(eng::World& w, eng::GameObject* hud, eng::ObjRef supplies, eng
   const float step = 130;
   float x = -step * 3.5f;
   for (const Entry& e : entries) {
-    eng::GameObject* b = w.create(e.name, bar);
-    b->transform().localPosition = {x, 0, 0};
-    b->transform().size = {kCareButtonSize, kCareButtonSize};
-    b->add<eng::Image>()->sprite = e.sprite;
-    auto* button = b->add<eng::Button>();
+    auto* button = ui::button(
+        w, bar, {.name = e.name, .pos = {x, 0, 0}, .size = {kCareButtonSize, kCareButtonSize}, .sprite = e.sprite});
+    // Feed drops the food first, then feeds.
     if (std::string(e.name) == "Feed") {
       eng::World* world = &w;
       button->addHandler([world, background] {
@@ -133,11 +124,16 @@ void buildCarePart(eng::World& world, FishScene& scene) {
 
   eng::GameObject* floor = world.create("SupplyVisuals", bg);
   floor->transform().localPosition = kFloorHolder;
-  eng::GameObject* snail = visual(world, "Snail", floor, "Visual/snail", {20, -190, 0}, {220, 160});
+  eng::GameObject* snail =
+      &ui::image(world, floor, {.name = "Snail", .pos = {20, -190, 0}, .size = {220, 160}, .sprite = "Visual/snail"})
+           ->gameObject();
   snail->add<snailMovement>();
   snail->setActive(false);
   eng::GameObject* feeder = buildFeeder(world, bg);
-  eng::GameObject* magic = visual(world, "Magic", floor, "Visual/magic", {-113.7127f, -149.9842f, 0}, {300, 300});
+  eng::GameObject* magic =
+      &ui::image(world, floor,
+                 {.name = "Magic", .pos = {-113.7127f, -149.9842f, 0}, .size = {300, 300}, .sprite = "Visual/magic"})
+           ->gameObject();
   magic->setActive(false);
   eng::GameObject* effect = nullptr;
   eng::GameObject* overlay = buildGlass(world, tank, &effect);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "bubbles/boost.h"
 #include "engine/store.h"
 
 namespace gf::questlog {
@@ -82,6 +83,36 @@ void levelLost(eng::Store& s) {
   s.setInt(kWinStreak, 0);
   s.setInt(kTwoStarStreak, 0);
   s.setInt("coinslevel", 0);
+}
+
+void boosterTakenByVideo(eng::Store& s, int boostType) {
+  const auto type = bub::boostFromIndex(boostType);
+  if (!type) return;
+  using bub::BoostType;
+  // Once per type per quest: the type's check flag, then one more booster taken.
+  auto once = [&s](const char* checkKey) {
+    if (s.getInt(checkKey) != 0) return;
+    flag(s, checkKey);
+    count(s, "bootserDown");
+  };
+  switch (s.getInt("task")) {
+    case 2:
+      if (*type == BoostType::ColorBallBoost) flag(s, "booster");
+      break;
+    case 4:
+      if (*type == BoostType::AimBoost) flag(s, "booster");
+      break;
+    case 5:
+      if (*type == BoostType::ExtraSwitchBallsBoost) flag(s, "boost");
+      break;
+    case 7:
+    case 8:
+      if (*type == BoostType::ExtraSwitchBallsBoost) once("checkbst");
+      if (*type == BoostType::ColorBallBoost) once("checkbstd");
+      if (*type == BoostType::AimBoost && s.getInt("task") == 8) once("checkbstdd");
+      break;
+    default: break;
+  }
 }
 
 }  // namespace gf::questlog

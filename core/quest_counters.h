@@ -43,5 +43,11 @@ void shotFired(eng::Store& store);
 void levelWon(eng::Store& store, int stars, int movesLeft, bool continued);
 void extraMovesBought(eng::Store& store);
 void levelLost(eng::Store& store);
+// A booster taken free after videos in a level (its type, 0 extra bubble, 1 rainbow,
+// 2 aim), judged by the quest followed ("task"): task 2 the rainbow and task 4 the aim
+// set "booster", task 5 the extra bubble sets "boost"; tasks 7 and 8 count each type
+// once into "bootserDown" ("checkbst" extra bubble, "checkbstd" rainbow, and on task 8
+// "checkbstdd" aim mark the types counted).
+void boosterTakenByVideo(eng::Store& store, int boostType);
 
 }  // namespace gf::questlog

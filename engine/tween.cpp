@@ -123,9 +123,11 @@ void TweenSystem::begin(Tween& t) {
 }
 
 void TweenSystem::apply(Tween& t, float progress) {
-  GameObject* o = t.target.get();
-  if (!o) return;
-  Transform& tr = o->transform();
+  if (GameObject* o = t.target.get()) apply(t, *o, progress);
+}
+
+void TweenSystem::apply(Tween& t, GameObject& o, float progress) {
+  Transform& tr = o.transform();
   if (t.kind == TweenKind::PunchScale) {
     // A damped swing that starts and ends at the original scale.
     const float decay = 1 - progress * t.elasticity;
@@ -134,7 +136,7 @@ void TweenSystem::apply(Tween& t, float progress) {
     tr.localScale = t.start + t.end * p;
     return;
   }
-  const float e = evaluateEase(t.ease, progress);
+  const float e = t.ease == Ease::Linear ? progress : evaluateEase(t.ease, progress);
   Vec3 v = lerp(t.start, t.end, e);
   // A tween writes only the axes it drives, so an x move and a y move on one object
   // run side by side.
@@ -177,7 +179,8 @@ void TweenSystem::update(float dt) {
       continue;
     }
     if (t.paused) continue;
-    if (!t.target.get()) {
+    GameObject* o = t.target.get();
+    if (!o) {
       t.finished = true;
       ++done;
       continue;
@@ -195,7 +198,7 @@ void TweenSystem::update(float dt) {
     t.elapsed += step;
     if (t.duration <= 0) t.elapsed = t.duration;
     while (!t.finished && t.elapsed >= t.duration) {
-      apply(t, t.forward ? 1.0f : 0.0f);
+      apply(t, *o, t.forward ? 1.0f : 0.0f);
       ++t.loopsDone;
       if (t.loops >= 0 && t.loopsDone >= t.loops) {
         t.finished = true;
@@ -209,7 +212,7 @@ void TweenSystem::update(float dt) {
     }
     if (!t.finished) {
       float p = t.duration > 0 ? t.elapsed / t.duration : 1;
-      apply(t, t.forward ? p : 1 - p);
+      apply(t, *o, t.forward ? p : 1 - p);
     }
   }
   updating_ = false;

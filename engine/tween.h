@@ -17,10 +17,11 @@
 namespace eng {
 
 enum class LoopType { None, Restart, PingPong };
-enum class TweenKind { MoveLocal, MoveWorld, Scale, Rotate, PunchScale, Value };
+enum class TweenKind : std::uint8_t { MoveLocal, MoveWorld, Scale, Rotate, PunchScale, Value };
 // Which axes of the target vector a move or scale tween drives.
 enum Axis : std::uint8_t { AxisX = 1, AxisY = 2, AxisZ = 4, AxisAll = 7 };
 
+class GameObject;
 class TweenSystem;
 
 // A fluent handle to one tween; harmless after the tween has ended.
@@ -73,18 +74,20 @@ class TweenSystem {
 
  private:
   friend class TweenRef;
+  // The fields a frame's step reads come first, in one cache line: a thousand fish
+  // tween every frame.
   struct Tween {
-    std::uint64_t id = 0;
     ObjRef target;
-    TweenKind kind = TweenKind::MoveLocal;
-    std::uint8_t axes = AxisAll;
     Vec3 start, end;
-    bool startSet = false, started = false;
     float duration = 0, delay = 0, elapsed = 0;
     Ease ease = kDefaultEase;
+    TweenKind kind = TweenKind::MoveLocal;
+    std::uint8_t axes = AxisAll;
+    bool startSet = false, started = false;
+    bool paused = false, finished = false, forward = true;
+    std::uint64_t id = 0;
     LoopType loopType = LoopType::None;
     int loops = 1, loopsDone = 0;
-    bool paused = false, finished = false, forward = true;
     int vibrato = 6;
     float elasticity = 1;
     std::function<void()> onComplete;
@@ -96,6 +99,7 @@ class TweenSystem {
   TweenRef add(Tween t);
   void begin(Tween& t);
   void apply(Tween& t, float progress);
+  void apply(Tween& t, GameObject& o, float progress);
   [[nodiscard]] Vec3 current(const Tween& t) const;
 
   std::vector<Tween> tweens_;

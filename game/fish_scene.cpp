@@ -2,6 +2,8 @@
 // fish container, the fish template and figures, the supplies holder, the decoration
 // store, the screen canvas with the status panel's frame, and the sound bank. The
 // other modules add their parts through buildFishSceneParts.
+#include "core/fish_scene.h"
+
 #include <string>
 
 #include "aquarium/coin_mark.h"
@@ -11,7 +13,6 @@
 #include "aquarium/fish_properties.h"
 #include "aquarium/fish_tables.h"
 #include "aquarium/tank_pan.h"
-#include "core/fish_scene.h"
 #include "core/keys.h"
 #include "core/sound_bank.h"
 #include "engine/object.h"
@@ -19,7 +20,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "game/modules.h"
-#include "ui/shop_scene_ui.h"
+#include "ui/widgets.h"
 
 namespace gf {
 namespace {
@@ -32,76 +33,85 @@ constexpr eng::Vec3 kSwimMin = kFishSwimMin;
 constexpr eng::Vec3 kSwimMax = kFishSwimMax;
 
 // A line of the status panel: white on the panel's blue, as wide as the panel's middle.
-eng::GameObject* text(eng::World& w, const char* name, eng::GameObject* parent, eng::Vec3 at, float size) {
-  return shopui::text(w, name, parent, "", at, {600, size * 1.4f}, size);
-}
-
-// A labelled button of the status panel.
-eng::GameObject* button(eng::World& w, const char* name, eng::GameObject* parent, eng::Vec3 at, const char* sprite,
-                        const char* label) {
-  eng::GameObject* o = shopui::button(w, name, parent, sprite, at, {220, 100});
-  shopui::text(w, "Label", o, label, {0, 2, 0}, {210, 90}, 40)->get<eng::Text>()->bold = true;
-  return o;
+ui::TextDef line(const char* name, eng::Vec3 at, float size) {
+  return {.name = name, .pos = at, .size = {600, size * 1.4f}, .fontSize = size};
 }
 
 // The panel the fish fills with its state; its behaviour comes with the status panel.
 eng::GameObject* buildStatusPanel(eng::World& w, eng::GameObject& parent) {
-  eng::GameObject* panel = w.create("StatusPanel", &parent);
-  panel->transform().localPosition = {0, -620, 0};
-  panel->transform().size = {1000, 560};
-  eng::GameObject* bg = w.create("StatusBg", panel);
-  bg->transform().size = {1000, 560};
-  bg->add<eng::Image>()->sprite = "UI/status_bg_normal";
-  text(w, "FishName", panel, {0, 220, 0}, 52)->get<eng::Text>()->bold = true;
-  text(w, "FishType", panel, {-300, 150, 0}, 40);
-  text(w, "Status", panel, {300, 150, 0}, 40);
-  text(w, "SellPriceText", panel, {320, -40, 0}, 44);
-  shopui::image(w, "PriceCoin", panel, "Icons/coin", {250, -40, 0}, {56, 56});
-  for (const char* name : {"LifeBar", "FeedBar"}) {
-    const bool life = std::string(name) == "LifeBar";
-    eng::GameObject* holder = w.create(std::string(name) + "Holder", panel);
-    holder->transform().localPosition = {20, life ? 60.0f : -20.0f, 0};
-    holder->transform().size = {420, 40};
-    holder->add<eng::Image>()->sprite = "UI/bar_back";
-    eng::GameObject* caption = text(w, "Caption", holder, {-280, 0, 0}, 34);
-    caption->transform().size = {130, 48};
-    caption->get<eng::Text>()->text = life ? "Life" : "Food";
-    eng::GameObject* bar = w.create(name, holder);
-    bar->transform().size = {400, 28};
-    auto* img = bar->add<eng::Image>();
-    img->sprite = life ? "UI/bar_fill_life" : "UI/bar_fill_feed";
-    img->fillMethod = eng::FillMethod::Horizontal;
+  eng::GameObject* panel = ui::object(w, &parent, {.name = "StatusPanel", .pos = {0, -620, 0}, .size = {1000, 560}});
+  // The background and the bars take taps, so a tap on the panel never reaches the tank.
+  ui::image(w, panel, {.name = "StatusBg", .size = {1000, 560}, .sprite = "UI/status_bg_normal", .takesTaps = true});
+  ui::TextDef name = line("FishName", {0, 220, 0}, 52);
+  name.bold = true;
+  ui::text(w, panel, name);
+  ui::text(w, panel, line("FishType", {-300, 150, 0}, 40));
+  ui::text(w, panel, line("Status", {300, 150, 0}, 40));
+  ui::text(w, panel, line("SellPriceText", {320, -40, 0}, 44));
+  ui::image(w, panel, {.name = "PriceCoin", .pos = {250, -40, 0}, .size = {56, 56}, .sprite = "Icons/coin"});
+  for (const bool life : {true, false}) {
+    const std::string bar = life ? "LifeBar" : "FeedBar";
+    eng::GameObject* holder = &ui::image(w, panel,
+                                         {.name = bar + "Holder",
+                                          .pos = {20, life ? 60.0f : -20.0f, 0},
+                                          .size = {420, 40},
+                                          .sprite = "UI/bar_back",
+                                          .takesTaps = true})
+                                   ->gameObject();
+    ui::TextDef caption = line("Caption", {-280, 0, 0}, 34);
+    caption.size = {130, 48};
+    caption.text = life ? "Life" : "Food";
+    ui::text(w, holder, caption);
+    ui::image(w, holder,
+              {.name = bar,
+               .size = {400, 28},
+               .sprite = life ? "UI/bar_fill_life" : "UI/bar_fill_feed",
+               .fill = eng::FillMethod::Horizontal,
+               .takesTaps = true});
   }
-  button(w, "sellBtn", panel, {-360, -180, 0}, "UI/button_green", "Sell");
-  button(w, "cureBtn", panel, {-120, -180, 0}, "UI/button_blue", "Cure");
-  button(w, "fungal", panel, {120, -180, 0}, "UI/button", "Clean");
-  button(w, "deleteBtn", panel, {-360, -180, 0}, "UI/button_red", "Remove");
-  button(w, "retriveBtn", panel, {360, -180, 0}, "UI/button_green", "Revive");
-  panel->setActive(false);
+  // The buttons; the status panel part wires what they do. Remove and Revive (dead fish)
+  // take the places of Sell and Clean.
+  const struct {
+    const char* name;
+    float x;
+    const char* sprite;
+    const char* label;
+  } buttons[] = {{"sellBtn", -360, "UI/button_green", "Sell"},
+                 {"cureBtn", -120, "UI/button_blue", "Cure"},
+                 {"fungal", 120, "UI/button", "Clean"},
+                 {"deleteBtn", -360, "UI/button_red", "Remove"},
+                 {"retriveBtn", 360, "UI/button_green", "Revive"}};
+  for (const auto& b : buttons)
+    ui::button(w, panel,
+               {.name = b.name,
+                .pos = {b.x, -180, 0},
+                .size = {220, 100},
+                .sprite = b.sprite,
+                .label = b.label,
+                .labelSize = 40,
+                .labelOffset = {0, 2, 0},
+                .labelBox = {210, 90}});
+  ui::hide(panel);
   return panel;
 }
 
 // The fish template: own image (tap area), selection and coin marks, swim, life, sound.
 eng::GameObject* buildFishTemplate(eng::World& w, eng::GameObject& parent, const FishScene& scene,
                                    eng::GameObject& panel) {
-  eng::GameObject* fish = w.create("FishToInst", &parent);
-  fish->transform().localPosition = kTemplatePosition;
-  fish->transform().size = kFishTapSize;
-  auto* img = fish->add<eng::Image>();
-  img->color = eng::Color::white(1.0f / 255.0f);
-  eng::GameObject* mark = w.create("SelectionMark", fish);
-  mark->transform().localPosition = {0, -60, 0};
-  mark->transform().size = {240, 90};
-  auto* markImg = mark->add<eng::Image>();
-  markImg->sprite = "UI/selection_mark";
-  markImg->raycastTarget = false;
-  mark->setActive(false);
-  eng::GameObject* coin = w.create("CoinMark", fish);
-  coin->transform().localPosition = {0, 110, 0};
-  coin->transform().size = {80, 80};
-  auto* coinImg = coin->add<eng::Image>();
-  coinImg->sprite = "UI/coin_mark";
-  coinImg->raycastTarget = false;
+  // The fish's own image is all but see-through: it is the tap area, not the picture.
+  eng::GameObject* fish = &ui::image(w, &parent,
+                                     {.name = "FishToInst",
+                                      .pos = kTemplatePosition,
+                                      .size = kFishTapSize,
+                                      .color = eng::Color::white(1.0f / 255.0f),
+                                      .takesTaps = true})
+                               ->gameObject();
+  ui::image(
+      w, fish,
+      {.name = "SelectionMark", .pos = {0, -60, 0}, .size = {240, 90}, .sprite = "UI/selection_mark", .shown = false});
+  eng::GameObject* coin =
+      &ui::image(w, fish, {.name = "CoinMark", .pos = {0, 110, 0}, .size = {80, 80}, .sprite = "UI/coin_mark"})
+           ->gameObject();
   coin->add<CoinMark>();
   coin->setActive(false);
 

@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "shop/shop_content.h"
 #include "ui/text_counter.h"
+#include "ui/widgets.h"
 
 namespace gf {
 namespace {
@@ -16,36 +17,27 @@ constexpr float kIconSize = 84;
 constexpr float kTextFont = 46;
 const eng::Color kCounterColor = eng::Color::white();
 
-eng::GameObject* icon(eng::World& w, const char* name, eng::GameObject* parent, const char* sprite, float x) {
-  eng::GameObject* o = w.create(name, parent);
-  o->transform().localPosition = {x, 0, 0};
-  o->transform().size = {kIconSize, kIconSize};
-  auto* img = o->add<eng::Image>();
-  img->sprite = sprite;
-  img->raycastTarget = false;
-  return o;
+ui::ImageDef icon(const char* name, const char* sprite, float x) {
+  return {.name = name, .pos = {x, 0, 0}, .size = {kIconSize, kIconSize}, .sprite = sprite};
 }
 
-eng::GameObject* counterText(eng::World& w, const char* name, eng::GameObject* parent, float x, float width) {
-  eng::GameObject* o = w.create(name, parent);
-  o->transform().localPosition = {x, 0, 0};
-  o->transform().size = {width, 64};
-  auto* t = o->add<eng::Text>();
-  t->fontSize = kTextFont;
-  t->bold = true;
-  t->color = kCounterColor;
-  t->align = eng::TextAlign::Left;
-  t->wrap = false;
-  return o;
+// A counter's number, left-aligned beside its icon, on one line.
+ui::TextDef counterText(const char* name, float x, float width) {
+  return {.name = name,
+          .pos = {x, 0, 0},
+          .size = {width, 64},
+          .fontSize = kTextFont,
+          .color = kCounterColor,
+          .align = eng::TextAlign::Left,
+          .bold = true,
+          .wrap = false};
 }
 
 // An icon and its number, grouped under one object at `x` along the bar.
 eng::GameObject* counter(eng::World& w, const char* name, eng::GameObject* bar, const char* sprite, float x) {
-  eng::GameObject* group = w.create(name, bar);
-  group->transform().localPosition = {x, 0, 0};
-  group->transform().size = {200, 90};
-  icon(w, "Icon", group, sprite, -60);
-  counterText(w, "Text", group, 50, 140);
+  eng::GameObject* group = ui::object(w, bar, {.name = name, .pos = {x, 0, 0}, .size = {200, 90}});
+  ui::image(w, group, icon("Icon", sprite, -60));
+  ui::text(w, group, counterText("Text", 50, 140));
   return group;
 }
 
@@ -54,24 +46,22 @@ eng::GameObject* counter(eng::World& w, const char* name, eng::GameObject* bar, 
 void buildHudPart(eng::World& world, FishScene& scene) {
   eng::GameObject* hud = scene.hud.get();
   if (!hud) return;
-  eng::GameObject* bar = world.create("TopBar", hud);
-  bar->transform().localPosition = {0, kBarY, 0};
-  bar->transform().size = {1080, 170};
-  auto* barImg = bar->add<eng::Image>();
-  barImg->sprite = "UI/hud_bar";
-  barImg->color = eng::Color::rgba8(20, 60, 100, 200);
-  barImg->raycastTarget = false;
+  eng::GameObject* bar = &ui::image(world, hud,
+                                    {.name = "TopBar",
+                                     .pos = {0, kBarY, 0},
+                                     .size = {1080, 170},
+                                     .sprite = "UI/hud_bar",
+                                     .color = eng::Color::rgba8(20, 60, 100, 200)})
+                              ->gameObject();
 
   eng::GameObject* coins = counter(world, "Coins", bar, "Icons/coin", -400);
   eng::GameObject* gems = counter(world, "Gems", bar, "Icons/gem", -180);
   // Lives: the heart and the number, or the refill sign with its countdown.
-  eng::GameObject* lives = world.create("Lives", bar);
-  lives->transform().localPosition = {40, 0, 0};
-  lives->transform().size = {200, 90};
-  eng::GameObject* heart = icon(world, "Heart", lives, "Icons/life", -60);
-  eng::GameObject* livesText = counterText(world, "Text", lives, 50, 140);
-  eng::GameObject* refill = icon(world, "Refill", lives, "Icons/refill", -60);
-  counterText(world, "Text", refill, 110, 140);  // the countdown, written by the supply routine
+  eng::GameObject* lives = ui::object(world, bar, {.name = "Lives", .pos = {40, 0, 0}, .size = {200, 90}});
+  eng::GameObject* heart = &ui::image(world, lives, icon("Heart", "Icons/life", -60))->gameObject();
+  eng::GameObject* livesText = &ui::text(world, lives, counterText("Text", 50, 140))->gameObject();
+  eng::GameObject* refill = &ui::image(world, lives, icon("Refill", "Icons/refill", -60))->gameObject();
+  ui::text(world, refill, counterText("Text", 110, 140));  // the countdown, written by the supply routine
   refill->setActive(false);
   eng::GameObject* fish = counter(world, "Fish", bar, "Fish/1", 260);
   eng::GameObject* level = counter(world, "Level", bar, "Icons/level", 440);

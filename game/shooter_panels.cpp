@@ -150,7 +150,7 @@ void buildBoosterOffer(eng::World& world, eng::GameObject* canvas) {
     plus.pos = {20, 50, 0};
     plus.size = {56, 56};
     plus.sprite = "UI/button_green";
-    plus.label = std::string(1, '+');  // (a one-letter literal trips a false -Wrestrict in GCC 12)
+    plus.label = "+";
     plus.labelSize = 44;
     eng::Button* pb = gf::ui::button(world, lamp, plus);
     auto* pv = pb->gameObject().add<gf::plusval>();

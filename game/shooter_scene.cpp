@@ -1,5 +1,7 @@
 // The level scene "game": the field, the catapult, the aim, the top bar, the lamps and
 // boosters beside the catapult, the banners and every menu of a level.
+#include "game/shooter_scene.h"
+
 #include <string>
 
 #include "bubbles/tutorial_pages.h"
@@ -10,7 +12,6 @@
 #include "game/modules.h"
 #include "game/shooter_panels.h"
 #include "game/win_menu.h"
-#include "game/shooter_scene.h"
 #include "services/ad_placements.h"
 #include "shooter/aim_view.h"
 #include "shooter/background.h"
@@ -25,15 +26,17 @@
 #include "shooter/shooter_sounds.h"
 #include "shooter/shooter_status.h"
 #include "shooter/star_and_coins.h"
-#include "shooter/ui_parts.h"
 #include "ui/rolling_figure.h"
+#include "ui/widgets.h"
 
 namespace bub {
 namespace {
 
-constexpr int kBackgrounds = 5;       // "Shooter/bg/0".."4"
-constexpr float kTopBarY = 880;       // the top bar covers y 800..960, above the ceiling
-constexpr float kBottomRowY = -878;   // boosters and lamps, level with the waiting ball
+namespace ui = gf::ui;
+
+constexpr int kBackgrounds = 5;      // "Shooter/bg/0".."4"
+constexpr float kTopBarY = 880;      // the top bar covers y 800..960, above the ceiling
+constexpr float kBottomRowY = -878;  // boosters and lamps, level with the waiting ball
 const eng::Color kDim{1, 1, 1, 0.35f};
 // The lamps' colours in words, as the bubbles of colours 0..2 look.
 constexpr const char* kLampColourNames[3] = {"red", "yellow", "green"};
@@ -47,173 +50,307 @@ eng::SpriteRenderer* sprite(eng::GameObject* o, const std::string& path, const c
 }
 
 void buildField(eng::World& world) {
-  eng::GameObject* bg = ui::object(world, nullptr, "Background", {}, {1080, 1920});
+  eng::GameObject* bg = ui::object(world, nullptr, {.name = "Background", .size = {1080, 1920}});
   sprite(bg, "Shooter/bg/0", view::kLayerBack, 0);
   auto* backdrop = bg->add<Background>();
   for (int i = 0; i < kBackgrounds; ++i) backdrop->pictures.push_back("Shooter/bg/" + std::to_string(i));
 
   // Takes every press that no control above it takes: aiming and shooting.
-  eng::GameObject* aim = ui::object(world, nullptr, kAimAreaObject, {}, {1080, 1920});
+  eng::GameObject* aim = ui::object(world, nullptr, {.name = kAimAreaObject, .size = {1080, 1920}});
   sprite(aim, "", view::kLayerField, -10)->raycastTarget = true;
   aim->add<AimInput>();
 
-  ui::object(world, nullptr, kFieldObject)->add<BallField>();
-  ui::object(world, nullptr, kAimLineObject)->add<AimLineView>();
+  ui::object(world, nullptr, {.name = kFieldObject})->add<BallField>();
+  ui::object(world, nullptr, {.name = kAimLineObject})->add<AimLineView>();
 
   const eng::Vec3 launch = toWorld(layout::kCatapult);
-  eng::GameObject* catapult = ui::object(world, nullptr, kCatapultObject, {launch.x, launch.y - 15, 0},
-                                         {view::kCatapultSize, view::kCatapultSize});
+  eng::GameObject* catapult = ui::object(world, nullptr,
+                                         {.name = kCatapultObject,
+                                          .pos = {launch.x, launch.y - 15, 0},
+                                          .size = {view::kCatapultSize, view::kCatapultSize}});
   sprite(catapult, "Bubbles/catapult", view::kLayerField, 1)->raycastTarget = true;
   catapult->add<Catapult>();
 
-  ui::object(world, nullptr, kFlyingObject);
-  eng::GameObject* effects = ui::object(world, nullptr, kEffectsObject);
+  ui::object(world, nullptr, {.name = kFlyingObject});
+  eng::GameObject* effects = ui::object(world, nullptr, {.name = kEffectsObject});
   effects->add<eng::Canvas>()->sortingLayer = view::kLayerEffects;  // pop-up texts draw over the balls
-  ui::object(world, nullptr, "Sounds")->add<ShooterSounds>();
+  ui::object(world, nullptr, {.name = "Sounds"})->add<ShooterSounds>();
 }
 
 void buildTopBar(eng::World& world, eng::GameObject* canvas) {
   // The bar's picture takes taps so a tap on the counters never shoots.
-  eng::GameObject* bar = &ui::image(world, canvas, "TopBar", "UI/hud_bar", {0, kTopBarY, 0}, {1080, 160},
-                                    eng::Color::white(), true)->gameObject();
+  eng::GameObject* bar =
+      &ui::image(
+           world, canvas,
+           {.name = "TopBar", .pos = {0, kTopBarY, 0}, .size = {1080, 160}, .sprite = "UI/hud_bar", .takesTaps = true})
+           ->gameObject();
   bar->add<ShooterHud>();
-  ui::text(world, bar, "Level", "Level 1", {-400, 32, 0}, {240, 56}, {40, eng::Color::white(), true});
-  ui::text(world, bar, "Target", "", {-400, -28, 0}, {240, 56}, {40});
-  ui::image(world, bar, "CoinIcon", "Icons/coin", {-232, 0, 0}, {56, 56});
-  ui::text(world, bar, "Coins", "", {-160, 0, 0}, {110, 56}, {36});
-  ui::text(world, bar, "MovesLabel", "MOVES", {0, 50, 0}, {200, 40}, {28});
-  ui::text(world, bar, "Moves", "", {0, -12, 0}, {200, 90}, {76, eng::Color::white(), true});
-  ui::text(world, bar, "Score", "0", {270, 34, 0}, {260, 56}, {42, eng::Color::white(), true});
-  eng::GameObject* stars = ui::object(world, bar, "StarBar", {270, -32, 0}, {240, 32});
-  ui::image(world, stars, "Back", "UI/bar_back", {}, {240, 32});
-  ui::image(world, stars, "Fill", "UI/bar_fill_feed", {}, {240, 32})->fillMethod = eng::FillMethod::Horizontal;
-  stars->find("Fill")->get<eng::Image>()->setFillAmount(0);
+  ui::text(world, bar,
+           {.name = "Level", .pos = {-400, 32, 0}, .size = {240, 56}, .text = "Level 1", .fontSize = 40, .bold = true});
+  ui::text(world, bar, {.name = "Target", .pos = {-400, -28, 0}, .size = {240, 56}, .fontSize = 40});
+  ui::image(world, bar, {.name = "CoinIcon", .pos = {-232, 0, 0}, .size = {56, 56}, .sprite = "Icons/coin"});
+  ui::text(world, bar, {.name = "Coins", .pos = {-160, 0, 0}, .size = {110, 56}, .fontSize = 36});
+  ui::text(world, bar, {.name = "MovesLabel", .pos = {0, 50, 0}, .size = {200, 40}, .text = "MOVES", .fontSize = 28});
+  ui::text(world, bar, {.name = "Moves", .pos = {0, -12, 0}, .size = {200, 90}, .fontSize = 76, .bold = true});
+  ui::text(world, bar,
+           {.name = "Score", .pos = {270, 34, 0}, .size = {260, 56}, .text = "0", .fontSize = 42, .bold = true});
+  eng::GameObject* stars = ui::object(world, bar, {.name = "StarBar", .pos = {270, -32, 0}, .size = {240, 32}});
+  ui::image(world, stars, {.name = "Back", .size = {240, 32}, .sprite = "UI/bar_back"});
+  ui::image(world, stars,
+            {.name = "Fill",
+             .size = {240, 32},
+             .sprite = "UI/bar_fill_feed",
+             .fill = eng::FillMethod::Horizontal,
+             .fillAmount = 0});
   for (int i = 0; i < 3; ++i)
-    ui::image(world, stars, "Star" + std::to_string(i + 1), "Icons/star_empty", {-60.0f + 90 * i, 0, 0}, {44, 44});
-  ui::button(world, bar, "PauseBtn", "", {478, 0, 0}, canvas->ref(), "PauseGame", {},
-             {"Icons/settings", {112, 112}, 40});
+    ui::image(world, stars,
+              {.name = "Star" + std::to_string(i + 1),
+               .pos = {-60.0f + 90 * i, 0, 0},
+               .size = {44, 44},
+               .sprite = "Icons/star_empty"});
+  ui::button(world, bar,
+             {.name = "PauseBtn",
+              .pos = {478, 0, 0},
+              .size = {112, 112},
+              .sprite = "Icons/settings",
+              .target = canvas->ref(),
+              .op = "PauseGame"});
 }
 
 void buildBottomRow(eng::World& world, eng::GameObject* canvas) {
-  eng::GameObject* boosters = ui::object(world, canvas, "Boosters");
+  eng::GameObject* boosters = ui::object(world, canvas, {.name = "Boosters"});
   // Tiles with a picture of what the booster does; the prices are the level's.
   const char* pictures[kBoostTypeCount] = {"Bubbles/4", "Shooter/booster/2", ""};
   const char* labels[kBoostTypeCount] = {"+1", "", "AIM"};
   const ShooterLevelDef prices;
   for (int t = 0; t < kBoostTypeCount; ++t) {
-    eng::Image* tile = ui::image(world, boosters, "Boost" + std::to_string(t), "UI/tile",
-                                 {-482.0f + 98 * t, kBottomRowY + 12, 0}, {96, 96}, eng::Color::white(), true);
+    eng::Image* tile = ui::image(world, boosters,
+                                 {.name = "Boost" + std::to_string(t),
+                                  .pos = {-482.0f + 98 * t, kBottomRowY + 12, 0},
+                                  .size = {96, 96},
+                                  .sprite = "UI/tile",
+                                  .takesTaps = true});
     eng::GameObject* b = &tile->gameObject();
     b->add<BoosterButton>()->type = t;
-    if (pictures[t][0]) ui::image(world, b, "Picture", pictures[t], {0, 4, 0}, {64, 64});
-    if (labels[t][0]) ui::text(world, b, "Label", labels[t], {0, 4, 0}, {90, 50}, {30, eng::Color::white(), true});
-    ui::text(world, b, "Price", std::to_string(prices.boostPrices[static_cast<std::size_t>(t)]), {0, -62, 0}, {96, 34},
-             {28, eng::Color::rgba8(255, 224, 120), true});
-    eng::GameObject* armed = &ui::image(world, b, "Armed", "UI/highlight", {}, {118, 118},
-                                        eng::Color::white(0.7f))->gameObject();
-    armed->setActive(false);
+    if (pictures[t][0])
+      ui::image(world, b, {.name = "Picture", .pos = {0, 4, 0}, .size = {64, 64}, .sprite = pictures[t]});
+    if (labels[t][0])
+      ui::text(world, b,
+               {.name = "Label", .pos = {0, 4, 0}, .size = {90, 50}, .text = labels[t], .fontSize = 30, .bold = true});
+    ui::text(world, b,
+             {.name = "Price",
+              .pos = {0, -62, 0},
+              .size = {96, 34},
+              .text = std::to_string(prices.boostPrices[static_cast<std::size_t>(t)]),
+              .fontSize = 28,
+              .color = eng::Color::rgba8(255, 224, 120),
+              .bold = true});
+    ui::image(world, b,
+              {.name = "Armed",
+               .size = {118, 118},
+               .sprite = "UI/highlight",
+               .color = eng::Color::white(0.7f),
+               .shown = false});
   }
-  eng::GameObject* lamps = ui::object(world, canvas, "Lamps");
+  eng::GameObject* lamps = ui::object(world, canvas, {.name = "Lamps"});
   for (int i = 0; i < 3; ++i) {
-    eng::Image* base = ui::image(world, lamps, "Lamp" + std::to_string(i + 1), "Shooter/lamp",
-                                 {300.0f + 92 * i, kBottomRowY, 0}, {84, 112}, kDim, true);
+    eng::Image* base = ui::image(world, lamps,
+                                 {.name = "Lamp" + std::to_string(i + 1),
+                                  .pos = {300.0f + 92 * i, kBottomRowY, 0},
+                                  .size = {84, 112},
+                                  .sprite = "Shooter/lamp",
+                                  .color = kDim,
+                                  .takesTaps = true});
     eng::GameObject* lamp = &base->gameObject();
     auto* l = lamp->add<LampButton>();
     l->color = i;
     l->power = i + 1;
-    eng::Image* fill = ui::image(world, lamp, "Fill", "Shooter/lamp", {}, {84, 112}, ballColor(i));
-    fill->fillMethod = eng::FillMethod::Vertical;
-    fill->setFillAmount(0);
-    eng::GameObject* light = &ui::image(world, lamp, "Light", "UI/highlight", {}, {130, 150},
-                                        eng::Color::white(0.8f))->gameObject();
-    light->setActive(false);
-    ui::image(world, lamp, "Lightning", "Effects/sparkle", {0, 10, 0}, {120, 120})->gameObject().setActive(false);
+    ui::image(world, lamp,
+              {.name = "Fill",
+               .size = {84, 112},
+               .sprite = "Shooter/lamp",
+               .color = ballColor(i),
+               .fill = eng::FillMethod::Vertical,
+               .fillAmount = 0});
+    ui::image(world, lamp,
+              {.name = "Light",
+               .size = {130, 150},
+               .sprite = "UI/highlight",
+               .color = eng::Color::white(0.8f),
+               .shown = false});
+    ui::image(world, lamp,
+              {.name = "Lightning", .pos = {0, 10, 0}, .size = {120, 120}, .sprite = "Effects/sparkle", .shown = false});
     // The first full charge says what a full lamp does; the hints sit side by side above
     // the lamps, inside the screen.
     const float lampX = 300.0f + 92 * i;
-    eng::GameObject* hint = &ui::image(world, lamp, "Hint", "UI/message_panel", {380 - lampX, 170, 0}, {300, 130})
-                                 ->gameObject();
-    ui::text(world, hint, "Text", "Lamp full!\nLoad a " + std::string(kLampColourNames[i]) + " bubble, tap the lamp",
-             {}, {280, 120}, {26, eng::Color::rgba8(150, 70, 20), true});
+    eng::GameObject* hint =
+        &ui::image(world, lamp,
+                   {.name = "Hint", .pos = {380 - lampX, 170, 0}, .size = {300, 130}, .sprite = "UI/message_panel"})
+             ->gameObject();
+    ui::text(world, hint,
+             {.name = "Text",
+              .size = {280, 120},
+              .text = "Lamp full!\nLoad a " + std::string(kLampColourNames[i]) + " bubble, tap the lamp",
+              .fontSize = 26,
+              .color = eng::Color::rgba8(150, 70, 20),
+              .bold = true});
     hint->setActive(false);
   }
 }
 
 eng::GameObject* banner(eng::World& world, eng::GameObject* canvas, const std::string& name, const std::string& text) {
-  eng::GameObject* b = &ui::image(world, canvas, name, "UI/message_panel", {0, 120, 0}, {820, 300})->gameObject();
-  ui::text(world, b, "Text", text, {0, 0, 0}, {760, 200}, {72, eng::Color::rgba8(150, 70, 20), true});
+  eng::GameObject* b =
+      &ui::image(world, canvas, {.name = name, .pos = {0, 120, 0}, .size = {820, 300}, .sprite = "UI/message_panel"})
+           ->gameObject();
+  ui::text(world, b,
+           {.name = "Text",
+            .pos = {0, 0, 0},
+            .size = {760, 200},
+            .text = text,
+            .fontSize = 72,
+            .color = eng::Color::rgba8(150, 70, 20),
+            .bold = true});
   b->setActive(false);
   return b;
 }
 
 eng::GameObject* infoMenu(eng::World& world, eng::GameObject* canvas, const std::string& name, const PanelText& t,
                           const std::string& closeOp) {
-  eng::GameObject* m = ui::modal(world, canvas, name, std::string(t.title));
-  ui::image(world, m, "Picture", std::string(t.picture), {0, 250, 0}, {240, 240});
-  ui::text(world, m, "Label", std::string(t.text), {0, -40, 0}, {800, 300}, {40});
-  ui::button(world, m, "OkBtn", "OK", {0, -380, 0}, canvas->ref(), closeOp);
+  eng::GameObject* m = ui::panel(world, canvas, {.name = name, .title = std::string(t.title)}).root;
+  ui::image(world, m, {.name = "Picture", .pos = {0, 250, 0}, .size = {240, 240}, .sprite = std::string(t.picture)});
+  ui::text(world, m,
+           {.name = "Label", .pos = {0, -40, 0}, .size = {800, 300}, .text = std::string(t.text), .fontSize = 40});
+  ui::button(world, m, {.name = "OkBtn", .pos = {0, -380, 0}, .target = canvas->ref(), .op = closeOp, .label = "OK"});
   return m;
 }
 
 void buildMenus(eng::World& world, eng::GameObject* canvas) {
   const eng::ObjRef c = canvas->ref();
-  eng::GameObject* pre = ui::object(world, canvas, "PreTutorial", {0, -560, 0}, {900, 160});
-  ui::text(world, pre, "Text", "Drag to aim, let go to shoot.\nTap the catapult to swap bubbles.", {}, {900, 160},
-           {42, eng::Color::white(), true});
+  eng::GameObject* pre = ui::object(world, canvas, {.name = "PreTutorial", .pos = {0, -560, 0}, .size = {900, 160}});
+  ui::text(world, pre,
+           {.name = "Text",
+            .size = {900, 160},
+            .text = "Drag to aim, let go to shoot.\nTap the catapult to swap bubbles.",
+            .fontSize = 42,
+            .bold = true});
   pre->setActive(false);
   banner(world, canvas, "OutOfMoves", "Out of moves!");
   banner(world, canvas, "LevelCleared", "Level cleared!");
 
-  eng::GameObject* play = ui::modal(world, canvas, "PlayMenu", "Level");
-  ui::text(world, play, "Target", "", {0, 180, 0}, {780, 200}, {50});
-  ui::text(world, play, "Range", "", {0, 330, 0}, {700, 60}, {38, eng::Color::rgba8(255, 224, 120), true})
+  eng::GameObject* play = ui::panel(world, canvas, {.name = "PlayMenu", .title = "Level"}).root;
+  ui::text(world, play, {.name = "Target", .pos = {0, 180, 0}, .size = {780, 200}, .fontSize = 50});
+  ui::text(world, play,
+           {.name = "Range",
+            .pos = {0, 330, 0},
+            .size = {700, 60},
+            .fontSize = 38,
+            .color = eng::Color::rgba8(255, 224, 120),
+            .bold = true})
       ->gameObject()
       .add<gf::textLevel>();
-  ui::button(world, play, "PlayBtn", "PLAY", {0, -110, 0}, c, "Play", {}, {"UI/button_green", {460, 150}, 60});
-  ui::button(world, play, "MapBtn", "LEVELS", {0, -290, 0}, c, "OpenMap", {}, {"UI/button_blue", {400, 130}, 46});
-  ui::button(world, play, "HomeBtn", "BACK", {0, -440, 0}, c, "LeaveToTank", {}, {"UI/button_red", {320, 120}, 42});
+  ui::button(world, play,
+             {.name = "PlayBtn",
+              .pos = {0, -110, 0},
+              .size = {460, 150},
+              .target = c,
+              .op = "Play",
+              .label = "PLAY",
+              .labelSize = 60});
+  ui::button(world, play,
+             {.name = "MapBtn",
+              .pos = {0, -290, 0},
+              .sprite = "UI/button_blue",
+              .target = c,
+              .op = "OpenMap",
+              .label = "LEVELS"});
+  ui::button(world, play,
+             {.name = "HomeBtn",
+              .pos = {0, -440, 0},
+              .size = {320, 120},
+              .sprite = "UI/button_red",
+              .target = c,
+              .op = "LeaveToTank",
+              .label = "BACK",
+              .labelSize = 42});
 
-  eng::GameObject* target = ui::modal(world, canvas, "TargetPanel", "Level", {"UI/panel_small", {820, 500}, {0, 0, 0}});
-  ui::text(world, target, "Target", "", {0, -20, 0}, {740, 120}, {52, eng::Color::white(), true});
-  ui::text(world, target, "Coins", "", {0, -150, 0}, {740, 70}, {40, eng::Color::rgba8(255, 224, 120)})
+  eng::GameObject* target =
+      ui::panel(world, canvas,
+                {.name = "TargetPanel", .title = "Level", .sprite = "UI/panel_small", .size = {820, 500}})
+          .root;
+  ui::text(world, target, {.name = "Target", .pos = {0, -20, 0}, .size = {740, 120}, .fontSize = 52, .bold = true});
+  ui::text(world, target,
+           {.name = "Coins",
+            .pos = {0, -150, 0},
+            .size = {740, 70},
+            .fontSize = 40,
+            .color = eng::Color::rgba8(255, 224, 120)})
       ->gameObject()
       .add<gf::TargetCoinsPanel>();
   target->add<eng::Button>()->addHandler(c, "CloseTargetPanel");  // a tap anywhere closes it
 
-  eng::GameObject* pages = ui::modal(world, canvas, "TutorialPages", "TIP");
-  ui::image(world, pages, "Picture", "", {0, 250, 0}, {240, 240});
-  ui::text(world, pages, "Label", "", {0, -40, 0}, {800, 300}, {42});
-  ui::button(world, pages, "OkBtn", "OK", {0, -380, 0}, c, "CloseTutorialPage");
+  eng::GameObject* pages = ui::panel(world, canvas, {.name = "TutorialPages", .title = "TIP"}).root;
+  ui::image(world, pages, {.name = "Picture", .pos = {0, 250, 0}, .size = {240, 240}});
+  ui::text(world, pages, {.name = "Label", .pos = {0, -40, 0}, .size = {800, 300}, .fontSize = 42});
+  ui::button(world, pages,
+             {.name = "OkBtn", .pos = {0, -380, 0}, .target = c, .op = "CloseTutorialPage", .label = "OK"});
 
   infoMenu(world, canvas, "TutorialMenu", howToPlay(), "CloseTutorial");
   for (int n = 1; n <= kBoosterTutorialCount; ++n)
     infoMenu(world, canvas, "BoosterTutorial" + std::to_string(n), *boosterTutorial(n), "CloseTutorial");
 
-  eng::GameObject* pause = ui::modal(world, canvas, "PauseMenu", "PAUSED", {"UI/panel", {860, 900}, {0, 0, 0}});
-  ui::button(world, pause, "ResumeBtn", "RESUME", {0, 110, 0}, c, "Resume");
-  ui::button(world, pause, "QuitBtn", "GIVE UP", {0, -90, 0}, c, "GiveUp", {}, {"UI/button_red", {400, 130}, 46});
-  ui::text(world, pause, "Note", "Giving up costs a life", {0, -230, 0}, {760, 60}, {34});
+  eng::GameObject* pause = ui::panel(world, canvas, {.name = "PauseMenu", .title = "PAUSED", .size = {860, 900}}).root;
+  ui::button(world, pause, {.name = "ResumeBtn", .pos = {0, 110, 0}, .target = c, .op = "Resume", .label = "RESUME"});
+  ui::button(world, pause,
+             {.name = "QuitBtn",
+              .pos = {0, -90, 0},
+              .sprite = "UI/button_red",
+              .target = c,
+              .op = "GiveUp",
+              .label = "GIVE UP"});
+  ui::text(world, pause,
+           {.name = "Note", .pos = {0, -230, 0}, .size = {760, 60}, .text = "Giving up costs a life", .fontSize = 34});
 
-  eng::GameObject* cont = ui::modal(world, canvas, "ContinueMenu", "OUT OF MOVES");
-  ui::image(world, cont, "Icon", "Shooter/booster/3", {0, 250, 0}, {180, 180});
-  ui::text(world, cont, "Text", "", {0, 20, 0}, {800, 240}, {44});
-  ui::button(world, cont, "ContinueBtn", "CONTINUE", {0, -210, 0}, c, "AcceptContinue");
-  ui::button(world, cont, "NoBtn", "NO THANKS", {0, -370, 0}, c, "DeclineContinue", {}, {"UI/button_red", {400, 130}, 44});
-  ui::text(world, cont, "Note", "", {0, -470, 0}, {760, 60}, {38, eng::Color::rgba8(255, 140, 120), true});
+  eng::GameObject* cont = ui::panel(world, canvas, {.name = "ContinueMenu", .title = "OUT OF MOVES"}).root;
+  ui::image(world, cont, {.name = "Icon", .pos = {0, 250, 0}, .size = {180, 180}, .sprite = "Shooter/booster/3"});
+  ui::text(world, cont, {.name = "Text", .pos = {0, 20, 0}, .size = {800, 240}, .fontSize = 44});
+  ui::button(world, cont,
+             {.name = "ContinueBtn", .pos = {0, -210, 0}, .target = c, .op = "AcceptContinue", .label = "CONTINUE"});
+  ui::button(world, cont,
+             {.name = "NoBtn",
+              .pos = {0, -370, 0},
+              .sprite = "UI/button_red",
+              .target = c,
+              .op = "DeclineContinue",
+              .label = "NO THANKS",
+              .labelSize = 44});
+  ui::text(world, cont,
+           {.name = "Note",
+            .pos = {0, -470, 0},
+            .size = {760, 60},
+            .fontSize = 38,
+            .color = eng::Color::rgba8(255, 140, 120),
+            .bold = true});
 
-  eng::GameObject* failed = ui::modal(world, canvas, "FailedMenu", "LEVEL FAILED", {"UI/panel", {860, 900}, {0, 0, 0}});
-  ui::text(world, failed, "Text", "", {0, 60, 0}, {760, 200}, {48});
-  ui::button(world, failed, "CloseBtn", "OK", {0, -240, 0}, c, "CloseFailed");
+  eng::GameObject* failed =
+      ui::panel(world, canvas, {.name = "FailedMenu", .title = "LEVEL FAILED", .size = {860, 900}}).root;
+  ui::text(world, failed, {.name = "Text", .pos = {0, 60, 0}, .size = {760, 200}, .fontSize = 48});
+  ui::button(world, failed, {.name = "CloseBtn", .pos = {0, -240, 0}, .target = c, .op = "CloseFailed", .label = "OK"});
 
   buildWinMenu(world, canvas);
 
-  eng::GameObject* congrats = ui::modal(world, canvas, "Congratulations", "CONGRATULATIONS!");
-  ui::text(world, congrats, "Text", "You have played every level!\nFrom now on the game picks levels for you.",
-           {0, 40, 0}, {800, 300}, {44});
-  ui::button(world, congrats, "OkBtn", "OK", {0, -300, 0}, c, "CloseCongratulations");
+  eng::GameObject* congrats = ui::panel(world, canvas, {.name = "Congratulations", .title = "CONGRATULATIONS!"}).root;
+  ui::text(world, congrats,
+           {.name = "Text",
+            .pos = {0, 40, 0},
+            .size = {800, 300},
+            .text = "You have played every level!\nFrom now on the game picks levels for you.",
+            .fontSize = 44});
+  ui::button(world, congrats,
+             {.name = "OkBtn", .pos = {0, -300, 0}, .target = c, .op = "CloseCongratulations", .label = "OK"});
 
-  eng::GameObject* loading = ui::modal(world, canvas, "Loading", "", {"UI/panel_small", {700, 300}, {0, 0, 0}, 0.85f});
-  ui::text(world, loading, "Text", "Loading...", {}, {600, 120}, {60, eng::Color::white(), true});
+  eng::GameObject* loading =
+      ui::panel(world, canvas, {.name = "Loading", .sprite = "UI/panel_small", .size = {700, 300}, .dim = 0.85f}).root;
+  ui::text(world, loading, {.name = "Text", .size = {600, 120}, .text = "Loading...", .fontSize = 60, .bold = true});
 }
 
 }  // namespace
@@ -221,12 +358,12 @@ void buildMenus(eng::World& world, eng::GameObject* canvas) {
 void buildShooterLevelScene(eng::World& world, const ShooterSceneDef& def) {
   world.sortingLayers = {view::kLayerBack, view::kLayerField, view::kLayerEffects, view::kLayerUi};
   // The state holder and the level first: everything else finds them when it wakes.
-  ui::object(world, nullptr, "LevelState")->add<ShooterStatus>();
-  ui::object(world, nullptr, "LevelManager")->add<ShooterLevel>();
-  if (def.defaultFlow) ui::object(world, nullptr, "DefaultFlow")->add<DefaultLevelFlow>();
+  ui::object(world, nullptr, {.name = "LevelState"})->add<ShooterStatus>();
+  ui::object(world, nullptr, {.name = "LevelManager"})->add<ShooterLevel>();
+  if (def.defaultFlow) ui::object(world, nullptr, {.name = "DefaultFlow"})->add<DefaultLevelFlow>();
   buildField(world);
 
-  eng::GameObject* canvas = ui::object(world, nullptr, "Canvas", {}, {1080, 1920});
+  eng::GameObject* canvas = ui::object(world, nullptr, {.name = "Canvas", .size = {1080, 1920}});
   canvas->add<eng::Canvas>()->sortingLayer = view::kLayerUi;
   canvas->add<eng::CanvasScaler>();
   canvas->add<ShooterMenus>();

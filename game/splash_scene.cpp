@@ -1,10 +1,10 @@
 // The splash scene: the title picture (it carries the game's name) and a loading bar,
 // then the aquarium.
-#include "game/modules.h"
-
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "game/modules.h"
 #include "ui/scene_switch.h"
+#include "ui/widgets.h"
 
 namespace gf {
 
@@ -15,27 +15,21 @@ void buildSplashScene(eng::World& world) {
   canvas->add<eng::CanvasScaler>();
   canvas->transform().size = {1080, 1920};
 
-  eng::GameObject* bg = world.create("Background", canvas);
-  bg->transform().size = {1080, 1920};
-  auto* bgImage = bg->add<eng::Image>();
-  bgImage->sprite = "UI/splash";
-  bgImage->raycastTarget = false;
-
-  eng::GameObject* barBack = world.create("LoadingBack", canvas);
-  barBack->transform().localPosition = {0, -700, 0};
-  barBack->transform().size = {700, 44};
-  auto* back = barBack->add<eng::Image>();
-  back->sprite = "UI/loading_bar_back";
-  back->color = eng::Color{1, 1, 1, 0.35f};
-  back->raycastTarget = false;
-
-  eng::GameObject* bar = world.create("LoadingBar", barBack);
-  bar->transform().size = {680, 30};
-  auto* fill = bar->add<eng::Image>();
-  fill->sprite = "UI/loading_bar_fill";
-  fill->fillMethod = eng::FillMethod::Horizontal;
-  fill->setFillAmount(0);
-  fill->raycastTarget = false;
+  ui::image(world, canvas, {.name = "Background", .size = {1080, 1920}, .sprite = "UI/splash"});
+  eng::GameObject* barBack = &ui::image(world, canvas,
+                                        {.name = "LoadingBack",
+                                         .pos = {0, -700, 0},
+                                         .size = {700, 44},
+                                         .sprite = "UI/loading_bar_back",
+                                         .color = {1, 1, 1, 0.35f}})
+                                  ->gameObject();
+  eng::GameObject* bar = &ui::image(world, barBack,
+                                    {.name = "LoadingBar",
+                                     .size = {680, 30},
+                                     .sprite = "UI/loading_bar_fill",
+                                     .fill = eng::FillMethod::Horizontal,
+                                     .fillAmount = 0})
+                              ->gameObject();
   bar->add<loadingAnim>();
 
   world.create("SceneSwitch")->add<SceneSwitch>()->time = 2;

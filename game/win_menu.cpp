@@ -8,28 +8,34 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "shooter/star_and_coins.h"
-#include "shooter/ui_parts.h"
 #include "shooter/win_celebration.h"
 #include "ui/rolling_figure.h"
 #include "ui/tween_helpers.h"
+#include "ui/widgets.h"
 
 namespace bub {
 namespace {
 
+namespace ui = gf::ui;
+
 const eng::Color kGold = eng::Color::rgba8(255, 224, 120);
 
-eng::GameObject* decoration(eng::World& world, eng::GameObject* parent, const std::string& name, const std::string& sprite,
-                            eng::Vec3 pos, eng::Vec2 size, float alpha = 1, bool shown = false) {
-  eng::GameObject* o = &ui::image(world, parent, name, sprite, pos, size, eng::Color::white(alpha))->gameObject();
+eng::GameObject* decoration(eng::World& world, eng::GameObject* parent, const std::string& name,
+                            const std::string& sprite, eng::Vec3 pos, eng::Vec2 size, float alpha = 1,
+                            bool shown = false) {
+  eng::GameObject* o =
+      &ui::image(world, parent,
+                 {.name = name, .pos = pos, .size = size, .sprite = sprite, .color = eng::Color::white(alpha)})
+           ->gameObject();
   o->setActive(shown);
   return o;
 }
 
 // Bubbles rising from a point: `looping` keeps them coming until stopped; otherwise one
 // burst when shown.
-eng::GameObject* bubbles(eng::World& world, eng::GameObject* parent, const std::string& name, eng::Vec3 pos, bool looping,
-                         bool shown) {
-  eng::GameObject* o = ui::object(world, parent, name, pos, {40, 40});
+eng::GameObject* bubbles(eng::World& world, eng::GameObject* parent, const std::string& name, eng::Vec3 pos,
+                         bool looping, bool shown) {
+  eng::GameObject* o = ui::object(world, parent, {.name = name, .pos = pos, .size = {40, 40}});
   auto* p = o->add<eng::ParticleSystem>();
   p->sprite = "Effects/bubble";
   p->color = eng::Color::white(0.8f);
@@ -52,25 +58,31 @@ eng::ObjRef ref(eng::GameObject* o) { return o ? o->ref() : eng::ObjRef{}; }
 }  // namespace
 
 void buildWinMenu(eng::World& world, eng::GameObject* canvas) {
-  eng::GameObject* win = ui::modal(world, canvas, "WinMenu", "Level cleared!");
+  eng::GameObject* win = ui::panel(world, canvas, {.name = "WinMenu", .title = "Level cleared!"}).root;
   auto* show = win->add<gf::WinCelebration>();
   auto* buttons = win->add<gf::btnsWinCelebration>();
   eng::GameObject* panel = win->find("Panel");
   panel->transform().localScale = {0.3f, 0.3f, 1};  // inside its bubble until it pops
   show->panel = ref(panel);
-  show->panelPos = ref(ui::object(world, win, "PanelPos"));
+  show->panelPos = ref(ui::object(world, win, {.name = "PanelPos"}));
 
   // The stars: empty slots where they come to rest, the earned ones over them.
   const eng::Vec3 starPos[3] = {{-210, 0, 0}, {0, 30, 0}, {210, 0, 0}};
-  eng::GameObject* slots = ui::object(world, win, "StarSlots", {0, 220, 0}, {640, 220});
-  eng::GameObject* stars = ui::object(world, win, "Stars", {0, 220, 0}, {640, 220});
+  eng::GameObject* slots = ui::object(world, win, {.name = "StarSlots", .pos = {0, 220, 0}, .size = {640, 220}});
+  eng::GameObject* stars = ui::object(world, win, {.name = "Stars", .pos = {0, 220, 0}, .size = {640, 220}});
   stars->transform().localScale = {0, 0, 1};  // grows in with the star sequence
   eng::ObjRef star[3], place[3];
   for (int i = 0; i < 3; ++i) {
-    place[i] = ui::image(world, slots, "Slot" + std::to_string(i + 1), "Icons/star_empty", starPos[i], {180, 180})
+    place[i] = ui::image(world, slots,
+                         {.name = "Slot" + std::to_string(i + 1),
+                          .pos = starPos[i],
+                          .size = {180, 180},
+                          .sprite = "Icons/star_empty"})
                    ->gameObject()
                    .ref();
-    eng::Image* img = ui::image(world, stars, "Star" + std::to_string(i + 1), "Icons/star", starPos[i], {180, 180});
+    eng::Image* img = ui::image(
+        world, stars,
+        {.name = "Star" + std::to_string(i + 1), .pos = starPos[i], .size = {180, 180}, .sprite = "Icons/star"});
     img->setEnabled(false);  // starAndCoins shows the earned ones
     star[i] = img->gameObject().ref();
   }
@@ -83,24 +95,29 @@ void buildWinMenu(eng::World& world, eng::GameObject* canvas) {
   show->leftbble = ref(bubbles(world, win, "StarBubblesLeft", {-380, 200, 0}, true, true));
   show->rightbble = ref(bubbles(world, win, "StarBubblesRight", {380, 200, 0}, true, true));
 
-  eng::GameObject* score = &ui::text(world, win, "Score", "", {0, -10, 0}, {760, 90}, {56, eng::Color::white(), true})
-                                ->gameObject();
+  eng::GameObject* score =
+      &ui::text(world, win, {.name = "Score", .pos = {0, -10, 0}, .size = {760, 90}, .fontSize = 56, .bold = true})
+           ->gameObject();
   score->setActive(false);
   show->textesOn = score->ref();
 
-  eng::GameObject* reward = ui::object(world, win, "Reward", {0, -150, 0}, {600, 160});
-  ui::image(world, reward, "CoinIcon", "Icons/coin", {-110, 20, 0}, {90, 90});
-  eng::Text* figure = ui::text(world, reward, "Coins", "", {40, 20, 0}, {220, 90}, {64, kGold, true});
+  eng::GameObject* reward = ui::object(world, win, {.name = "Reward", .pos = {0, -150, 0}, .size = {600, 160}});
+  ui::image(world, reward, {.name = "CoinIcon", .pos = {-110, 20, 0}, .size = {90, 90}, .sprite = "Icons/coin"});
+  eng::Text* figure =
+      ui::text(world, reward,
+               {.name = "Coins", .pos = {40, 20, 0}, .size = {220, 90}, .fontSize = 64, .color = kGold, .bold = true});
   auto* tick = figure->gameObject().add<eng::AudioSource>();
   tick->clip = "Spinner";
   tick->playOnAwake = true;
   figure->gameObject().add<gf::textcounterCoins>();
-  ui::text(world, reward, "Note", "paid in the aquarium", {0, -50, 0}, {700, 50}, {32});
+  ui::text(world, reward,
+           {.name = "Note", .pos = {0, -50, 0}, .size = {700, 50}, .text = "paid in the aquarium", .fontSize = 32});
   reward->setActive(false);
   show->btns = reward->ref();
-  eng::GameObject* gem = ui::object(world, win, "Gem", {0, -262, 0}, {600, 80});
-  ui::image(world, gem, "GemIcon", "Icons/gem", {-120, 0, 0}, {70, 70});
-  ui::text(world, gem, "Text", "+1 gem", {30, 0, 0}, {260, 70}, {44, eng::Color::white(), true});
+  eng::GameObject* gem = ui::object(world, win, {.name = "Gem", .pos = {0, -262, 0}, .size = {600, 80}});
+  ui::image(world, gem, {.name = "GemIcon", .pos = {-120, 0, 0}, .size = {70, 70}, .sprite = "Icons/gem"});
+  ui::text(world, gem,
+           {.name = "Text", .pos = {30, 0, 0}, .size = {260, 70}, .text = "+1 gem", .fontSize = 44, .bold = true});
   gem->setActive(false);
 
   // The panel's bubble, its burst and the sparkles that come first.
@@ -116,7 +133,7 @@ void buildWinMenu(eng::World& world, eng::GameObject* canvas) {
   show->NextBle = ref(decoration(world, win, "NextBubble", "Effects/bubble", {260, -360, 0}, {60, 60}));
   // Confetti that drifts down the screen behind the panel.
   for (const char* name : {"Confetti", "Confetti1"}) {
-    eng::GameObject* curtain = ui::object(world, win, name);
+    eng::GameObject* curtain = ui::object(world, win, {.name = name});
     const float side = std::string(name) == "Confetti" ? -1.0f : 1.0f;
     for (int i = 0; i < 4; ++i)
       decoration(world, curtain, "Bit" + std::to_string(i), i % 2 ? "Icons/star" : "Effects/sparkle",
@@ -130,7 +147,11 @@ void buildWinMenu(eng::World& world, eng::GameObject* canvas) {
   // CONTINUE in its bubble, the glow behind it, and a pointer that says where to tap.
   eng::GameObject* glow = decoration(world, win, "Glow", "UI/highlight", {0, -400, 0}, {520, 220}, 0.6f);
   buttons->crcle = glow->ref();
-  eng::GameObject* next = ui::button(world, win, "NextBtn", "CONTINUE", {0, -400, 0}, canvas->ref(), "CloseWin");
+  eng::GameObject* next =
+      &ui::button(
+           world, win,
+           {.name = "NextBtn", .pos = {0, -400, 0}, .target = canvas->ref(), .op = "CloseWin", .label = "CONTINUE"})
+           ->gameObject();
   buttons->btn1 = next->ref();
   buttons->btn1Pos = next->ref();
   buttons->bble1 = ref(decoration(world, win, "NextBtnBubble", "Effects/bubble", {0, -400, 0}, {480, 200}, 0.6f, true));
@@ -139,10 +160,11 @@ void buildWinMenu(eng::World& world, eng::GameObject* canvas) {
   buttons->right = ref(bubbles(world, win, "NextBtnRight", {250, -420, 0}, true, true));
   buttons->bblem = ref(bubbles(world, win, "NextBtnBelow", {0, -480, 0}, true, true));
   buttons->textCall = ref(decoration(world, win, "TapToGoOn", "", {0, -500, 0}, {700, 50}, 0));
-  ui::text(world, buttons->textCall.get(), "Text", "Tap CONTINUE to go back to your fish", {}, {700, 50}, {32});
-  eng::GameObject* pointer = ui::object(world, win, "Pointer", {300, -400, 0}, {90, 90});
-  ui::object(world, pointer, "Sound")->add<eng::AudioSource>();
-  ui::object(world, pointer, "Shadow");
+  ui::text(world, buttons->textCall.get(),
+           {.name = "Text", .size = {700, 50}, .text = "Tap CONTINUE to go back to your fish", .fontSize = 32});
+  eng::GameObject* pointer = ui::object(world, win, {.name = "Pointer", .pos = {300, -400, 0}, .size = {90, 90}});
+  ui::object(world, pointer, {.name = "Sound"})->add<eng::AudioSource>();
+  ui::object(world, pointer, {.name = "Shadow"});
   decoration(world, pointer, "Arrow", "Icons/back", {}, {90, 90});
   auto* bob = pointer->add<gf::TweenMoveHelper>();
   bob->EndPoint = {330, -400};

@@ -1,5 +1,4 @@
 // A one-time hint: the turtle, the text, the pictures, and the tap that ends it.
-#include "engine/tween.h"
 #include "progression/one_time_hint.h"
 
 #include <string>
@@ -8,10 +7,12 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
+#include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "progression/item_tutorials.h"
 #include "ui/text_counter.h"
+#include "ui/widgets.h"
 
 namespace gf {
 namespace {
@@ -105,47 +106,38 @@ void OneTimeInteration::OnDestroy() {
 
 eng::GameObject* makeOneTimeHint(eng::World& world, eng::GameObject* parent, const OneTimeHintDef& def) {
   world.beginBatch();
-  eng::GameObject* hint = world.create(def.name, parent);
-  hint->setActive(false);
-  hint->transform().size = {1080, 1920};
-  auto* catcher = hint->add<eng::Image>();
-  catcher->color = {0, 0, 0, 0.3f};  // a light dim; the whole screen takes the tap
+  // A light dim over the whole screen: it takes the tap that moves the hint on.
+  eng::GameObject* hint =
+      &ui::image(world, parent,
+                 {.name = def.name, .size = {1080, 1920}, .color = {0, 0, 0, 0.3f}, .takesTaps = true, .shown = false})
+           ->gameObject();
 
-  eng::GameObject* turtle = world.create("Turtle", hint);
-  turtle->transform().localPosition = {-280, -560, 0};
-  turtle->transform().size = {360, 300};
-  auto* turtleImg = turtle->add<eng::Image>();
-  turtleImg->sprite = "Turtle/0";
-  turtleImg->raycastTarget = false;
+  eng::GameObject* turtle =
+      &ui::image(world, hint, {.name = "Turtle", .pos = {-280, -560, 0}, .size = {360, 300}, .sprite = "Turtle/0"})
+           ->gameObject();
   auto* paddle = turtle->add<eng::Animator>();
   paddle->states["swim"] = {{"Turtle/0", "Turtle/1", "Turtle/2", "Turtle/3"}, 4, true};
   paddle->state = "swim";
   turtle->setActive(false);
 
-  eng::GameObject* panel = world.create("TextPanel", hint);
-  panel->transform().localPosition = {100, -200, 0};
-  panel->transform().size = {800, 420};
-  auto* panelImg = panel->add<eng::Image>();
-  panelImg->sprite = "UI/message_panel";
-  panelImg->raycastTarget = false;
-  eng::GameObject* text = world.create("Text", panel);
-  text->transform().size = {700, 340};
-  auto* t = text->add<eng::Text>();
-  t->text = def.text;
-  t->fontSize = 42;
-  t->color = eng::Color::rgba8(40, 52, 70);
-  panel->setActive(false);
+  eng::GameObject* panel = &ui::image(world, hint,
+                                      {.name = "TextPanel",
+                                       .pos = {100, -200, 0},
+                                       .size = {800, 420},
+                                       .sprite = "UI/message_panel",
+                                       .shown = false})
+                                ->gameObject();
+  ui::text(
+      world, panel,
+      {.name = "Text", .size = {700, 340}, .text = def.text, .fontSize = 42, .color = eng::Color::rgba8(40, 52, 70)});
 
   auto picture = [&](const char* name, const std::string& sprite, float x) -> eng::GameObject* {
     if (sprite.empty()) return nullptr;
-    eng::GameObject* img = world.create(name, hint);
-    img->transform().localPosition = {x, 260, 0};
-    img->transform().size = {600, 600};
+    eng::GameObject* img =
+        &ui::image(world, hint,
+                   {.name = name, .pos = {x, 260, 0}, .size = {600, 600}, .sprite = sprite, .shown = false})
+             ->gameObject();
     img->transform().localScale = {0, 0, 1};  // pops up to its zoom
-    auto* image = img->add<eng::Image>();
-    image->sprite = sprite;
-    image->raycastTarget = false;
-    img->setActive(false);
     return img;
   };
   const bool two = !def.image1.empty() && !def.image2.empty();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/keys.h"
+#include "core/quest_counters.h"
 #include "core/wallet.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -18,19 +19,9 @@
 namespace gf {
 namespace {
 
-// Quest tasks that count boosters taken by video.
-constexpr int kTaskRainbow = 2, kTaskAim = 4, kTaskExtra = 5, kTaskEachType = 7, kTaskEveryType = 8;
-
 void setText(eng::ObjRef o, const std::string& words) {
   if (eng::GameObject* g = o.get())
     if (auto* t = g->get<eng::Text>()) t->text = words;
-}
-
-// Once per booster type per quest: the type's check flag, then one more booster taken.
-void countOnce(eng::Store& store, const char* checkKey) {
-  if (store.getInt(checkKey) != 0) return;
-  store.setInt(checkKey, 1);
-  store.setInt(key::bootserDown, store.getInt(key::bootserDown) + 1);
 }
 
 }  // namespace
@@ -160,27 +151,7 @@ void BoostShop::grant(int coins) {
 }
 
 void BoostShop::recordForQuests() {
-  if (!world().hasStore()) return;
-  eng::Store& store = world().store();
-  using bub::BoostType;
-  switch (store.getInt(key::task)) {
-    case kTaskRainbow:
-      if (boostType_ == BoostType::ColorBallBoost) store.setInt(key::booster, 1);
-      break;
-    case kTaskAim:
-      if (boostType_ == BoostType::AimBoost) store.setInt(key::booster, 1);
-      break;
-    case kTaskExtra:
-      if (boostType_ == BoostType::ExtraSwitchBallsBoost) store.setInt(key::boost, 1);
-      break;
-    case kTaskEachType:
-    case kTaskEveryType:
-      if (boostType_ == BoostType::ExtraSwitchBallsBoost) countOnce(store, key::checkbst);
-      if (boostType_ == BoostType::ColorBallBoost) countOnce(store, key::checkbstd);
-      if (boostType_ == BoostType::AimBoost && store.getInt(key::task) == kTaskEveryType) countOnce(store, key::checkbstdd);
-      break;
-    default: break;
-  }
+  if (world().hasStore()) questlog::boosterTakenByVideo(world().store(), static_cast<int>(boostType_));
 }
 
 void BoostShop::Close() { gameObject().setActive(false); }

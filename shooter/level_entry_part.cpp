@@ -6,37 +6,48 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "shooter/level_entry.h"
-#include "ui/shop_scene_ui.h"
+#include "ui/widgets.h"
 
 namespace gf {
 
 void buildPlayPart(eng::World& world, FishScene& scene) {
-  using namespace shopui;
   eng::GameObject* hud = scene.hud.get();
   eng::GameObject* panels = scene.panels.get();
   if (!hud || !panels) {
     eng::logError("shooter", "the aquarium scene has no HUD or panels root; no play button built");
     return;
   }
-  eng::GameObject* play = button(world, "PlayButton", hud, "UI/button_green", {0, -840, 0}, {340, 140});
-  auto* label = text(world, "Label", play, "PLAY", {0, 4, 0}, {320, 120}, 64)->get<eng::Text>();
-  label->bold = true;
-  label->color = eng::Color::white();
+  eng::GameObject* play = &ui::button(world, hud,
+                                      {.name = "PlayButton",
+                                       .pos = {0, -840, 0},
+                                       .size = {340, 140},
+                                       .label = "PLAY",
+                                       .labelSize = 64,
+                                       .labelBox = {320, 120}})
+                               ->gameObject();
 
   // The loading panel: a dim cover that takes every tap while the level loads.
-  eng::GameObject* loading = tapBlocker(world, "Loading", panels, {}, {1080, 1920});
-  loading->get<eng::Image>()->color = {0.02f, 0.08f, 0.16f, 0.78f};
-  text(world, "Text", loading, "Loading level...", {0, 0, 0}, {900, 160}, 72)->get<eng::Text>()->color =
-      eng::Color::white();
+  eng::GameObject* loading =
+      &ui::tapBlocker(world, panels, {.name = "Loading", .color = {0.02f, 0.08f, 0.16f, 0.78f}})->gameObject();
+  ui::text(world, loading, {.name = "Text", .size = {900, 160}, .text = "Loading level...", .fontSize = 72});
   loading->setActive(false);
 
   eng::GameObject* lives = world.create("LifePanel", panels);
-  tapBlocker(world, "Dim", lives, {}, {1080, 1920})->get<eng::Image>()->color = {0, 0, 0, 0.55f};
-  image(world, "Frame", lives, "UI/message_panel", {}, {800, 420}, true);
-  text(world, "Title", lives, "No lives left", {0, 120, 0}, {700, 90}, 60)->get<eng::Text>()->bold = true;
-  text(world, "Text", lives, "Lives come back one hour after they run out.", {0, 10, 0}, {680, 140}, 44);
-  eng::GameObject* close = button(world, "Close", lives, "UI/button_blue", {0, -130, 0}, {300, 110});
-  text(world, "Label", close, "OK", {0, 2, 0}, {280, 100}, 52)->get<eng::Text>()->color = eng::Color::white();
+  ui::tapBlocker(world, lives, {.name = "Dim", .color = {0, 0, 0, 0.55f}});
+  ui::image(world, lives, {.name = "Frame", .size = {800, 420}, .sprite = "UI/message_panel", .takesTaps = true});
+  ui::text(
+      world, lives,
+      {.name = "Title", .pos = {0, 120, 0}, .size = {700, 90}, .text = "No lives left", .fontSize = 60, .bold = true});
+  ui::text(world, lives,
+           {.name = "Text",
+            .pos = {0, 10, 0},
+            .size = {680, 140},
+            .text = "Lives come back one hour after they run out.",
+            .fontSize = 44});
+  eng::GameObject* close =
+      &ui::button(world, lives, {.name = "Close", .pos = {0, -130, 0}, .size = {300, 110}, .sprite = "UI/button_blue"})
+           ->gameObject();
+  ui::label(world, *close, {.text = "OK", .fontSize = 52, .bold = false, .offset = {0, 2, 0}, .size = {280, 100}});
   lives->setActive(false);
 
   auto* entry = play->add<playShooter>();

@@ -7,6 +7,7 @@
 
 #include "bubbles/level_files.h"
 #include "core/keys.h"
+#include "core/wallet.h"
 #include "core/quest_counters.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -20,6 +21,8 @@
 #include "shooter/shooter_menus.h"
 #include "shooter/shooter_sounds.h"
 #include "shooter/shooter_status.h"
+#include "shooter/star_and_coins.h"
+#include "ui/widgets.h"
 
 namespace bub {
 namespace {
@@ -32,7 +35,7 @@ ShooterMenus* menusOf(eng::World& world) {
 }
 
 void showOnCanvas(eng::World& world, const char* child, bool visible) {
-  if (eng::GameObject* o = world.find(std::string("Canvas/") + child)) o->setActive(visible);
+  gf::ui::show(world.find(std::string("Canvas/") + child), visible);
 }
 
 std::vector<eng::ObjRef> ballsInPlay(eng::World& world) {
@@ -107,6 +110,17 @@ void DefaultLevelFlow::advanceProgress() {
   }
 }
 
+void DefaultLevelFlow::fixProvisionalReward() {
+  // The coins of the stars reached so far, saved with the level's advance, so a crash
+  // before the win menu loses neither; the win menu replaces them with the final stars'
+  // reward and pays the third star's gem.
+  const ShooterLevel* level = shooterLevel(world());
+  if (!level || !world().hasStore()) return;
+  eng::Store& store = world().store();
+  gf::setPendingReward(world(), gf::starRewardCoins(level->stars(), gf::rewardLevelCounter(store)));
+  if (!store.flush()) eng::logWarn("bubbles", "the level's advance could not be saved yet; it will be retried");
+}
+
 void DefaultLevelFlow::storeRecords() {
   const ShooterLevel* level = shooterLevel(world());
   if (!level || !hasStore()) return;
@@ -131,6 +145,7 @@ eng::Routine DefaultLevelFlow::WinAction() {
   winStarted_ = true;
   if (const ShooterLevel* level = shooterLevel(world())) movesAtWin_ = level->moves();
   advanceProgress();
+  fixProvisionalReward();
   if (ShooterSounds* bank = shooterSounds(world())) {
     bank->setMusicVolume(0.08f);  // the fanfare and the applause over a quiet tune
     bank->Play(clip::kWin);

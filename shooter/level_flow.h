@@ -31,6 +31,7 @@ class DefaultLevelFlow : public eng::ComponentT<DefaultLevelFlow> {
   // A menu was closed: play resumes after 1 s.
   eng::Routine WaitAfterClose();
   void advanceProgress();
+  void fixProvisionalReward();
   void storeRecords();
 
   bool winStarted_ = false;

@@ -17,6 +17,7 @@
 #include "shooter/shooter_level.h"
 #include "shooter/shooter_sounds.h"
 #include "shooter/shooter_status.h"
+#include "ui/widgets.h"
 
 namespace bub {
 namespace {
@@ -52,13 +53,10 @@ bool ShooterMenus::shown(const std::string& name) const {
   return m && m->activeSelf();
 }
 
-void ShooterMenus::show(const std::string& name, bool visible) {
-  if (eng::GameObject* m = menu(name)) m->setActive(visible);
-}
+void ShooterMenus::show(const std::string& name, bool visible) { gf::ui::show(menu(name), visible); }
 
 void ShooterMenus::setText(const std::string& path, const std::string& text) {
-  if (eng::GameObject* o = gameObject().find(path))
-    if (auto* t = o->get<eng::Text>()) t->text = text;
+  gf::ui::setText(gameObject(), path, text);
 }
 
 void ShooterMenus::onStatus(GameState state) {

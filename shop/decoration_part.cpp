@@ -12,6 +12,7 @@
 #include "shop/drag_bg.h"
 #include "shop/shop_content.h"
 #include "shop/zoom_in_out.h"
+#include "ui/delayed_activators.h"
 #include "ui/hold_button.h"
 #include "ui/widgets.h"
 
@@ -22,6 +23,7 @@ constexpr eng::Vec3 kPanelAt{0, 560, 0};  // under the top bar, clear of the san
 constexpr eng::Vec2 kPanelSize{1040, 330};
 constexpr eng::Vec2 kControlSize{150, 130};
 constexpr float kControlsY = -40;
+constexpr float kPointerHintSeconds = 8;
 constexpr float kTemplateY = 3.5f;  // aquarium units: a new decoration drops from above the water's middle
 
 eng::GameObject* buildTemplate(eng::World& w, eng::GameObject& store) {
@@ -99,7 +101,7 @@ eng::GameObject* buildSaleConfirmation(eng::World& w, eng::GameObject* panels, e
   ui::image(w, p.root, coin);
   ui::TextDef price;
   price.name = "Price";
-  price.pos = {40, -30, 0};
+  price.pos = {100, -30, 0};
   price.size = {200, 80};
   price.fontSize = 56;
   price.bold = true;
@@ -190,6 +192,7 @@ void buildDecorationPart(eng::World& world, FishScene& scene) {
   hintDef.size = {120, 120};
   hintDef.shown = false;
   eng::GameObject* hint = &ui::image(world, bg, hintDef)->gameObject();
+  hint->add<DelayedHide>()->_delay = kPointerHintSeconds;  // it goes away by itself too
   eng::GameObject* bubbles = world.create("Bubbles", bg);
   auto* ps = bubbles->add<eng::ParticleSystem>();
   ps->sprite = "Effects/bubble";

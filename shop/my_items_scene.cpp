@@ -15,14 +15,10 @@
 #include "shop/obj_use_destory.h"
 #include "shop/shop_content.h"
 #include "shop/shop_scene_part.h"
-#include "ui/shop_scene_ui.h"
+#include "ui/widgets.h"
 
 namespace gf {
 namespace {
-
-using shopui::button;
-using shopui::image;
-using shopui::text;
 
 constexpr eng::Vec3 kInventoryAt{370, -60, 0};  // the open panel's right edge meets the screen's
 constexpr eng::Vec2 kPanelSize{400, 1320};
@@ -58,14 +54,17 @@ TileUse useOf(int n) {
 
 eng::GameObject* tileTemplate(eng::World& w, const std::string& name, eng::GameObject* parent, int picture,
                               bool counted) {
-  eng::GameObject* tile = button(w, name, parent, "UI/tile", {}, kTileSize);
-  image(w, "Icon", tile, "supplies/" + std::to_string(picture), {0, 10, 0}, {120, 120});
+  eng::GameObject* tile = &ui::button(w, parent, {.name = name, .size = kTileSize, .sprite = "UI/tile"})->gameObject();
+  ui::image(w, tile,
+            {.name = "Icon", .pos = {0, 10, 0}, .size = {120, 120}, .sprite = "supplies/" + std::to_string(picture)});
   auto* use = tile->add<ObjUseDestory>();
   use->val = picture;
   if (counted) {
-    eng::GameObject* count = text(w, "Count", tile, "0", {50, -58, 0}, {70, 48}, 38);
-    count->get<eng::Text>()->bold = true;
-    use->amntVal = count->ref();
+    use->amntVal =
+        ui::text(w, tile,
+                 {.name = "Count", .pos = {50, -58, 0}, .size = {70, 48}, .text = "0", .fontSize = 38, .bold = true})
+            ->gameObject()
+            .ref();
   }
   tile->get<eng::Button>()->addHandler(tile->ref(), counted ? "CheckToDestory" : "Feeder");
   return tile;
@@ -83,9 +82,15 @@ void buildInventoryPart(eng::World& world, FishScene& scene, ShopSceneRefs& refs
   refs.inventory = root->ref();
   root->add<MyItemsInsite>();
 
-  eng::GameObject* openBtn = button(world, "ItemsButton", root, "Icons/inventory", {100, -770, 0}, {150, 150});
+  eng::GameObject* openBtn =
+      &ui::button(world, root,
+                  {.name = "ItemsButton", .pos = {100, -770, 0}, .size = {150, 150}, .sprite = "Icons/inventory"})
+           ->gameObject();
   refs.inventoryButton = openBtn->ref();
-  eng::GameObject* panel = image(world, "SidePanel", root, "UI/panel", {585, 0, 0}, kPanelSize, true);
+  eng::GameObject* panel =
+      &ui::image(world, root,
+                 {.name = "SidePanel", .pos = {585, 0, 0}, .size = kPanelSize, .sprite = "UI/panel", .takesTaps = true})
+           ->gameObject();
   refs.sidePanel = panel->ref();
   eng::GameObject* list = world.create("Items", panel);
   list->transform().size = {kPanelSize.x, kPanelSize.y - 60};

@@ -2,8 +2,6 @@
 // with level lock covers, the new-item indicators and the unlock scan.
 #include "shop/shop_scene_part.h"
 
-#include "shop/deaactive_lower.h"
-
 #include <string>
 #include <vector>
 
@@ -15,21 +13,17 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "shop/buy_object_shop.h"
+#include "shop/deaactive_lower.h"
 #include "shop/fish_unlock.h"
 #include "shop/locker_levler.h"
 #include "shop/shop_content.h"
 #include "shop/tank_shop_part.h"
 #include "shop/tap_function.h"
-#include "ui/shop_scene_ui.h"
 #include "ui/sprite_on_off.h"
+#include "ui/widgets.h"
 
 namespace gf {
 namespace {
-
-using shopui::button;
-using shopui::image;
-using shopui::show;
-using shopui::text;
 
 constexpr eng::Vec3 kShopAt{0, -60, 0};
 constexpr eng::Vec2 kShopSize{1040, 1560};
@@ -48,19 +42,24 @@ constexpr const char* kStaticFuncsType = "StaticFuncs";
 const eng::Color kShade{0.05f, 0.08f, 0.15f, 0.3f};
 
 eng::GameObject* indicator(eng::World& w, eng::GameObject* parent, eng::Vec2 parentSize) {
-  eng::GameObject* o = image(w, "New", parent, "Icons/new", {parentSize.x / 2 - 24, parentSize.y / 2 - 20, 0}, {56, 56});
-  o->setActive(false);
-  return o;
+  return &ui::image(w, parent,
+                    {.name = "New",
+                     .pos = {parentSize.x / 2 - 24, parentSize.y / 2 - 20, 0},
+                     .size = {56, 56},
+                     .sprite = "Icons/new",
+                     .shown = false})
+              ->gameObject();
 }
 
 // A top tab or a sub tab: base image, the selected mark (sub tabs), label, New indicator.
 eng::GameObject* tab(eng::World& w, const std::string& name, eng::GameObject* parent, const std::string& label,
                      eng::Vec3 at, eng::Vec2 size, bool withMark) {
-  eng::GameObject* t = button(w, name, parent, kTabSprite, at, size);
+  eng::GameObject* t =
+      &ui::button(w, parent, {.name = name, .pos = at, .size = size, .sprite = kTabSprite})->gameObject();
   if (withMark) {
-    image(w, "Selected", t, kTabSelectedSprite, {}, size)->setActive(false);
+    ui::image(w, t, {.name = "Selected", .size = size, .sprite = kTabSelectedSprite, .shown = false});
   }
-  text(w, "Label", t, label, {}, size, 40)->get<eng::Text>()->bold = true;
+  ui::text(w, t, {.name = "Label", .size = size, .text = label, .fontSize = 40, .bold = true});
   indicator(w, t, size);
   return t;
 }
@@ -76,12 +75,12 @@ void wireTabs(eng::World& w, const std::vector<eng::GameObject*>& tabs, const st
     tabs[i]->get<eng::Button>()->addHandler([world, tabRefs, pageRefs, i, markTopTabs] {
       playSound(*world, "BtnTab");
       for (std::size_t k = 0; k < pageRefs.size(); ++k) {
-        if (k != i) show(pageRefs[k].get(), false);
+        if (k != i) ui::show(pageRefs[k].get(), false);
         if (eng::GameObject* t = tabRefs[k].get(); t && markTopTabs)
           t->get<eng::Image>()->sprite = k == i ? kTabSelectedSprite : kTabSprite;
       }
-      show(pageRefs[i].get(), true);
-      if (eng::GameObject* t = tabRefs[i].get()) show(t->find("New"), false);
+      ui::show(pageRefs[i].get(), true);
+      if (eng::GameObject* t = tabRefs[i].get()) ui::show(t->find("New"), false);
     });
   }
 }
@@ -109,17 +108,30 @@ Catalogue buildCatalogue(eng::World& w, eng::GameObject* page, const char* path,
   holder->transform().localScale = {kPreviewScale, kPreviewScale, 1};
   // The fish preview keeps this size (the fish pictures share it); the others take their
   // picture's natural size.
-  s.previewImg = image(w, "Image", holder, "", {}, {220, 140})->ref();
-  eng::GameObject* title = text(w, "Title", c.root, "", {140, 520, 0}, {600, 70}, 50);
-  title->get<eng::Text>()->bold = true;
-  s.title = title->ref();
-  eng::GameObject* description = text(w, "Description", c.root, "", {140, 410, 0}, {600, 150}, 28);
-  description->get<eng::Text>()->align = eng::TextAlign::Left;
-  s.previewText = description->ref();
-  s.HolderImage = image(w, "Currency", c.root, s.coinsImage, {40, 300, 0}, {70, 70})->ref();
-  s.priceText = text(w, "Price", c.root, "", {150, 300, 0}, {160, 70}, 46)->ref();
-  eng::GameObject* buy = button(w, "Buy", c.root, "UI/button_green", {380, 300, 0}, {220, 100});
-  text(w, "Label", buy, "BUY", {}, {220, 100}, 44)->get<eng::Text>()->bold = true;
+  s.previewImg = ui::image(w, holder, {.name = "Image", .size = {220, 140}})->gameObject().ref();
+  s.title =
+      ui::text(w, c.root, {.name = "Title", .pos = {140, 520, 0}, .size = {600, 70}, .fontSize = 50, .bold = true})
+          ->gameObject()
+          .ref();
+  s.previewText = ui::text(w, c.root,
+                           {.name = "Description",
+                            .pos = {140, 410, 0},
+                            .size = {600, 150},
+                            .fontSize = 28,
+                            .align = eng::TextAlign::Left})
+                      ->gameObject()
+                      .ref();
+  s.HolderImage =
+      ui::image(w, c.root, {.name = "Currency", .pos = {40, 300, 0}, .size = {70, 70}, .sprite = s.coinsImage})
+          ->gameObject()
+          .ref();
+  s.priceText = ui::text(w, c.root, {.name = "Price", .pos = {150, 300, 0}, .size = {160, 70}, .fontSize = 46})
+                    ->gameObject()
+                    .ref();
+  eng::GameObject* buy =
+      &ui::button(w, c.root, {.name = "Buy", .pos = {380, 300, 0}, .size = {220, 100}, .sprite = "UI/button_green"})
+           ->gameObject();
+  ui::text(w, buy, {.name = "Label", .size = {220, 100}, .text = "BUY", .fontSize = 44, .bold = true});
   buy->get<eng::Button>()->addHandler(c.root->ref(), buyOp);
   return c;
 }
@@ -128,10 +140,15 @@ Catalogue buildCatalogue(eng::World& w, eng::GameObject* page, const char* path,
 // cover that takes the taps and names the level while locked.
 void lockCover(eng::World& w, eng::GameObject* parent, int unlockLevel, eng::Vec2 size, bool shade) {
   eng::GameObject* lock = w.create("Lock", parent);
-  if (shade) image(w, "Shade", lock, "", {}, size)->get<eng::Image>()->color = kShade;
-  eng::GameObject* cover = shopui::tapBlocker(w, "Cover", lock, {}, size);
-  text(w, "Label", cover, "Level " + std::to_string(unlockLevel), {0, -size.y / 2 + 30, 0}, {size.x, 44}, 30);
-  image(w, "Icon", cover, "Icons/lock", {0, 14, 0}, {64, 64});
+  if (shade) ui::image(w, lock, {.name = "Shade", .size = size, .color = kShade});
+  eng::GameObject* cover = &ui::tapBlocker(w, lock, {.name = "Cover", .size = size})->gameObject();
+  ui::text(w, cover,
+           {.name = "Label",
+            .pos = {0, -size.y / 2 + 30, 0},
+            .size = {size.x, 44},
+            .text = "Level " + std::to_string(unlockLevel),
+            .fontSize = 30});
+  ui::image(w, cover, {.name = "Icon", .pos = {0, 14, 0}, .size = {64, 64}, .sprite = "Icons/lock"});
   auto* locker = lock->add<LockerLevler>();
   locker->unLockAt = unlockLevel;
   locker->bg = true;
@@ -147,8 +164,12 @@ eng::GameObject* gridPage(eng::World& w, const std::string& name, eng::GameObjec
   auto* tf = page->add<tapFunction>();
   tf->obj1 = c.root->ref();
   tf->val = first;
-  eng::GameObject* highlight = image(w, "Highlight", page, "UI/highlight", {}, {kItemSize.x + 10, kItemSize.y + 10});
-  highlight->setActive(false);
+  eng::GameObject* highlight = &ui::image(w, page,
+                                          {.name = "Highlight",
+                                           .size = {kItemSize.x + 10, kItemSize.y + 10},
+                                           .sprite = "UI/highlight",
+                                           .shown = false})
+                                    ->gameObject();
   tf->higlighter = highlight->ref();
   const eng::ObjRef highlightRef = highlight->ref();
   const std::string& path = c.shop->path;
@@ -156,12 +177,14 @@ eng::GameObject* gridPage(eng::World& w, const std::string& name, eng::GameObjec
     const int i = n - first;
     const eng::Vec3 at{-400 + kItemStep * static_cast<float>(i % kGridColumns),
                        top - kItemStep * static_cast<float>(i / kGridColumns), 0};
-    eng::GameObject* item = button(w, "Item" + std::to_string(n), page, "UI/tile", at, kItemSize);
+    eng::GameObject* item =
+        &ui::button(w, page, {.name = "Item" + std::to_string(n), .pos = at, .size = kItemSize, .sprite = "UI/tile"})
+             ->gameObject();
     const std::string sprite = path + "/" + std::to_string(n);
     eng::Vec2 icon{120, 120};
     if (path == kFishCatalogue) icon = {130, 83};
     if (path == kDecorationCatalogue && n >= kFirstPlantItem) icon = {75, 120};
-    image(w, "Icon", item, sprite, {}, icon);
+    ui::image(w, item, {.name = "Icon", .size = icon, .sprite = sprite});
     auto* b = item->get<eng::Button>();
     b->addHandler(c.root->ref(), "PreviewImageData", n);
     b->addHandler(c.root->ref(), "TapDataSound");
@@ -210,9 +233,15 @@ void buildFishPage(eng::World& w, eng::GameObject* page, const ShopContent& cont
 
   // The rare page stays covered below level 15, and so does its tab.
   eng::GameObject* pageLock = w.create("PageLock", rare);
-  eng::GameObject* cover = shopui::tapBlocker(w, "Cover", pageLock, {0, -200, 0}, {1000, 520});
-  text(w, "Label", cover, "Level " + std::to_string(kRareLockLevel), {0, -80, 0}, {600, 70}, 48);
-  image(w, "Icon", cover, "Icons/lock", {0, 40, 0}, {120, 120});
+  eng::GameObject* cover =
+      &ui::tapBlocker(w, pageLock, {.name = "Cover", .pos = {0, -200, 0}, .size = {1000, 520}})->gameObject();
+  ui::text(w, cover,
+           {.name = "Label",
+            .pos = {0, -80, 0},
+            .size = {600, 70},
+            .text = "Level " + std::to_string(kRareLockLevel),
+            .fontSize = 48});
+  ui::image(w, cover, {.name = "Icon", .pos = {0, 40, 0}, .size = {120, 120}, .sprite = "Icons/lock"});
   auto* pageLocker = pageLock->add<LockerLevler>();
   pageLocker->unLockAt = kRareLockLevel;
   pageLocker->bg = true;
@@ -222,9 +251,16 @@ void buildFishPage(eng::World& w, eng::GameObject* page, const ShopContent& cont
 
   eng::GameObject *commonTab = nullptr, *rareTab = nullptr;
   subTabs(w, page, "Common", "Rare", common, rare, &commonTab, &rareTab);
-  eng::GameObject* rareCover = image(w, "RareLock", rareTab, kTabSprite, {}, kSubTabSize, true);
-  image(w, "Icon", rareCover, "Icons/lock", {-110, 0, 0}, {64, 64});
-  text(w, "Label", rareCover, "Level " + std::to_string(kRareLockLevel), {40, 0, 0}, {240, 60}, 36);
+  eng::GameObject* rareCover =
+      &ui::image(w, rareTab, {.name = "RareLock", .size = kSubTabSize, .sprite = kTabSprite, .takesTaps = true})
+           ->gameObject();
+  ui::image(w, rareCover, {.name = "Icon", .pos = {-110, 0, 0}, .size = {64, 64}, .sprite = "Icons/lock"});
+  ui::text(w, rareCover,
+           {.name = "Label",
+            .pos = {40, 0, 0},
+            .size = {240, 60},
+            .text = "Level " + std::to_string(kRareLockLevel),
+            .fontSize = 36});
   rareCover->add<rareLock>();
   unlock.cFishIndactor = commonTab->find("New")->ref();
   unlock.rFishIndactor = rareTab->find("New")->ref();
@@ -252,9 +288,15 @@ void buildSupplyPage(eng::World& w, eng::GameObject* page, const ShopContent& co
   c.shop->fishContainer = scene.fishContainer;
   refs.supplyCatalogue = c.root->ref();
   // The rare egg's lock over the buy button, shown by the preview below level 15.
-  eng::GameObject* locked = shopui::tapBlocker(w, "Locked", c.root, {380, 300, 0}, {220, 100});
-  image(w, "Icon", locked, "Icons/lock", {-70, 0, 0}, {56, 56});
-  text(w, "Label", locked, "Level " + std::to_string(kRareLockLevel), {30, 0, 0}, {150, 50}, 30);
+  eng::GameObject* locked =
+      &ui::tapBlocker(w, c.root, {.name = "Locked", .pos = {380, 300, 0}, .size = {220, 100}})->gameObject();
+  ui::image(w, locked, {.name = "Icon", .pos = {-70, 0, 0}, .size = {56, 56}, .sprite = "Icons/lock"});
+  ui::text(w, locked,
+           {.name = "Label",
+            .pos = {30, 0, 0},
+            .size = {150, 50},
+            .text = "Level " + std::to_string(kRareLockLevel),
+            .fontSize = 30});
   locked->setActive(false);
   c.shop->locked = locked->ref();
   gridPage(w, "Items", page, c, 1, content.supplies.itemCount(), {}, kGridTop + 120);
@@ -278,7 +320,7 @@ void wireOpenClose(eng::World& w, const ShopSceneRefs& refs, eng::GameObject* op
     if (eng::GameObject* funcs = staticFuncs()) (void)world->callOperation(*funcs, "OpenShop");
     if (eng::GameObject* p = panel.get(); p && !p->activeSelf()) {
       p->setActive(true);
-      show(blink.get(), false);
+      ui::show(blink.get(), false);
     }
   });
   closeBtn->get<eng::Button>()->addHandler([world, panel, staticFuncs] {
@@ -315,7 +357,10 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   ShopSceneRefs& refs = shopSceneRefs(world);
   refs = {};
 
-  eng::GameObject* shopButton = button(world, "ShopButton", hud, "Icons/shop", {-430, -830, 0}, {150, 150});
+  eng::GameObject* shopButton =
+      &ui::button(world, hud,
+                  {.name = "ShopButton", .pos = {-430, -830, 0}, .size = {150, 150}, .sprite = "Icons/shop"})
+           ->gameObject();
   eng::GameObject* blink = indicator(world, shopButton, {150, 150});
   blink->setName("Blink");
   blink->add<SpriteOnOff>();
@@ -325,9 +370,11 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   eng::GameObject* shop = world.create("Shop", panels);
   shop->transform().localPosition = kShopAt;
   shop->transform().size = kShopSize;
-  image(world, "Frame", shop, "UI/panel", {}, kShopSize, true);
+  ui::image(world, shop, {.name = "Frame", .size = kShopSize, .sprite = "UI/panel", .takesTaps = true});
   refs.shopPanel = shop->ref();
-  eng::GameObject* close = button(world, "Close", shop, "Icons/close", {470, 740, 0}, {96, 96});
+  eng::GameObject* close =
+      &ui::button(world, shop, {.name = "Close", .pos = {470, 740, 0}, .size = {96, 96}, .sprite = "Icons/close"})
+           ->gameObject();
   auto* cover = shop->add<DeaactiveLower>();
   cover->fishes = scene.fishContainer;
   cover->decoration = scene.decorations;

@@ -14,6 +14,7 @@
 #include "engine/world.h"
 #include "shop/fish_status_back_next.h"
 #include "shop/fish_status_panel.h"
+#include "ui/widgets.h"
 
 namespace gf {
 namespace {
@@ -22,28 +23,27 @@ constexpr eng::Vec2 kRevivalPanelSize{900, 1200};
 constexpr eng::Vec2 kEggSize{120, 150};
 constexpr float kEggDropFromY = 760;  // local y of a template: a placed egg falls from here
 
-eng::GameObject* label(eng::World& w, const char* name, eng::GameObject* parent, eng::Vec3 at, float font) {
-  eng::GameObject* o = w.create(name, parent);
-  o->transform().localPosition = at;
-  o->transform().size = {760, font * 1.4f};
-  o->add<eng::Text>()->fontSize = font;
-  return o;
+// The ink of the revival panel's texts.
+constexpr eng::Color kInk{0.1f, 0.1f, 0.15f, 1};
+
+// A line of the revival panel, as wide as the panel's middle.
+ui::TextDef line(const char* name, eng::Vec3 at, float font) {
+  return {.name = name, .pos = at, .size = {760, font * 1.4f}, .fontSize = font, .color = kInk};
 }
 
-eng::GameObject* picture(eng::World& w, const char* name, eng::GameObject* parent, const std::string& sprite,
-                         eng::Vec3 at, eng::Vec2 size) {
-  eng::GameObject* o = w.create(name, parent);
-  o->transform().localPosition = at;
-  o->transform().size = size;
-  o->add<eng::Image>()->sprite = sprite;
-  return o;
+// A picture of the panels. It takes taps, so a tap on it never reaches the tank.
+ui::ImageDef picture(const char* name, const std::string& sprite, eng::Vec3 at, eng::Vec2 size) {
+  return {.name = name, .pos = at, .size = size, .sprite = sprite, .takesTaps = true};
 }
 
 // A button running `op` on `target`; an existing object of that name gets the handler.
 eng::GameObject* wire(eng::World& w, eng::GameObject& parent, const char* name, const std::string& sprite,
                       eng::Vec3 at, eng::ObjRef target, const char* op) {
   eng::GameObject* o = parent.find(name);
-  if (!o) o = picture(w, name, &parent, sprite, at, {200, 110});
+  if (!o)
+    return &ui::button(w, &parent,
+                       {.name = name, .pos = at, .size = {200, 110}, .sprite = sprite, .target = target, .op = op})
+                ->gameObject();
   auto* b = o->get<eng::Button>();
   if (!b) b = o->add<eng::Button>();
   b->addHandler(target, op);
@@ -68,24 +68,24 @@ void completeStatusPanel(eng::World& w, const FishScene& scene, eng::GameObject&
 }
 
 eng::GameObject* buildRevivalPanel(eng::World& w, const FishScene& scene, eng::GameObject& parent) {
-  eng::GameObject* root = w.create("RevivalPanel", &parent);
-  root->transform().size = kRevivalPanelSize;
-  root->add<eng::Image>()->sprite = "UI/panel";
+  // The panel's picture takes the taps that miss its buttons.
+  eng::GameObject* root =
+      &ui::image(w, &parent, picture("RevivalPanel", "UI/panel", {}, kRevivalPanelSize))->gameObject();
   auto* p = root->add<FishStatusPanel>();
   p->FishesParents = scene.fishContainer;
   const int types = eng::context<FishTables>(w).typeCount();
   for (int t = 1; t <= types; ++t) p->fishes.push_back("Fish/" + std::to_string(t));
   p->coinsImg = "Icons/coin";
   p->gemImg = "Icons/gem";
-  p->fishSeklton = picture(w, "Skeleton", root, "DeadFish", {0, 330, 0}, {360, 220})->ref();
-  p->fishHolder = picture(w, "FishHolder", root, "", {0, 330, 0}, {300, 200})->ref();
-  p->fishName = label(w, "FishName", root, {0, 490, 0}, 56)->ref();
-  p->fishAmount = label(w, "FishAmount", root, {0, 170, 0}, 40)->ref();
-  p->healthAmountDisease = label(w, "HealthDisease", root, {0, 60, 0}, 40)->ref();
-  p->healthAmountFeed = label(w, "HealthFeed", root, {0, -20, 0}, 40)->ref();
-  p->healthAmountFungus = label(w, "HealthFungus", root, {0, -100, 0}, 40)->ref();
-  p->revieValue = label(w, "RevieValue", root, {40, -230, 0}, 52)->ref();
-  p->currenncyHolder = picture(w, "CurrencyHolder", root, "Icons/coin", {-100, -230, 0}, {80, 80})->ref();
+  p->fishSeklton = ui::image(w, root, picture("Skeleton", "DeadFish", {0, 330, 0}, {360, 220}))->object();
+  p->fishHolder = ui::image(w, root, picture("FishHolder", "", {0, 330, 0}, {300, 200}))->object();
+  p->fishName = ui::text(w, root, line("FishName", {0, 490, 0}, 56))->object();
+  p->fishAmount = ui::text(w, root, line("FishAmount", {0, 170, 0}, 40))->object();
+  p->healthAmountDisease = ui::text(w, root, line("HealthDisease", {0, 60, 0}, 40))->object();
+  p->healthAmountFeed = ui::text(w, root, line("HealthFeed", {0, -20, 0}, 40))->object();
+  p->healthAmountFungus = ui::text(w, root, line("HealthFungus", {0, -100, 0}, 40))->object();
+  p->revieValue = ui::text(w, root, line("RevieValue", {40, -230, 0}, 52))->object();
+  p->currenncyHolder = ui::image(w, root, picture("CurrencyHolder", "Icons/coin", {-100, -230, 0}, {80, 80}))->object();
   const eng::ObjRef self = root->ref();
   wire(w, *root, "NextBtn", "Icons/next", {380, 330, 0}, self, "next");
   wire(w, *root, "BackBtn", "Icons/back", {-380, 330, 0}, self, "back");
@@ -97,18 +97,19 @@ eng::GameObject* buildRevivalPanel(eng::World& w, const FishScene& scene, eng::G
 }
 
 eng::GameObject* buildEggTemplate(eng::World& w, eng::GameObject& holder, bool rare) {
-  eng::GameObject* o = picture(w, rare ? "EggRare" : "EggCommon", &holder, rare ? "Egg/rare" : "Egg/common",
-                               {0, kEggDropFromY, 0}, kEggSize);
+  eng::GameObject* o = &ui::image(w, &holder,
+                                  picture(rare ? "EggRare" : "EggCommon", rare ? "Egg/rare" : "Egg/common",
+                                          {0, kEggDropFromY, 0}, kEggSize))
+                            ->gameObject();
   o->setTag(kEggTag);
   auto* e = o->add<egg>();
   e->isRare = rare;
   e->eggFullLifeTime = eng::context<EggTuning>(w).eggFullLifeTime;
-  eng::GameObject* crack = picture(w, "Crack", o, "Egg/crack/0", {}, kEggSize);  // child 0
-  crack->get<eng::Image>()->raycastTarget = false;
-  crack->setActive(false);
-  eng::GameObject* time = label(w, "TimeText", o, {0, 110, 0}, 36);  // child 1 (kEggTimeTextChild)
-  time->transform().size = {200, 50};
-  time->get<eng::Text>()->bold = true;
+  ui::image(w, o, {.name = "Crack", .size = kEggSize, .sprite = "Egg/crack/0", .shown = false});  // child 0
+  ui::TextDef time = line("TimeText", {0, 110, 0}, 36);  // child 1 (kEggTimeTextChild)
+  time.size = {200, 50};
+  time.bold = true;
+  ui::text(w, o, time);
   o->setActive(false);
   return o;
 }

@@ -116,7 +116,7 @@ void buildTankPage(eng::World& w, eng::GameObject& page, const ShopContent& cont
   coin.pos = {-90, 0, 0};
   coin.size = {80, 80};
   ui::image(w, tag, coin);
-  eng::Text* price = words(w, tag, "Price", "", {40, 0, 0}, {220, 80}, 56, true);
+  eng::Text* price = words(w, tag, "Price", "", {90, 0, 0}, {220, 80}, 56, true);
   price->align = eng::TextAlign::Left;
   shop->priceText = price->gameObject().ref();
   labelled(w, tag, "Buy", "BUY", {0, -150, 0}, "UI/button_green", self, "SelectedBackground");

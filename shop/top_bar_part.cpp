@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "shop/shop_scene_part.h"
 #include "shop/upper_panel_opener.h"
+#include "ui/delayed_activators.h"
 #include "ui/msgs_panel.h"
 #include "ui/widgets.h"
 
@@ -119,6 +120,9 @@ void buildTopBarPart(eng::World& world, FishScene& scene) {
   eng::GameObject* opener = world.create("ShopOpener", root);
   shopOpener(*opener, refs, first);
   messages->shopPanel = opener->ref();
+  // A refusal is heard as well as read.
+  for (const char* name : {"noCoins", "noGems", "capictyFull"})
+    if (eng::GameObject* msg = root->find(name)) msg->add<SoundPlayer>();
   for (const auto& [name, pageName] : kMessagePages)
     if (eng::GameObject* msg = root->find(name))
       if (shopPages) shopOpener(*msg, refs, shopPages->find(pageName));

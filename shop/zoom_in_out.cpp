@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "aquarium/tank_pan.h"
 #include "core/keys.h"
 #include "core/prefs.h"
 #include "core/quest_counters.h"
@@ -24,6 +25,7 @@ void zoomInOut::OnEnable() {
   ui::show(moveBtn);
   ui::hide(moveStopBtn);
   closeFishStatus(world(), FishStatus);
+  stopFollowingFish(world());  // the view stays on the decoration being worked on
   if (eng::GameObject* fishes = parentFish.get())
     for (eng::GameObject* fish : fishes->children()) showSelectionMark(*fish, false);
 }

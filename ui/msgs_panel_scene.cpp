@@ -1,11 +1,11 @@
 // The message panels of the aquarium: a dimming layer and one panel per message.
 #include "core/fish_scene.h"
-
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "ui/msgs_panel.h"
 #include "ui/msgs_panel_texts.h"
+#include "ui/widgets.h"
 
 namespace gf {
 namespace {
@@ -13,28 +13,7 @@ namespace {
 constexpr int kMessagesSortingOrder = 50;  // above the shop and the other pop-ups
 constexpr eng::Vec2 kPanelSize{800, 420};
 
-eng::GameObject* label(eng::World& w, const char* name, eng::GameObject* parent, const std::string& text,
-                       eng::Vec3 at, eng::Vec2 size, float font, bool bold) {
-  eng::GameObject* o = w.create(name, parent);
-  o->transform().localPosition = at;
-  o->transform().size = size;
-  auto* t = o->add<eng::Text>();
-  t->text = text;
-  t->fontSize = font;
-  t->bold = bold;
-  t->color = eng::Color::rgba8(60, 40, 20);
-  return o;
-}
-
-eng::GameObject* panelButton(eng::World& w, const char* name, eng::GameObject* parent, const char* sprite,
-                             eng::Vec3 at, eng::Vec2 size) {
-  eng::GameObject* o = w.create(name, parent);
-  o->transform().localPosition = at;
-  o->transform().size = size;
-  o->add<eng::Image>()->sprite = sprite;
-  o->add<eng::Button>();
-  return o;
-}
+const eng::Color kInk = eng::Color::rgba8(60, 40, 20);  // brown on the message's paper
 
 }  // namespace
 
@@ -47,25 +26,47 @@ void buildMessagePanelsPart(eng::World& world, FishScene& scene) {
   canvas->sortingOrder = kMessagesSortingOrder;
   root->transform().size = {1080, 1920};
 
-  eng::GameObject* black = world.create("blackLayer", root);
-  black->transform().size = {1080, 1920};
-  black->add<eng::Image>()->color = {0, 0, 0, 0.6f};  // takes the taps behind a message
-  black->setActive(false);
+  // The dimmer takes the taps behind a message.
+  eng::GameObject* black =
+      &ui::image(
+           world, root,
+           {.name = "blackLayer", .size = {1080, 1920}, .color = {0, 0, 0, 0.6f}, .takesTaps = true, .shown = false})
+           ->gameObject();
 
   auto* panel = root->add<MsgsPanel>();
   panel->blackLayer = black->ref();
   for (const MessageText& m : eng::context<MessageTexts>(world).messages) {
-    eng::GameObject* msg = world.create(m.name, root);
-    msg->transform().size = kPanelSize;
-    msg->add<eng::Image>()->sprite = "UI/message_panel";
-    label(world, "Title", msg, m.title, {0, 140, 0}, {700, 80}, 54, true);
-    label(world, "Text", msg, m.text, {0, 10, 0}, {700, 180}, 38, false);
-    eng::GameObject* close = panelButton(world, "Close", msg, "Icons/close", {360, 170, 0}, {96, 96});
-    close->get<eng::Button>()->addHandler(root->ref(), "DeActivePanel", msg->ref());
+    eng::GameObject* msg =
+        &ui::image(world, root, {.name = m.name, .size = kPanelSize, .sprite = "UI/message_panel", .takesTaps = true})
+             ->gameObject();
+    ui::text(world, msg,
+             {.name = "Title",
+              .pos = {0, 140, 0},
+              .size = {700, 80},
+              .text = m.title,
+              .fontSize = 54,
+              .color = kInk,
+              .bold = true});
+    ui::text(world, msg,
+             {.name = "Text", .pos = {0, 10, 0}, .size = {700, 180}, .text = m.text, .fontSize = 38, .color = kInk});
+    ui::button(world, msg,
+               {.name = "Close",
+                .pos = {360, 170, 0},
+                .size = {96, 96},
+                .sprite = "Icons/close",
+                .target = root->ref(),
+                .op = "DeActivePanel",
+                .arg = msg->ref()});
     if (m.shopButton) {
-      eng::GameObject* shop = panelButton(world, "Shop", msg, "UI/button_green", {0, -150, 0}, {320, 100});
-      label(world, "Text", shop, "Shop", {}, {300, 80}, 42, true);
-      shop->get<eng::Button>()->addHandler(root->ref(), "ShopOpen", msg->ref());
+      eng::Button* shop = ui::button(world, msg,
+                                     {.name = "Shop",
+                                      .pos = {0, -150, 0},
+                                      .size = {320, 100},
+                                      .target = root->ref(),
+                                      .op = "ShopOpen",
+                                      .arg = msg->ref()});
+      ui::label(world, shop->gameObject(),
+                {.name = "Text", .text = "Shop", .fontSize = 42, .color = kInk, .size = {300, 80}});
     }
     msg->setActive(false);
     if (eng::ObjRef* field = panel->messageField(m.name)) *field = msg->ref();

@@ -40,7 +40,7 @@ void buildSoundSwitchesPart(eng::World& world, FishScene& scene) {
   if (!hud) return;
   ui::ObjectDef holder;
   holder.name = "MusicSwitch";
-  holder.pos = {kSwitchX, 700, 0};
+  holder.pos = {kSwitchX, 480, 0};
   holder.size = kSwitchSize;
   eng::GameObject* music = ui::object(world, hud, holder);
   auto* m = music->add<musicOnOff>();
@@ -48,10 +48,13 @@ void buildSoundSwitchesPart(eng::World& world, FishScene& scene) {
   m->musicAud = scene.music;
 
   holder.name = "SoundSwitch";
-  holder.pos = {kSwitchX, 570, 0};
+  holder.pos = {kSwitchX, 360, 0};
   eng::GameObject* sound = ui::object(world, hud, holder);
   auto* s = sound->add<SOUNDBTN>();
   faces(world, *sound, "sound", &s->soundOnBtn, &s->soundOffBtn);
+  // Under the rest of the screen's controls: the side panel of My Items slides over them.
+  sound->setSiblingIndex(0);
+  music->setSiblingIndex(0);
 }
 
 }  // namespace gf

@@ -1,4 +1,4 @@
-// The music and sound switches on the aquarium's screen, under the top bar's right end:
+// The music and sound switches on the aquarium's screen, at its right edge below the wheel:
 //
 //   Canvas/HUD/MusicSwitch   `musicOnOff`: On (tap: music off), Off (tap: music on)
 //   Canvas/HUD/SoundSwitch   `SOUNDBTN`: On (tap: sound off), Off (tap: sound on)

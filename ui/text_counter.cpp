@@ -1,12 +1,14 @@
 // The HUD counters: wake, refresh, recount and punch.
 #include "ui/text_counter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/first_launch_hook.h"
 #include "core/keys.h"
 #include "core/supply_state.h"
 #include "core/wallet.h"
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
@@ -54,8 +56,17 @@ void TextCounter::Awake() {
     // The stored count, not the container: the restore has not run yet.
     setObjectText(fishesNumber, std::to_string(store.getInt(key::FishNumber)) + "/" + std::to_string(capacity()));
     setObjectText(levelNoTxt, std::to_string(store.getInt(key::levelShowNo, 1)));
-    (void)creditPendingReward(world());
+    const int credited = creditPendingReward(world());
     showCoins(coinBalance(store));
+    if (credited > 0) {
+      // The level's coins count up into the balance, so the player sees them arrive.
+      countTo_ = coinBalance(store);
+      countFrom_ = countTo_ - credited;
+      countElapsed_ = 0;
+      counting_ = true;
+      showCoins(countFrom_);
+      shownCoins_ = countTo_;  // LateUpdate leaves the text to the count
+    }
     if (lives(store) != 0) {
       setObjectText(lifeText, std::to_string(lives(store)));
       setObjectShown(lifeImg, true);
@@ -82,6 +93,18 @@ void TextCounter::Start() {
 void TextCounter::LateUpdate() {
   if (!fishScene || !hasStore()) return;
   const eng::Store& store = this->store();
+  if (counting_) {
+    countElapsed_ += clock().deltaTime;
+    const float t = std::min(1.0f, countElapsed_ / kRewardCountSeconds);
+    const bool done = t >= 1 || coinBalance(store) != countTo_;  // another change ends it
+    if (!done) {
+      setObjectText(coinsText, std::to_string(countFrom_ + static_cast<int>((countTo_ - countFrom_) * t)));
+      return;
+    }
+    counting_ = false;
+    showCoins(coinBalance(store));
+    punch(coinsText);
+  }
   if (const int coins = coinBalance(store); coins != shownCoins_) showCoins(coins);
   if (const int gems = gemBalance(store); gems != shownGems_) showGems(gems);
 }

@@ -1,6 +1,7 @@
 // The heads-up counters (`TextCounter`): coins, gems, lives, the fish count with the
 // tank's capacity, and the level number, each punched when it changes. Its wake runs
-// the first-launch set-up of a new game and credits the pending level reward.
+// the first-launch set-up of a new game and credits the pending level reward, which
+// the coin counter then counts up into the balance.
 #pragma once
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class TextCounter : public eng::ComponentT<TextCounter> {
   static constexpr float kGgDelaySeconds = 0.1f;  // recount after a refresh
   static constexpr float kPunchAmount = 1.2f;
   static constexpr float kPunchSeconds = 0.5f;
+  static constexpr float kRewardCountSeconds = 1.0f;  // a credited level reward counts up this long
 
   // Scene fields (objects carrying an eng::Text unless said otherwise).
   bool fishScene = false;         // the aquarium's counters
@@ -87,6 +89,9 @@ class TextCounter : public eng::ComponentT<TextCounter> {
   void punch(eng::ObjRef target);
 
   bool saveNewGame_ = false;
+  bool counting_ = false;  // the coin text counts up a credited level reward
+  int countFrom_ = 0, countTo_ = 0;
+  float countElapsed_ = 0;
   int shownCoins_ = 0, shownGems_ = 0;  // what coinsText and gemText show
   mutable int reportedBadTank_ = -1;  // the "bgvalue1" already logged as outside the table
 };

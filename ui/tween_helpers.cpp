@@ -24,6 +24,7 @@ bool moveHelperSequenceTaken(eng::World& world) { return !world.context<MoveHelp
 
 void TweenMoveHelper::OnEnable() {
   rest_ = transform().localPosition;
+  restWorld_ = transform().position();
   remembered_ = true;
   if (!playOnce) startMove(true);
 }
@@ -48,7 +49,8 @@ eng::Routine TweenMoveHelper::OneTime() {
 
 eng::TweenRef TweenMoveHelper::startMove(bool looping) {
   eng::TweenSystem& tweens = world().tweens();
-  const eng::Vec3 here = islocal ? transform().localPosition : transform().position();
+  // Moving from the end point comes back to where the object rests, whenever it starts.
+  const eng::Vec3 here = islocal ? rest_ : restWorld_;
   const eng::Vec3 end{EndPoint.x, EndPoint.y, here.z};
   const bool to = def.toTransform == TweenDirection::MoveTo;
   const eng::Vec3 target = to ? end : here;

@@ -41,7 +41,7 @@ class TweenMoveHelper : public eng::ComponentT<TweenMoveHelper> {
  private:
   eng::TweenRef startMove(bool looping);
   eng::Routine OneTime();
-  eng::Vec3 rest_{};
+  eng::Vec3 rest_{}, restWorld_{};
   bool remembered_ = false;
 };
 

@@ -57,7 +57,7 @@ eng::Text* label(eng::World& world, eng::GameObject& parent, const LabelDef& def
   TextDef t;
   t.name = def.name;
   t.pos = def.offset;
-  t.size = parent.transform().size;
+  t.size = def.size.x > 0 || def.size.y > 0 ? def.size : parent.transform().size;
   t.text = def.text;
   t.fontSize = def.fontSize;
   t.color = def.color;
@@ -83,6 +83,7 @@ eng::Button* button(eng::World& world, eng::GameObject* parent, const ButtonDef&
     caption.fontSize = def.labelSize;
     caption.color = def.labelColor;
     caption.offset = def.labelOffset;
+    caption.size = def.labelBox;
     label(world, o, caption);
   }
   finish(o, def.shown);

@@ -67,8 +67,8 @@ struct TextDef {
 };
 eng::Text* text(eng::World& world, eng::GameObject* parent, const TextDef& def);
 
-// A caption over the whole of `parent` (a button's word, a bar's number): a "Label" text
-// child of the parent's size, bold and white unless told otherwise.
+// A caption over `parent` (a button's word, a bar's number): a "Label" text child of the
+// parent's size, bold and white unless told otherwise.
 struct LabelDef {
   std::string name = "Label";
   std::string text;
@@ -76,6 +76,7 @@ struct LabelDef {
   eng::Color color = eng::Color::white();
   bool bold = true;
   eng::Vec3 offset{};  // from the parent's centre
+  eng::Vec2 size{};    // zero: the parent's size
 };
 eng::Text* label(eng::World& world, eng::GameObject& parent, const LabelDef& def);
 
@@ -96,6 +97,7 @@ struct ButtonDef {
   float labelSize = 46;
   eng::Color labelColor = eng::Color::white();
   eng::Vec3 labelOffset{0, 4, 0};  // the caption sits a little high on the button's face
+  eng::Vec2 labelBox{};            // the caption's rectangle; zero: the button's size
   bool shown = true;
 };
 eng::Button* button(eng::World& world, eng::GameObject* parent, const ButtonDef& def);

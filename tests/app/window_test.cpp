@@ -200,7 +200,9 @@ TEST_F(WindowTest, TheNormalStartIsNotBlank) {
   game.reset();
   if (objects == 0) GTEST_SKIP() << "the start scene is still empty";
   if (!fs::exists(fs::path(GF_ASSET_DIR) / "manifest.json")) GTEST_SKIP() << "no generated art to look at";
-  ASSERT_EQ(screenshot({"--after", "2"}), 0) << output();
+  // Well after the splash: the tutorial scene that passes on to the tank shows one
+  // empty frame, which a shot at the splash's end could catch on a busy machine.
+  ASSERT_EQ(screenshot({"--after", "4"}), 0) << output();
   EXPECT_GT(inspect(dir_ / "shot.png").colours, 500u);
 }
 

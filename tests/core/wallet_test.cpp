@@ -189,6 +189,10 @@ TEST_F(WalletTest, PendingLevelRewardIsCreditedOnceWhenTheCountersWake) {
   gf::setPendingReward(world(), 30);
   launch();
   EXPECT_EQ(store().getInt(key::Gems), 80);
+  const int counted = std::stoi(text(kCoinsText));
+  EXPECT_GT(counted, 50) << "the reward counts up into the balance";
+  EXPECT_LT(counted, 80);
+  run(1.0);
   EXPECT_EQ(text(kCoinsText), "80");
   EXPECT_FALSE(store().hasKey(key::levelReward));
   world().loadScene(gf::kFishScene);  // back from another level: nothing pending

@@ -4,12 +4,14 @@
 #include "tests/shooter/flow_fixture.h"
 
 #include <memory>
+#include <utility>
 
 #include "core/keys.h"
 #include "engine/ui.h"
 #include "services/rewarded_video.h"
 #include "shooter/boost_shop.h"
 #include "shooter/extra_booster_offer.h"
+#include "shooter/level_caption.h"
 #include "shooter/level_library.h"
 #include "shooter/shooter_hud.h"
 
@@ -148,6 +150,12 @@ TEST_F(Boosters, EachTypeCountsOnceDuringTheLastQuests) {
   run("call Canvas/BoostShop SetBoostForAds 1");
   run("call Canvas/BoostShop AfterAd");
   EXPECT_EQ(store().getInt(gf::key::bootserDown), 2);
+  // An advert's grant without the quest record: free, counted nowhere.
+  run("call Canvas/BoostShop SetBoostForAds 2");
+  run("call Canvas/BoostShop AfterAdvert");
+  EXPECT_TRUE(armed(2));
+  EXPECT_EQ(store().getInt(gf::key::bootserDown), 2);
+  EXPECT_FALSE(shown("Canvas/BoostShop")) << "set for an advert, the panel never showed";
 }
 
 TEST_F(Boosters, LampOfferChargesForGemsOrFreeAfterItsVideos) {
@@ -277,6 +285,31 @@ TEST_F(Lamps, DamagedLampKeyReadsAsFiredBefore) {
   EXPECT_TRUE(lamp(0).charged());
   EXPECT_FALSE(shown("Canvas/Lamps/Lamp1/Hint"));
   EXPECT_EQ(lamp(0).stage(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelCaption, NamesTheTenLevelsFromEighty) {
+  const std::pair<int, const char*> cases[] = {
+      {85, "Level  80 - 89"}, {80, "Level  80 - 89"}, {100, "Level  100 - 109"}, {1234, "Level  1230 - 1239"}};
+  for (const auto& [counter, caption] : cases) EXPECT_EQ(gf::levelRangeCaption(counter).value_or("none"), caption) << counter;
+  for (const int counter : {79, 0, -85}) EXPECT_FALSE(gf::levelRangeCaption(counter)) << counter << " keeps the scene text";
+}
+
+TEST_F(Boosters, BoosterRowStepsAsideWhileThePanelIsUp) {
+  play(100);
+  run("tap Canvas/Boosters/Boost0");
+  EXPECT_TRUE(shown("Canvas/Boosters")) << "not before 0.1 s";
+  run("run 0.2s");
+  EXPECT_FALSE(shown("Canvas/Boosters"));
+  run("tap Canvas/BoostShop/CloseBtn");
+  EXPECT_TRUE(shown("Canvas/Boosters"));
+  run("tap Canvas/Boosters/Boost0");
+  run("tap Canvas/BoostShop/CloseBtn");  // closed within the delay: the row stays
+  run("run 0.2s");
+  EXPECT_TRUE(shown("Canvas/Boosters"));
 }
 
 }  // namespace

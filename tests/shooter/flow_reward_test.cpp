@@ -104,6 +104,22 @@ TEST_F(LevelReward, RewardIsCreditedOnceWhicheverWayTheWinScreenEnds) {
   }
 }
 
+TEST_F(LevelReward, CrashBeforeTheWinMenuKeepsTheCoinsOfTheStarsReached) {
+  newPlayer();
+  run("launch game");
+  enterPlay();
+  playToWin();
+  ASSERT_EQ(state(), GameState::WinProccess);
+  const int stars = level().stars();
+  run("run 0.5s");  // the bonus shots have not begun
+  run("crash");
+  run("expect levelShowNo 2");
+  run("expect levelReward " + std::to_string(gf::starRewardCoins(stars, 2)));
+  run("launch fishscene");
+  run("run 1s");
+  EXPECT_EQ(store().getInt(gf::key::Gems), 60 + gf::starRewardCoins(stars, 2));
+}
+
 TEST_F(LevelReward, ALaterWinReplacesARewardNotYetCredited) {
   run("set levelReward int 999");
   winToTheMenu();

@@ -4,6 +4,7 @@
 // from every message's Shop button to its page.
 #include <gtest/gtest.h>
 
+#include "core/sound_bank.h"
 #include "core/supply_state.h"
 #include "shop/back_next_shop.h"
 #include "shop/shop_content.h"
@@ -69,6 +70,7 @@ TEST_F(TankShopTest, TheHighestTankShownSetsTheCapacityAndPictureAndMusicFollowT
   showTank(1);
   tap(std::string(kTanks) + "/PriceTag/Buy");
   EXPECT_TRUE(message("noCoins"));
+  EXPECT_EQ(gf::soundBank(world())->lastPlayed(), "alert") << "a refusal is heard";
   closeMessages();
   EXPECT_EQ(store().getInt("Auqrium1"), 0);
   EXPECT_EQ(store().getInt("bgvalue"), 2);

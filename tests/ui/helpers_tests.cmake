@@ -1,0 +1,3 @@
+gf_test(helpers_tests
+  ${GF_TEST_DIR}/helpers_test.cpp
+)
