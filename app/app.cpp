@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdio>
 #include <random>
 #include <sstream>
@@ -30,6 +31,7 @@
 #include "engine/world.h"
 #include "game/assembly.h"
 #include "services/app_quit.h"
+#include "services/desktop_notifications.h"
 
 namespace app {
 namespace {
@@ -78,6 +80,15 @@ struct App::Parts {
   Clock::time_point runStart;
 };
 
+namespace {
+// glimmerfin-remind sits beside the game's own program.
+std::string remindProgram() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string("glimmerfin-remind") : (self.parent_path() / "glimmerfin-remind").string();
+}
+}  // namespace
+
 std::unique_ptr<App> App::create(const AppOptions& options, Clock::time_point processStart, std::string* error) {
   std::unique_ptr<App> app(new App());
   app->p_ = std::make_unique<Parts>();
@@ -103,6 +114,14 @@ std::unique_ptr<App> App::create(const AppOptions& options, Clock::time_point pr
   if (!p.game) return fail(why);
   (void)p.logFile.open(saveDir);
   p.readBack = installSdlServices(p.game->world());
+  // The reminder on the desktop; a headless run (Xvfb, CI, tests) only records it, so
+  // nothing is left scheduled on the machine.
+  if (!options.headless) {
+    auto desktop = std::make_shared<gf::DesktopNotifications>(gf::chooseReminderScheduler(saveDir), remindProgram());
+    const std::string icon = (assetDir / "Fish" / "1.png").string();
+    desktop->iconFiles = {{"icon_0", icon}, {"icon_1", icon}};
+    gf::installNotifications(p.game->world(), desktop);
+  }
 
   // The Android back button arrives as a key instead of ending the activity.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");

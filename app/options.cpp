@@ -17,7 +17,7 @@ const char* const kUsage =
     "  --do \"S call PATH OP [ARG]\"  or run an operation; repeatable, for tests and screenshots\n"
     "  --frames N            run N frames, print median and p99 frame times, then quit\n"
     "  --seed N              random seed (default: a fresh one)\n"
-    "  --headless            hidden window on the software renderer (for Xvfb)\n"
+    "  --headless            hidden window on the software renderer (for Xvfb); no desktop reminder\n"
     "  --scene NAME          start in that scene instead of the splash\n"
     "  --demo                the frontend's demo tank (100 fish, 50 decorations, HUD)\n"
     "  --asset-dir DIR       generated sprites and sounds (default: the build's assets)\n"

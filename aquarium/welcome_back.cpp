@@ -66,7 +66,14 @@ void WelcomeBack::DD() {
       if (i < msgstxt.size())
         if (eng::Text* t = msgstxt[i].get()) t->text = welcomeText(store.getString(key::playerName));
       if (eng::GameObject* m = msgs[i].get()) m->setActive(true);
-      if (eng::GameObject* field = nameField.get()) field->setActive(true);
+      if (eng::GameObject* field = nameField.get()) {
+        field->setActive(true);
+        // The field starts with the name the greeting uses.
+        if (auto* input = field->getInChildren<eng::InputField>(true)) {
+          input->text = store.getString(key::playerName);
+          input->refresh();
+        }
+      }
       eng::logInfo("welcome", "welcome back after " + std::to_string(wholeHours(minutes)) + " hours");
     } else if (awayDue) {
       away->ShowWhenReady();

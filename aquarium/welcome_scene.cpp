@@ -1,11 +1,13 @@
 // The aquarium's parts that deal with the player rather than the fish: the play clock's
-// display, the welcome back with the name field, and the "while you were away" panel.
+// display, the welcome back with the name field, the "while you were away" panel and
+// the return reminder.
 #include "aquarium/welcome_scene.h"
 
 #include <string>
 
 #include "aquarium/away_panel.h"
 #include "aquarium/play_clock.h"
+#include "aquarium/return_reminder.h"
 #include "aquarium/static_functions_tembry.h"
 #include "aquarium/welcome_back.h"
 #include "core/fish_scene.h"
@@ -68,15 +70,15 @@ eng::GameObject* buildVariant(eng::World& w, eng::GameObject* root, int n, eng::
   gf::ui::image(w, panel.root, picture);
   gf::ui::TextDef text;
   text.name = "Text";
-  text.pos = {0, 100, 0};
-  text.size = {780, 200};
-  text.fontSize = 50;
+  text.pos = {0, 130, 0};
+  text.size = {820, 170};
+  text.fontSize = 44;
   text.bold = true;
   text.color = kInk;
   *words = eng::CompRef<eng::Text>(gf::ui::text(w, panel.root, text)->gameObject().ref());
   gf::ui::ButtonDef ok;
   ok.name = "OkBtn";
-  ok.pos = {0, -220, 0};
+  ok.pos = {0, -235, 0};
   ok.label = "Let's go";
   ok.target = welcome;
   ok.op = "CloseWelcome";
@@ -88,13 +90,13 @@ eng::GameObject* buildVariant(eng::World& w, eng::GameObject* root, int n, eng::
 eng::GameObject* buildNameField(eng::World& w, eng::GameObject* root, eng::ObjRef care) {
   gf::ui::ObjectDef group;
   group.name = "NameField";
-  group.pos = {0, -40, 0};
+  group.pos = {0, -90, 0};
   group.size = {640, 110};
   group.shown = false;
   eng::GameObject* holder = gf::ui::object(w, root, group);
   gf::ui::TextDef caption;
   caption.name = "Caption";
-  caption.pos = {0, 80, 0};
+  caption.pos = {0, 72, 0};
   caption.size = {640, 50};
   caption.text = "Your name:";
   caption.fontSize = 34;
@@ -104,6 +106,7 @@ eng::GameObject* buildNameField(eng::World& w, eng::GameObject* root, eng::ObjRe
   box.name = "Field";
   box.size = {640, 100};
   box.sprite = "UI/tile";
+  box.color = eng::Color::rgba8(60, 90, 130);  // dark enough for the white text, dimmed or not
   box.takesTaps = true;
   eng::Image* field = gf::ui::image(w, holder, box);
   gf::ui::TextDef shown;
@@ -164,6 +167,7 @@ void buildWelcomePart(eng::World& world, FishScene& scene) {
   eng::GameObject* hud = scene.hud.get();
   eng::GameObject* panels = scene.panels.get();
   if (!hud || !panels) return;
+  world.create("ReturnReminder")->add<ReturnReminder>();
   buildClockDisplay(world, hud);
 
   AwayPanel* away = nullptr;

@@ -21,9 +21,26 @@ constexpr int kBusyTimeoutMs = 100;  // an outside reader may hold the file brie
 
 enum class KindCode : int { Int = 0, Float = 1, Text = 2 };
 
+// Reading a file that SQLite could open: what keeps it from being used now (locks, I/O,
+// a full disk, permissions, memory) may pass; anything else is in the file itself (not
+// a database, corrupt, a schema format it does not know) and stays.
 FileStatus statusOf(int rc) {
-  const int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? FileStatus::Damaged : FileStatus::Unavailable;
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_PROTOCOL:
+    case SQLITE_INTERRUPT:
+      return FileStatus::Unavailable;
+    default:
+      return FileStatus::Damaged;
+  }
 }
 
 FileResult failure(sqlite3* db, int rc) { return {statusOf(rc), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)}; }

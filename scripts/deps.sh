@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev libcairo2-dev libcurl4-openssl-dev nlohmann-json3-dev
-  fonts-dejavu-core)
+  libdbus-1-dev fonts-dejavu-core)
 if [[ "${1:-}" == "--tests" ]]; then
   # python3-aiosmtpd and openssl: the local SMTP server with STARTTLS of the mail tests.
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 python3-aiosmtpd openssl)
+  # dbus-daemon: the private session bus of the reminder test.
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 python3-aiosmtpd openssl dbus-daemon)
 fi
 
 missing=()

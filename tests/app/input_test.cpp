@@ -146,3 +146,39 @@ TEST_F(InputTest, LeavingAndComingBackSendTheNoticesOnceAndCloseQuits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputTest, TypedTextBackspaceAndEnterGoToTheFieldBeingEdited) {
+  eng::World& w = game_->world();
+  eng::GameObject* o = w.create("NameField");
+  o->transform().localPosition = {0, 600, 0};
+  o->transform().size = {600, 100};
+  o->add<eng::Image>();
+  auto* field = o->add<eng::InputField>();
+  std::string kept;
+  field->onEndEdit.push_back({{}, {}, {}, [&] { kept = field->text; }});
+  game_->frame(0.02f);
+  auto text = [&](const char* typed) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, typed, sizeof e.text.text);
+    send(e);
+  };
+  text("ignored");  // no field is being edited
+  EXPECT_EQ(field->text, "");
+  click(270, 180);  // the field: 600 canvas units up is 300 points up
+  ASSERT_EQ(eng::focusedInputField(w), field);
+  text("Nem");
+  text("ox");
+  key(SDL_KEYDOWN, SDLK_BACKSPACE);
+  key(SDL_KEYDOWN, SDLK_SPACE);  // typing keys are the field's, not the game's
+  EXPECT_FALSE(w.input().keyHeld(eng::Key::Space));
+  key(SDL_KEYDOWN, SDLK_RETURN);
+  EXPECT_EQ(kept, "Nemo");
+  EXPECT_EQ(eng::focusedInputField(w), nullptr);
+  key(SDL_KEYDOWN, SDLK_RETURN);
+  EXPECT_TRUE(w.input().keyHeld(eng::Key::Enter)) << "after the edit Enter is the game's again";
+}
+
+}  // namespace

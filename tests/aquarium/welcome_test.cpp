@@ -114,9 +114,12 @@ TEST_F(WelcomeTest, TheNameFieldKeepsANonEmptyNameAndDimsWhenDone) {
   eng::GameObject* fieldObject = world().find(kNameField);
   auto* field = fieldObject->get<eng::InputField>();
   eng::Text* shownText = fieldObject->find("Text")->get<eng::Text>();
+  EXPECT_EQ(shownText->text, "Dory") << "the field starts with the stored name";
   tap(kNameField);
   EXPECT_EQ(shownText->color.a, 1.0f) << "editing: opaque";
-  EXPECT_EQ(shownText->text, "|") << "the caret of an empty field";
+  EXPECT_EQ(shownText->text, "Dory|") << "the caret after the name";
+  for (int i = 0; i < 4; ++i) field->erase();
+  EXPECT_EQ(shownText->text, "|");
   field->endEdit();
   EXPECT_EQ(store().getString(key::playerName), "Dory") << "an empty name changes nothing";
   EXPECT_NEAR(shownText->color.a, 128.0f / 255.0f, 1e-6);

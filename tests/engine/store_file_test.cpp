@@ -243,6 +243,18 @@ TEST_F(StoreFileTest, ADamagedOrForeignFileIsMovedAsideAndAnEmptyStoreOpens) {
       {"garbage", [](const fs::path& file) { writeFile(file, std::string(4096, '\x07') + "not a database"); }},
       {"foreign database", makeForeignDatabase},
       {"overwritten pages", makeTruncatedSave},
+      {"a header field SQLite does not know", [](const fs::path& file) {
+         {
+           auto store = Store::open(file.parent_path(), nullptr);
+           ASSERT_TRUE(store);
+           store->setInt("Gems", 5);
+           ASSERT_TRUE(store->flush());
+         }
+         // The schema format number (offset 44) far beyond any SQLite has made.
+         std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+         f.seekp(44);
+         f << std::string(4, '\xF4');
+       }},
       {"a row without a key", [](const fs::path& file) {
          {
            auto store = Store::open(file.parent_path(), nullptr);

@@ -72,9 +72,9 @@ TEST_F(ShooterBackKey, BeforePlayItLeavesWithoutCost) {
   run("run 2s");
   ASSERT_FALSE(loaded.empty());
   EXPECT_EQ(loaded.front(), "Tutorail");
-  // Until the walk-through exists, the tutorial scene marks itself done and passes on.
-  EXPECT_EQ(world().activeSceneName(), "fishscene");
-  EXPECT_EQ(store().getInt("tt"), 1);
+  // The walk-through stays until it is finished: only its last step marks it done.
+  EXPECT_EQ(world().activeSceneName(), "Tutorail");
+  EXPECT_EQ(store().getInt("tt"), 0);
 }
 
 }  // namespace

@@ -150,10 +150,10 @@ TEST_F(LevelReward, TargetPanelOffersTheFirstStarsCoinsAtTheCounterBeforeTheWin)
 // through by the bot's shots, the win menu, and back in the aquarium with the reward
 // in the balance and the new level number on the counter.
 TEST_F(LevelReward, NewGameWinsLevelOneThroughTheRunnerAndComesBackPaid) {
+  run("set tt int 1");  // past the walk-through, which a new player meets first
   run("launch");
   run("run 6s");
   ASSERT_EQ(world().activeSceneName(), "fishscene");
-  run("set tt int 1");
   run("expect Gems 50");
   run("tap Canvas/HUD/PlayButton");
   run("run 2.5s");

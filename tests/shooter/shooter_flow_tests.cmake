@@ -10,5 +10,6 @@ gf_test(shooter_flow_tests
   ${GF_TEST_DIR}/flow_open_level_test.cpp
   ${GF_TEST_DIR}/flow_map_test.cpp
   ${GF_TEST_DIR}/flow_input_test.cpp
+  ${GF_TEST_DIR}/first_run_test.cpp
 )
 target_link_libraries(shooter_flow_tests PRIVATE simlib)
