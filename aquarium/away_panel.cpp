@@ -27,6 +27,10 @@ void AwayPanel::Awake() {
   state.checked = true;
   before_ = takeAwaySnapshot(world());
   due_ = before_.minutesAway >= kAwayMinutes;
+  if (due_) {
+    world().context<ItemHintState>().isblock = true;
+    holding_ = true;
+  }
 }
 
 void AwayPanel::ShowWhenReady() {
@@ -53,6 +57,7 @@ void AwayPanel::Close() {
   if (!p || !p->activeSelf()) return;
   p->setActive(false);
   playSound(world(), "popClose");
+  holding_ = false;
   auto& hints = world().context<ItemHintState>();
   hints.isblock = false;
   if (hints.checkStatus) hints.checkStatus(kNextHintSeconds);

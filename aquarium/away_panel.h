@@ -25,8 +25,11 @@ class AwayPanel : public eng::ComponentT<AwayPanel> {
   eng::ObjRef fishContainer;
 
   void Awake() override;
-  // True when this start follows an absence worth reporting.
+  // True when this start follows an absence worth reporting. From the wake on, a due
+  // panel holds the item hints, so that the catch-up's own hints (fungus, a dead fish)
+  // wait until the player has read what happened.
   [[nodiscard]] bool due() const { return due_; }
+  [[nodiscard]] bool holdsHints() const { return holding_; }
   // Shows the panel once the catch-up has settled (the hint queue is held meanwhile).
   void ShowWhenReady();
   // The close button: hides the panel and lets the item hints go on.
@@ -48,6 +51,7 @@ class AwayPanel : public eng::ComponentT<AwayPanel> {
   AwayReport report_;
   bool due_ = false;
   bool showing_ = false;
+  bool holding_ = false;
 };
 
 }  // namespace gf

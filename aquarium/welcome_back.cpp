@@ -50,10 +50,12 @@ void WelcomeBack::DD() {
   auto& hints = world().context<ItemHintState>();
   AwayPanel* away = awayPanel.get();
   const bool awayDue = away && away->due();
-  if (objectShown(fungusObj) || dailyRewardReady(world()) || hints.isblock) {
+  // The away panel's own hold on the hints lets the greeting go first.
+  const bool hintInProgress = hints.isblock && !(away && away->holdsHints());
+  if (objectShown(fungusObj) || dailyRewardReady(world()) || hintInProgress) {
     // Something else holds the screen: the greeting waits for the next process.
     state.val = 1;
-    if (awayDue && !hints.isblock) away->ShowWhenReady();
+    if (awayDue && !hintInProgress) away->ShowWhenReady();
     return;
   }
   if (state.val == 0 && store.hasKey(key::welcomeback)) {

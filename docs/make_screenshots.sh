@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes the README's screenshots with the real game under Xvfb: the first start
-# (docs/screenshot-start.png), the tank a day after the last session
+# Makes the README's screenshots with the real game under Xvfb: the first start, in
+# the walk-through (docs/screenshot-start.png), the tank a day after the last session
 # (docs/screenshot-day-later.png), a shooter level in play (docs/screenshot-level.png),
 # a level's booster panel, lamp offer and win screen (docs/screenshot-booster.png,
 # -offer.png, -win.png), a furnished tank (docs/screenshot-furnished.png) and the tank
@@ -48,15 +48,16 @@ shoot() {  # save folder, picture, [more game flags]
   echo "make_screenshots: wrote $picture"
 }
 
-# A new player: the game's normal start on an empty save.
+# A new player: the game's normal start on an empty save, the turtle's walk-through.
 shoot "$work/start" "$root/docs/screenshot-start.png"
 
-# A player back after a day: a new game two days ago, a second session yesterday with a
+# A player back after a day: a new game two days ago (past the walk-through), a second session yesterday with a
 # few more fish (the supply clocks start with the second session), then a day away. The
 # save is prepared with the headless runner; the window game then starts on the real
 # clock, a day later: hungry fish and fungus on the glass.
 "$sim" --save-dir "$work/day" --seed 1 >"$work/sim.log" 2>&1 <<SCRIPT || { cat "$work/sim.log" >&2; exit 1; }
 now $(date -d '-2 day' '+%Y-%m-%d %H:%M:%S')
+set tt int 1
 launch
 run 2m
 tap Canvas/Panels/MainPage/PrivacyPanel/AcceptBtn

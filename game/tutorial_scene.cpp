@@ -230,8 +230,8 @@ void buildStatus(eng::World& w, eng::GameObject* canvas, TutorialManager* m) {
   bar(w, panel, "LifeBar", {20, 40, 0}, "UI/bar_fill_life", 1, "Life");
   m->barfed = bar(w, panel, "FeedBar", {20, -30, 0}, "UI/bar_fill_feed", 0.15f, "Food")->gameObject().ref();
 
-  // The supplies: the food bottle opens above the supplies button.
-  eng::GameObject* bottle = &ui::image(w, canvas, {.name = "fedBottle", .pos = {330, -560, 0}, .size = {300, 360},
+  // The supplies: the food bottle opens on the status panel and goes with it.
+  eng::GameObject* bottle = &ui::image(w, panel, {.name = "fedBottle", .pos = {330, 0, 0}, .size = {300, 360},
                                                    .sprite = "UI/tile", .shown = false})->gameObject();
   m->fedBottle = bottle->ref();
   eng::Button* feed = button(w, bottle, "FeedBtn", {0, -110, 0}, {240, 110}, "UI/button_green", "Feed", mr,

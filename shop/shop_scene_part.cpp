@@ -12,6 +12,7 @@
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "shop/btns_function_caller.h"
 #include "shop/buy_object_shop.h"
 #include "shop/deaactive_lower.h"
 #include "shop/fish_unlock.h"
@@ -64,21 +65,17 @@ eng::GameObject* tab(eng::World& w, const std::string& name, eng::GameObject* pa
   return t;
 }
 
-// Shows page `index` among `pages` (a tab press), marks its tab, hides its New badge.
-void wireTabs(eng::World& w, const std::vector<eng::GameObject*>& tabs, const std::vector<eng::GameObject*>& pages,
-              bool markTopTabs) {
+// Shows page `index` among `pages` (a sub tab press) and hides its tab's New badge.
+void wireTabs(eng::World& w, const std::vector<eng::GameObject*>& tabs, const std::vector<eng::GameObject*>& pages) {
   std::vector<eng::ObjRef> tabRefs, pageRefs;
   for (auto* t : tabs) tabRefs.push_back(t->ref());
   for (auto* p : pages) pageRefs.push_back(p->ref());
   eng::World* world = &w;
   for (std::size_t i = 0; i < tabs.size(); ++i) {
-    tabs[i]->get<eng::Button>()->addHandler([world, tabRefs, pageRefs, i, markTopTabs] {
+    tabs[i]->get<eng::Button>()->addHandler([world, tabRefs, pageRefs, i] {
       playSound(*world, "BtnTab");
-      for (std::size_t k = 0; k < pageRefs.size(); ++k) {
+      for (std::size_t k = 0; k < pageRefs.size(); ++k)
         if (k != i) ui::show(pageRefs[k].get(), false);
-        if (eng::GameObject* t = tabRefs[k].get(); t && markTopTabs)
-          t->get<eng::Image>()->sprite = k == i ? kTabSelectedSprite : kTabSprite;
-      }
       ui::show(pageRefs[i].get(), true);
       if (eng::GameObject* t = tabRefs[i].get()) ui::show(t->find("New"), false);
     });
@@ -215,7 +212,7 @@ void subTabs(eng::World& w, eng::GameObject* page, const char* leftName, const c
   auto* r = rightGrid->get<tapFunction>();
   r->tap1 = (*rightTab)->find("Selected")->ref();
   r->tap2 = (*leftTab)->find("Selected")->ref();
-  wireTabs(w, {*leftTab, *rightTab}, {leftGrid, rightGrid}, false);
+  wireTabs(w, {*leftTab, *rightTab}, {leftGrid, rightGrid});
   rightGrid->setActive(false);
 }
 
@@ -406,7 +403,20 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   refs.tankPage = tankPage->ref();
   refs.tabs = {fishTab->ref(), decoTab->ref(), supplyTab->ref(), tankTab->ref()};
   // The supplies page is one grid: it previews its first item when shown.
-  wireTabs(world, {fishTab, decoTab, supplyTab, tankTab}, {fishPage, decoPage, supplyPage, tankPage}, true);
+  // The top tabs: the tab bar shows a page and lights its tab; a press also puts the
+  // tab's New badge away.
+  auto* bar = tabs->add<BtnsFunctionCaller>();
+  bar->btnObjParent = pages->ref();
+  bar->btnBack = refs.tabs;
+  bar->tabOn = kTabSelectedSprite;
+  bar->tabOff = kTabSprite;
+  int index = 0;
+  for (eng::GameObject* t : {fishTab, decoTab, supplyTab, tankTab}) {
+    eng::Button* b = t->get<eng::Button>();
+    b->addHandler(tabs->ref(), "ActiveClickedItem", index++);
+    const eng::ObjRef badge = t->find("New")->ref();
+    b->addHandler([badge] { ui::hide(badge); });
+  }
   decoPage->setActive(false);
   supplyPage->setActive(false);
   tankPage->setActive(false);

@@ -229,4 +229,22 @@ TEST_F(AwayTest, AShortAbsenceIsNotReported) {
   }
 }
 
+TEST_F(AwayTest, TheCatchUpsHintsWaitUntilThePlayerHasReadWhatHappened) {
+  prepareDayAway();
+  store().setString(key::fungusLife, minutesAgo(24 * 60));  // fungus grew: no greeting today
+  store().setInt(key::SnailExist, 0);
+  launch(2);
+  EXPECT_EQ(shownVariant(), -1);
+  ASSERT_TRUE(shown(kAwayPanel)) << "the panel first";
+  const auto fungus = static_cast<std::size_t>(gf::TutorialType::fungus);
+  auto& hints = world().context<gf::ItemHintState>();
+  EXPECT_TRUE(hints.pending[fungus]) << "the fungus hint waits";
+  const auto waiting = std::count(hints.pending.begin(), hints.pending.end(), true);
+  tap(std::string(kAwayPanel) + "/CloseBtn");
+  run(1.5);
+  EXPECT_EQ(std::count(hints.pending.begin(), hints.pending.end(), true), waiting - 1)
+      << "the hints follow the panel, one at a time";
+  EXPECT_TRUE(hints.isblock);
+}
+
 }  // namespace

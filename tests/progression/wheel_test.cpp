@@ -205,4 +205,17 @@ TEST_F(WheelTest, AGameEndedMidSpinPaysOnceAtTheNextStartForOneGem) {
   }
 }
 
+TEST_F(WheelTest, ADamagedPendingPrizeIsDroppedWithNothingPaid) {
+  for (const int damaged : {-1, 10, 99999}) {
+    SCOPED_TRACE(damaged);
+    open();
+    store().setInt(key::Gems, 10);
+    store().setInt(gf::kWheelPendingKey, damaged);
+    launch();
+    EXPECT_FALSE(store().hasKey(gf::kWheelPendingKey));
+    EXPECT_EQ(store().getInt(key::Gems), 10);
+    quit();
+  }
+}
+
 }  // namespace

@@ -52,8 +52,8 @@ class FirstRun : public ShooterFlow {
     run("run 7.7s");
     run("tap Canvas/myBtn");
     run("run 0.2s");
-    ASSERT_TRUE(shown("Canvas/fedBottle")) << "the supplies open on the food";
-    run("tap Canvas/fedBottle/FeedBtn");
+    ASSERT_TRUE(shown("Canvas/statusPanel/fedBottle")) << "the supplies open on the food";
+    run("tap Canvas/statusPanel/fedBottle/FeedBtn");
     run("run 4.1s");
     EXPECT_EQ(world().find("Canvas/statusPanel/FeedBarHolder/FeedBar")->get<eng::Image>()->fillAmount(), 1.0f);
     EXPECT_TRUE(shown("Canvas/turtleCoins")) << "the turtle brings the coins the fish earns";

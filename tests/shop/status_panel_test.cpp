@@ -123,6 +123,11 @@ TEST_F(StatusPanelTest, SellingPaysLivingAdultsOnlyAndMovesToTheNextFish) {
     supply.InstaValueExist = c.instaValue;
     supply.isMagicExist = c.magic;
     open(1);
+    if (c.paid > 0) {
+      EXPECT_EQ(world().find(std::string(gf::kStatusPanelPath) + "/SellPriceText")->get<eng::Text>()->text,
+                std::to_string(c.paid))
+          << "the panel shows what the sale pays";
+    }
     status().Sale();
     EXPECT_EQ(coins(), 100 + c.paid);
     if (c.paid > 0) {

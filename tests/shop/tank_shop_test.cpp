@@ -198,3 +198,26 @@ TEST_F(TankShopTest, EveryMessagesShopButtonOpensItsPage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TankShopTest, TheTabBarLightsOneTabAndShowsItsPage) {
+  launch(60);
+  openShop();
+  const char* tabs[] = {"FishTab", "DecoTab", "SupplyTab", "TankTab"};
+  const char* pages[] = {"Fish", "Decorations", "Supplies", "Tanks"};
+  for (int i : {3, 1, 2, 0}) {
+    SCOPED_TRACE(tabs[i]);
+    tap(std::string("Canvas/Panels/Shop/Tabs/") + tabs[i]);
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(shown(std::string("Canvas/Panels/Shop/Pages/") + pages[k]), k == i);
+      EXPECT_EQ(sprite(std::string("Canvas/Panels/Shop/Tabs/") + tabs[k]), k == i ? "UI/tab_selected" : "UI/tab");
+    }
+  }
+  // A tab the bar does not have changes nothing.
+  call("Canvas/Panels/Shop/Tabs", "ActiveClickedItem", 4);
+  EXPECT_TRUE(shown("Canvas/Panels/Shop/Pages/Fish"));
+  EXPECT_EQ(sprite("Canvas/Panels/Shop/Tabs/FishTab"), "UI/tab_selected");
+}
+
+}  // namespace
