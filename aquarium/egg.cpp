@@ -9,6 +9,7 @@
 #include "aquarium/egg_slots.h"
 #include "aquarium/fish_producer.h"
 #include "aquarium/fish_tables.h"
+#include "core/countdown_text.h"
 #include "core/fish_unlock_state.h"
 #include "core/timestamp.h"
 #include "engine/log.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr int kBabyHint = static_cast<int>(TutorialType::instagrow);
 constexpr const char* kBabyHintFlag = "instagrow";
 constexpr float kHintDelaySeconds = 0.5f;
-constexpr int kHoursPaddedBelow = 10;
 
 // Minutes between two instants on the local clock, unrounded (the egg's own reading).
 double localMinutesBetween(Timestamp from, Timestamp to) {
@@ -52,16 +52,7 @@ int rareEggType(eng::Random& random, int fishrare) {
   return highest >= kFirstRareType ? random.range(kFirstRareType, highest + 1) : kFirstRareType;
 }
 
-std::string eggTimeText(float minutesLeft) {
-  const double r = std::max(0.0, static_cast<double>(minutesLeft));
-  const long long hours = static_cast<long long>(std::floor(r / 60));
-  const long long minutes = static_cast<long long>(std::floor(std::fmod(r, 60.0)));
-  std::string text = hours < kHoursPaddedBelow ? "0" : "";
-  text += std::to_string(hours);
-  text += ':';
-  text += std::to_string(minutes);
-  return text;
-}
+std::string eggTimeText(float minutesLeft) { return countdownText(static_cast<double>(minutesLeft) * 60); }
 
 FishProducter* egg::container() {
   if (!objEgg) {
@@ -100,7 +91,23 @@ eng::Routine egg::Timer() {
   // Babies hatched before the stored fish are rebuilt would be saved in their place.
   if (!context<FishProducerState>().restored)
     co_await eng::waitUntil([this] { return context<FishProducerState>().restored; });
-  while (!checkTimer()) co_await eng::wait(kEggTimerSeconds);
+  // The hatching check keeps its once-a-minute pass; the time left on the egg moves
+  // every second in between, as a clock does.
+  while (!checkTimer()) {
+    for (float waited = 0; waited < kEggTimerSeconds && !hatched_; waited += kEggTextSeconds) {
+      co_await eng::wait(kEggTextSeconds);
+      refreshTimeLeft();
+    }
+  }
+}
+
+void egg::refreshTimeLeft() {
+  if (hatched_) return;
+  const auto placed = parseTimestamp(PlacingDate);
+  const float elapsed =
+      placed ? static_cast<float>(localMinutesBetween(*placed, currentTimestamp(wallClock()))) : hatchTimeCounter;
+  if (eng::GameObject* text = gameObject().child(kEggTimeTextChild))
+    setObjectText(text->ref(), eggTimeText(eggFullLifeTime - elapsed));
 }
 
 bool egg::checkTimer() {

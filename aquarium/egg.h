@@ -18,6 +18,7 @@ namespace gf {
 class FishProducter;
 
 inline constexpr float kEggTimerSeconds = 60;   // the egg's check period
+inline constexpr float kEggTextSeconds = 1;     // how often the time left on the egg moves
 inline constexpr int kEggTimeTextChild = 1;     // the child of an egg whose Text shows the time left
 inline constexpr const char* kEggTag = "egg";
 inline constexpr const char* kFishContainerName = "fishInstiator";
@@ -26,8 +27,7 @@ inline constexpr const char* kFishContainerName = "fishInstiator";
 // 1..fish-1 and rare eggs 25..fishrare+22, at least 1 (25) when the counters are small.
 [[nodiscard]] int commonEggType(eng::Random& random, int fish);
 [[nodiscard]] int rareEggType(eng::Random& random, int fishrare);
-// The time left as the egg shows it: hours and minutes, both rounded down and unpadded,
-// the hours with a leading "0" below 10 (14.5 minutes "00:14", 125 "02:5", 660 "11:0").
+// The time left as the egg shows it, as a clock: 14.5 minutes "14:30", 125 "2:05:00".
 [[nodiscard]] std::string eggTimeText(float minutesLeft);
 
 class egg : public eng::ComponentT<egg> {
@@ -68,6 +68,7 @@ class egg : public eng::ComponentT<egg> {
  private:
   eng::Routine Timer();
   void showTimeLeft();
+  void refreshTimeLeft();  // the time left from the wall clock, between the checks
   FishProducter* container();
 
   bool hatched_ = false;

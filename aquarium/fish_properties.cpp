@@ -25,6 +25,8 @@
 
 namespace gf {
 namespace {
+// What the sell price line says for a fish that cannot be sold (a baby or a dead one).
+constexpr const char* kNotForSale = "Not for sale";
 
 constexpr float kHungryMargin = 0.1f;        // FeedLevel is held at thr + 0.1 while hungry
 constexpr float kHintHalfThreshold = 0.5f;   // the feeding hint from half the threshold
@@ -330,12 +332,12 @@ void FishPropertiesTembry::ShowDeatils() {
     ui::show(retriveBtn, true);
     setBarsShown(false);
     setBg(SpriteForDeadBg);
-    ui::setText(SellPriceText, "Nill");
+    ui::setText(SellPriceText, kNotForSale);
     ui::setText(Status, "Dead");
   } else {
     const float thr = hungerThreshold();
     if (isBaby) {
-      ui::setText(SellPriceText, "Nill");
+      ui::setText(SellPriceText, kNotForSale);
       ui::setText(FishName, "Fry");
     } else {
       const float L = lifeSpan();
@@ -360,7 +362,7 @@ void FishPropertiesTembry::ShowDeatils() {
         ui::setText(Status, "Sick(Fungal)");
       } else {
         ui::show(fungal, false);
-        ui::setText(Status, FeedLevel >= thr ? "Hungery" : "Normal");
+        ui::setText(Status, FeedLevel >= thr ? "Hungry" : "Normal");
       }
     }
   }

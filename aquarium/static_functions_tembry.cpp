@@ -8,6 +8,7 @@
 #include "aquarium/fish_properties.h"
 #include "aquarium/snail_movement.h"
 #include "aquarium/soultion_center.h"
+#include "core/countdown_text.h"
 #include "core/keys.h"
 #include "core/prefs.h"
 #include "core/quest_counters.h"
@@ -26,6 +27,11 @@
 
 namespace gf {
 namespace {
+
+// The refill sign's figure: the time until the lives come back.
+std::string refillText(float minutesSinceRunOut) {
+  return countdownText((static_cast<double>(kRefillMinutes) - minutesSinceRunOut) * 60);
+}
 
 constexpr eng::Vec3 kSnailDropFrom{20, 928, 0};
 constexpr float kSnailFloorY = -190;
@@ -163,6 +169,18 @@ void StaticFunctionsTembry::StarterFun() {
     if (eng::GameObject* p = feederParticles.get())
       if (auto* ps = p->get<eng::ParticleSystem>()) ps->Play();
   TimeCalcUlateForSupplies();
+  StartCoroutine(RefillClock());
+}
+
+eng::Routine StaticFunctionsTembry::RefillClock() {
+  // The refill itself happens in the supply pass; this only moves the figure each second.
+  for (;;) {
+    co_await eng::wait(kRefillClockSeconds);
+    const SupplyState& s = supplyState(world());
+    if (s.lifeTimer == key::lifetimerNone || !parseTimestamp(s.lifeTimer)) continue;
+    const float minutes = TimeDiffernceCalculator(s.lifeTimer, wallClock(), key::lifetimer);
+    if (minutes < kRefillMinutes) setObjectText(lifeText, refillText(minutes));
+  }
 }
 
 // --- the supply routine ---
@@ -207,7 +225,7 @@ void StaticFunctionsTembry::lifeRefillStep() {
     }
     return;
   }
-  setObjectText(lifeText, "00:" + std::to_string(static_cast<int>(kRefillMinutes) - wholeMinutes(minutes)));
+  setObjectText(lifeText, refillText(minutes));
 }
 
 void StaticFunctionsTembry::freeSpinStep() {

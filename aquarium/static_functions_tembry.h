@@ -33,6 +33,7 @@ inline constexpr float kInstaValueDelaySeconds = 1; // InstaValue -> DelayInstaV
 inline constexpr float kFeedBoostMinutes = 120;     // life given back by a feeding
 inline constexpr int kFeederParticleMinutes = 5;    // feeder particles every 5 minutes
 inline constexpr float kRefillMinutes = 60;         // lives refill an hour after running out
+inline constexpr float kRefillClockSeconds = 1;     // how often the refill countdown moves
 // The fungus reading (hours) at which each stage begins, and the overlay's full reading.
 inline constexpr float kFungusStage1Hours = 4, kFungusStage2Hours = 8, kFungusStage3Hours = 12;
 inline constexpr float kFungusFullHours = 12;
@@ -92,6 +93,7 @@ class StaticFunctionsTembry : public eng::ComponentT<StaticFunctionsTembry> {
 
  private:
   eng::Routine SupplyRoutine();
+  eng::Routine RefillClock();
   eng::Routine FadeFungus();
   void lifeRefillStep();
   void freeSpinStep();

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "aquarium/fish_producer.h"
+#include "aquarium/fish_properties.h"
 #include "core/keys.h"
 #include "core/quest_counters.h"
 #include "core/sound_bank.h"
@@ -53,10 +54,11 @@ void withCounters(eng::World& w, Fn fn) {
 
 }  // namespace
 
-std::string fishPreviewText(float lifeHours, float coinsPerHour) {
+std::string fishPreviewText(float lifeHours, float coinsPerPeriod) {
+  // A grown fish pays its coins once every coin period, not every hour.
   return "The life of this fish is " + general(lifeHours) +
-         " hours, \nwithout being infected or any disease.\nIt also earn " + general(coinsPerHour) +
-         " coins per hour.";
+         " hours, \nwithout being infected or any disease.\nIt also earns " + general(coinsPerPeriod) +
+         " coins every " + general(static_cast<float>(kCoinPeriodMinutes) / 60) + " hours.";
 }
 
 bool buyObjectShop::hasItem(int n) const {

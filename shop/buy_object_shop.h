@@ -70,6 +70,6 @@ class buyObjectShop : public eng::ComponentT<buyObjectShop> {
 
 // The fish catalogue's description of type n from the fish container's tables: the life
 // of hunger threshold + life span hours and the coins per hour, in general number format.
-[[nodiscard]] std::string fishPreviewText(float lifeHours, float coinsPerHour);
+[[nodiscard]] std::string fishPreviewText(float lifeHours, float coinsPerPeriod);
 
 }  // namespace gf

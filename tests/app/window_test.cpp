@@ -200,10 +200,17 @@ TEST_F(WindowTest, TheNormalStartIsNotBlank) {
   game.reset();
   if (objects == 0) GTEST_SKIP() << "the start scene is still empty";
   if (!fs::exists(fs::path(GF_ASSET_DIR) / "manifest.json")) GTEST_SKIP() << "no generated art to look at";
-  // Well after the splash: the tutorial scene that passes on to the tank shows one
-  // empty frame, which a shot at the splash's end could catch on a busy machine.
-  ASSERT_EQ(screenshot({"--after", "4"}), 0) << output();
-  EXPECT_GT(inspect(dir_ / "shot.png").colours, 500u);
+  // Well after the splash. A scene change shows one frame between scenes, which a shot
+  // on a busy machine (the whole suite running at once) can catch: a later shot of the
+  // same start must then show the game.
+  std::size_t colours = 0;
+  for (const char* after : {"4", "6.5", "9"}) {
+    fs::remove_all(dir_ / "save");
+    ASSERT_EQ(screenshot({"--after", after}), 0) << output();
+    colours = inspect(dir_ / "shot.png").colours;
+    if (colours > 500u) break;
+  }
+  EXPECT_GT(colours, 500u);
 }
 
 TEST_F(WindowTest, ASecondCopyOnTheSameSaveStopsBeforeTouchingTheFirstOnesLog) {

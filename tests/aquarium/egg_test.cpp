@@ -19,12 +19,13 @@ namespace {
 
 using aquariumtest::EggTest;
 
-TEST(EggTimeText, HoursAndMinutesRoundedDownThePaddingOnlyBelowTenHours) {
+TEST(EggTimeText, ReadsAsAClockWithSecondsAndHoursOnlyFromAnHour) {
   const struct {
     float minutesLeft;
     const char* text;
-  } cases[] = {{14.5f, "00:14"}, {5, "00:5"}, {123, "02:3"}, {599.9f, "09:59"},
-               {600, "10:0"},   {660, "11:0"}, {0, "00:0"}, {-3, "00:0"}};
+  } cases[] = {{14.5f, "14:30"}, {5, "5:00"},         {123, "2:03:00"}, {599.5f, "9:59:30"},
+               {600, "10:00:00"}, {660, "11:00:00"}, {0, "0:00"},      {-3, "0:00"},
+               {0.01f, "0:01"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.minutesLeft);
     EXPECT_EQ(gf::eggTimeText(c.minutesLeft), c.text);
@@ -106,9 +107,9 @@ TEST_F(EggTest, ACommonEggFallsCountsDownAndHatchesIntoTwoOrThreeBabies) {
   EXPECT_TRUE(eng::context<gf::ItemHintState>(world()).pending[3]) << "the egg hint";
   run(0.6);
   EXPECT_FLOAT_EQ(eggNamed("C0")->transform().localPosition.y, -233) << "it lies on the floor";
-  EXPECT_EQ(eggText("C0"), "00:14");
+  EXPECT_EQ(eggText("C0"), "15:00");
   runMinutes(10);
-  EXPECT_EQ(eggText("C0"), "00:4");
+  EXPECT_EQ(eggText("C0"), "5:00");
   runMinutes(5);
   EXPECT_TRUE(eggs().empty());
   EXPECT_TRUE(babies() == 2 || babies() == 3) << babies();
@@ -215,7 +216,7 @@ TEST_F(EggTest, WaitingEggsAreLaidOutOnTheFloorCommonLeftRareRight) {
     }
     EXPECT_EQ(e->tag(), "egg");
   }
-  EXPECT_EQ(eggText("C0"), "00:14");
+  EXPECT_EQ(eggText("C0"), "15:00");
 }
 
 TEST_F(EggTest, UnderMagicEveryEggHatchesOnceTwoAndAHalfSecondsAfterPlacing) {

@@ -55,7 +55,7 @@ TEST_F(LifeTest, TurnsHungryOnlyAboveTheThresholdAndIsThenHeld) {
   EXPECT_FLOAT_EQ(f.FeedLevel, 6.0f);
   EXPECT_FALSE(f.LifeFeedCheck);
   f.ShowDeatils();
-  EXPECT_EQ(f.Status->text, "Hungery") << "at exactly the threshold the fish shows hungry";
+  EXPECT_EQ(f.Status->text, "Hungry") << "at exactly the threshold the fish shows hungry";
   ASSERT_FALSE(pass(f));
   EXPECT_FLOAT_EQ(f.FeedLevel, 6.1f) << "the first pass above the threshold holds it at thr + 0.1";
   EXPECT_TRUE(f.LifeFeedCheck);
@@ -263,14 +263,14 @@ TEST_F(LifeTest, TheDetailsShowTheStateOfTheFish) {
   };
   const Case cases[] = {
       {"healthy", 5, 25, false, false, false, false, false, 0, 1, "Normal", "25", "Blue tang", "Common"},
-      {"hungry", 5, 25, false, false, false, false, false, 0, 8, "Hungery", "25", "Blue tang", "Common"},
+      {"hungry", 5, 25, false, false, false, false, false, 0, 8, "Hungry", "25", "Blue tang", "Common"},
       {"magic +40 %", 5, 25, false, false, false, true, false, 0, 1, "Normal", "35", "Blue tang", "Common"},
       {"insta value, price 7", 5, 7, false, false, false, false, true, 0, 1, "Normal", "9", "Blue tang", "Common"},
       {"fungal", 25, 80, false, false, false, false, false, 2, 1, "Sick(Fungal)", "80", "Golden arowana", "Rare"},
       {"diseased beats fungal", 25, 80, false, false, true, false, false, 3, 1, "Diseased", "80", "Golden arowana",
        "Rare"},
-      {"baby", 3, 18, true, false, false, false, false, 0, 0, "Normal", "Nill", "Fry", "Common"},
-      {"dead", 3, 18, false, true, false, false, false, 0, 0, "Dead", "Nill", "Clownfish", "Common"},
+      {"baby", 3, 18, true, false, false, false, false, 0, 0, "Normal", "Not for sale", "Fry", "Common"},
+      {"dead", 3, 18, false, true, false, false, false, 0, 0, "Dead", "Not for sale", "Clownfish", "Common"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

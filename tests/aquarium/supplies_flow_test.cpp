@@ -208,7 +208,7 @@ TEST_F(SupplyFlowTest, DamagedSupplyValuesNeverStopTheRestOfThePass) {
   EXPECT_TRUE(shown(kSnail));
   EXPECT_EQ(supply().fungusStatus, 0);
   EXPECT_NEAR(minutesSince(supply().FungusLife), 0, 0.05);
-  EXPECT_EQ(text(kRefillText), "00:60");
+  EXPECT_EQ(text(kRefillText), "1:00:00");
   restartAfter(kHour + kMinute);
   EXPECT_FALSE(supply().InstaValueExist) << "its hour ran from the restore";
   EXPECT_EQ(store().getInt(key::Lifes), 5);

@@ -6,7 +6,9 @@
 #include <dbus/dbus.h>
 
 #include <cstdio>
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <iostream>
 #include <string>
 
@@ -42,7 +44,14 @@ int main(int argc, char** argv) {
   }
   DBusError err;
   dbus_error_init(&err);
-  DBusConnection* c = dbus_connection_open_private(argv[1], &err);
+  // The bus's socket file appears a moment before the daemon listens on it: try again
+  // for a few seconds rather than fail on a busy machine.
+  DBusConnection* c = nullptr;
+  for (int attempt = 0; attempt < 50 && !c; ++attempt) {
+    if (dbus_error_is_set(&err)) dbus_error_free(&err);
+    c = dbus_connection_open_private(argv[1], &err);
+    if (!c) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
   if (!c || !dbus_bus_register(c, &err)) {
     std::cerr << "recorder: " << (err.message ? err.message : "no bus") << "\n";
     return 1;

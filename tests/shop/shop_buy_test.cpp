@@ -185,10 +185,11 @@ TEST_F(BuyTest, PreviewShowsPictureTextsPriceAndCurrency) {
 
 TEST(FishPreviewText, PrintsNumbersInGeneralFormat) {
   EXPECT_EQ(gf::fishPreviewText(24, 2),
-            "The life of this fish is 24 hours, \nwithout being infected or any disease.\nIt also earn 2 coins per hour.");
+            "The life of this fish is 24 hours, \nwithout being infected or any disease.\nIt also earns 2 coins every 2 "
+            "hours.");
   EXPECT_EQ(gf::fishPreviewText(12.5f, 0.25f),
-            "The life of this fish is 12.5 hours, \nwithout being infected or any disease.\nIt also earn 0.25 coins per "
-            "hour.");
+            "The life of this fish is 12.5 hours, \nwithout being infected or any disease.\nIt also earns 0.25 coins "
+            "every 2 hours.");
 }
 
 TEST_F(BuyTest, DecorationIsRefusedFreeOfChargeWithoutAStoreThatTakesIt) {

@@ -1,3 +1,4 @@
 gf_test(helpers_tests
   ${GF_TEST_DIR}/helpers_test.cpp
+  ${GF_TEST_DIR}/first_scene_test.cpp
 )
