@@ -178,8 +178,9 @@ void TweenSystem::update(float dt) {
   std::size_t done = 0;
   const std::size_t n = tweens_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    // The objects a frame writes lie all over the heap: ask for one a few tweens
-    // ahead, so its line is on the way while this one is worked.
+    // The objects a frame writes lie all over the heap: ask for the handle's slot and
+    // then the object a few tweens ahead, so their lines are on the way meanwhile.
+    if (i + 2 * kPrefetchAhead < n) tweens_[i + 2 * kPrefetchAhead].target.prefetchSlot();
     if (i + kPrefetchAhead < n)
       if (GameObject* ahead = tweens_[i + kPrefetchAhead].target.get())
         __builtin_prefetch(&ahead->transform(), 1);
