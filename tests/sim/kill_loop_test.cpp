@@ -6,6 +6,7 @@
 //
 // GF_KILL_CYCLES sets the number of kills (scripts/kill_loop.sh runs any number).
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -96,6 +97,7 @@ long long valueHeld(const eng::Store& s, const Prices& prices) {
     run(std::string("call ") + kFishCatalogue + " BuyFish");
   }
   run("run 0.3s");
+  (void)!::write(fd, "ready\n", 6);
   int done = runner.game()->store().getInt(kDoneKey);
   for (;;) {
     const int fish = runner.game()->store().getInt(gf::key::FishNumber);
@@ -158,6 +160,21 @@ std::string readAll(int fd) {
   return text;
 }
 
+// Reads the child's lines until its "ready" (or 20 s, or its end); returns what was read.
+std::string readUntilReady(int fd) {
+  std::string text;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (text.find("ready\n") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 100) <= 0) continue;
+    char buffer[256];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  return text;
+}
+
 TEST(KillLoop, KilledAtRandomMomentsTheSaveOpensWholeAndNothingIsPaidTwice) {
   testsupport::ScratchSave save("gf-kill");
   const Prices prices = loadPrices();
@@ -189,11 +206,15 @@ TEST(KillLoop, KilledAtRandomMomentsTheSaveOpensWholeAndNothingIsPaidTwice) {
       playUntilKilled(save.dir(), static_cast<unsigned>(cycle + 1), pipeFds[1], prices);
     }
     ::close(pipeFds[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(5'000 + rnd() % 120'000));
+    // Most kills fall while the game plays (after it says it is ready, however slow the
+    // machine); one in five may fall anywhere, the start and the restore included.
+    std::string report;
+    if (rnd() % 5 != 0) report = readUntilReady(pipeFds[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(rnd() % 100'000));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    const std::string report = readAll(pipeFds[0]);
+    report += readAll(pipeFds[0]);
     ::close(pipeFds[0]);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped on its own: " << report;
 
@@ -202,6 +223,7 @@ TEST(KillLoop, KilledAtRandomMomentsTheSaveOpensWholeAndNothingIsPaidTwice) {
     long long value = -1;
     std::istringstream lines(report);
     for (std::string entry; std::getline(lines, entry);) {
+      if (entry == "ready") continue;
       std::istringstream words(entry);
       if (words >> lastDone >> value) ++checkpoints;
       ASSERT_LE(value, lastValue) << "the value held rose while the game ran: " << entry;
