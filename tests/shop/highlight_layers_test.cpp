@@ -58,7 +58,9 @@ TEST_F(HighlightLayersTest, TheFrameGoesOntoThePressedItemOrTheOneATipNames) {
     EXPECT_EQ(f->parent(), &object(item(c.framed)));
     EXPECT_TRUE(f->activeInHierarchy());
     EXPECT_EQ(f->transform().localPosition, object(item(c.framed)).child(0)->transform().localPosition);
-    if (c.tip == 99) EXPECT_TRUE(log.contains("no highlight place 99"));
+    if (c.tip == 99) {
+      EXPECT_TRUE(log.contains("no highlight place 99"));
+    }
   }
   // Another page shown puts the frame away; the fish page shows it no more until a press.
   tap("Canvas/Panels/Shop/Tabs/DecoTab");
