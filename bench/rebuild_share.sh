@@ -13,7 +13,15 @@
 # The machine should be otherwise idle: CPU seconds are steadier than wall seconds
 # when it is not.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+# Bash reads a script as it runs: run from a private copy, so an edit or a checkout of
+# this file during the long run cannot break it.
+if [[ -z "${GF_REBUILD_SHARE_COPY:-}" ]]; then
+  copy="$(mktemp "${TMPDIR:-/tmp}/gf-rebuild-share-script.XXXXXX")"
+  cp "$0" "$copy"
+  GF_REBUILD_SHARE_COPY="$copy" GF_REBUILD_SHARE_ROOT="$(cd "$(dirname "$0")/.." && pwd)" exec bash "$copy" "$@"
+fi
+trap 'rm -f "$GF_REBUILD_SHARE_COPY"' EXIT
+cd "$GF_REBUILD_SHARE_ROOT"
 before="${1:-681f4a1}"
 after="${2:-HEAD}"
 jobs="${JOBS:-8}"
@@ -21,7 +29,7 @@ game_cpp="${GAME_CPP:-aquarium/fish_save.cpp}"
 watched=(engine/world.h engine/store.h "$game_cpp")
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/gf-rebuild-share.XXXXXX")"
-cleanup() { [[ "${KEEP:-0}" == 1 ]] || rm -rf "$scratch"; }
+cleanup() { rm -f "$GF_REBUILD_SHARE_COPY"; [[ "${KEEP:-0}" == 1 ]] || rm -rf "$scratch"; }
 trap cleanup EXIT
 
 # CPU seconds used by the finished children of this shell so far (user + system).
@@ -65,6 +73,7 @@ for rev in "$before" "$after"; do
   measure clean
   clean_wall="$WALL" clean_cpu="$CPU" clean_steps="$STEPS"
   report+=("$(printf '%-9s %-32s %7s s %7s s %5s steps' "$commit" "clean build" "$clean_wall" "$clean_cpu" "$clean_steps")")
+  echo "${report[-1]}" >&2
   for file in "${watched[@]}"; do
     if [[ ! -e "$src/$file" ]]; then
       report+=("$(printf '%-9s %-32s (not in this commit)' "$commit" "touch $file")")
@@ -75,6 +84,7 @@ for rev in "$before" "$after"; do
     report+=("$(printf '%-9s %-32s %7s s %7s s %5s steps   share: wall %s, cpu %s, steps %s' "$commit" \
       "touch $file" "$WALL" "$CPU" "$STEPS" "$(share "$WALL" "$clean_wall")" "$(share "$CPU" "$clean_cpu")" \
       "$(share "$STEPS" "$clean_steps")")")
+    echo "${report[-1]}" >&2
   done
 done
 
