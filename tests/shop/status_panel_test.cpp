@@ -43,6 +43,8 @@ class StatusPanelTest : public aquariumtest::EggTest {
   }
   void tapStatus(const char* button) { tap(std::string(gf::kStatusPanelPath) + "/" + button); }
   void tapRevival(const char* button) { tap(std::string(gf::kRevivalPanelPath) + "/" + button); }
+  void answer(const char* button) { tap(std::string(gf::kFishQuestionPath) + "/" + button); }
+  bool asked() { return world().find(gf::kFishQuestionPath)->activeSelf(); }
   std::string shownName() { return world().find(std::string(gf::kStatusPanelPath) + "/FishName")->get<eng::Text>()->text; }
   std::string revivalText(const char* child) {
     return world().find(std::string(gf::kRevivalPanelPath) + "/" + child)->get<eng::Text>()->text;
@@ -89,6 +91,7 @@ TEST_F(StatusPanelTest, WithOneFishBrowsingStaysOnItAndDeletingItClosesThePanel)
   fish(1).isDead = true;
   run(0.1);
   tapStatus("deleteBtn");
+  answer("Yes");
   EXPECT_EQ(fishCount(), 0);
   EXPECT_EQ(store().getInt(gf::key::FishNumber), 0) << "the deletion was saved at once";
   run(0.1);
@@ -158,6 +161,7 @@ TEST_F(StatusPanelTest, DeletingTheLastFishShowsTheFirstAndADiseasedFishIsCuredF
   fish(2).isDead = true;
   open(2);
   tapStatus("deleteBtn");
+  answer("Yes");
   EXPECT_EQ(fishCount(), 1);
   EXPECT_EQ(status().value, 1) << "after the last fish the first";
   EXPECT_EQ(fish(1).Type, 1);
@@ -262,20 +266,73 @@ TEST_F(StatusPanelTest, ARareRevivalPaysInGemsOrShowsNoGems) {
   EXPECT_EQ(fish(1).Type, 26);
 }
 
+// Selling and removing cannot be taken back: the buttons ask first, Keep leaves the fish,
+// and the finger that just sold cannot sell the next fish by tapping again at once.
+TEST_F(StatusPanelTest, SellAndRemoveAskFirstAndAQuickSecondTapSellsNothing) {
+  store().setInt(gf::key::Gems, 100);
+  stock({5, 5, 5});
+  open(1);
+  tapStatus("sellBtn");
+  ASSERT_TRUE(asked());
+  EXPECT_EQ(fishCount(), 3) << "nothing sold before the answer";
+  EXPECT_EQ(world().find(std::string(gf::kFishQuestionPath) + "/Message")->get<eng::Text>()->text,
+            "It sells for 25 coins.");
+  answer("No");
+  EXPECT_FALSE(asked());
+  EXPECT_EQ(fishCount(), 3);
+  EXPECT_EQ(coins(), 100);
+
+  tapStatus("sellBtn");
+  answer("Yes");
+  EXPECT_FALSE(asked());
+  EXPECT_EQ(fishCount(), 2);
+  EXPECT_EQ(coins(), 125);
+  // 0.3 s later the same finger taps again: the next fish's Sell is under it.
+  run(0.3);
+  tapStatus("sellBtn");
+  EXPECT_FALSE(asked()) << "a tap right after a sale starts no second sale";
+  EXPECT_EQ(fishCount(), 2);
+  run(0.6);
+  tapStatus("sellBtn");
+  EXPECT_TRUE(asked()) << "once the finger has settled, Sell asks again";
+  answer("No");
+
+  // Removing asks too, from the status panel and from the revival panel.
+  fish(1).isDead = true;
+  run(0.1);
+  tapStatus("deleteBtn");
+  ASSERT_TRUE(asked());
+  answer("No");
+  EXPECT_EQ(fishCount(), 2);
+  revival().SetValueCurrent(fishObject(1).ref());
+  tapRevival("DeleteBtn");
+  ASSERT_TRUE(asked());
+  answer("No");
+  EXPECT_EQ(fishCount(), 2);
+  EXPECT_TRUE(revivalObject().activeSelf());
+  tapRevival("DeleteBtn");
+  answer("Yes");
+  EXPECT_EQ(fishCount(), 1);
+  EXPECT_EQ(coins(), 125) << "a removal pays nothing";
+}
+
 TEST_F(StatusPanelTest, DeletingADeadFishShowsTheEntryAfterItsPlace) {
   stock({1, 2, 3});
   for (int i : {1, 2, 3}) fish(i).isDead = true;
   const eng::ObjRef c = fishObject(3).ref();
   revival().SetValueCurrent(fishObject(1).ref());
   tapRevival("DeleteBtn");
+  answer("Yes");
   EXPECT_EQ(fishCount(), 2);
   EXPECT_EQ(store().getInt(gf::key::FishNumber), 2);
   ASSERT_EQ(revival().deadFish.size(), 2u);
   EXPECT_EQ(revival().deadFish[static_cast<std::size_t>(revival().val)], c) << "A removed: C is shown, B is behind";
   EXPECT_EQ(lastSound(), "deleteSnd");
   tapRevival("DeleteBtn");
+  answer("Yes");
   EXPECT_EQ(revival().val, 0) << "removing the last entry shows the first";
   tapRevival("DeleteBtn");
+  answer("Yes");
   EXPECT_EQ(fishCount(), 0);
   EXPECT_FALSE(revivalObject().activeSelf());
 }
@@ -296,6 +353,7 @@ TEST_F(StatusPanelTest, SalesDeletionsRevivalsAndHatchesAreOnDiskAFrameLater) {
          fish(1).isDead = true;
          open(1);
          tapStatus("deleteBtn");
+         answer("Yes");
        },
        1, 100},
       {"revival",
