@@ -18,6 +18,7 @@
 #include "engine/object.h"
 #include "engine/world.h"
 #include "shop/fish_status_panel.h"
+#include "shop/supply_care.h"
 #include "ui/confirm_question.h"
 #include "ui/text_counter.h"
 
@@ -39,6 +40,8 @@ void FishStatusBackNext::registerOps(eng::OpBuilder<FishStatusBackNext>& b) {
       .op("Back", &FishStatusBackNext::Back)
       .op("Close", &FishStatusBackNext::Close)
       .op("CloseSound", &FishStatusBackNext::CloseSound)
+      .op("Cure", &FishStatusBackNext::Cure)
+      .op("Clean", &FishStatusBackNext::Clean)
       .op("AskSale", &FishStatusBackNext::AskSale)
       .op("AskDelete", &FishStatusBackNext::AskDelete)
       .op("Sale", &FishStatusBackNext::Sale)
@@ -143,6 +146,9 @@ void FishStatusBackNext::Close() {
 }
 
 void FishStatusBackNext::CloseSound() { playSound(world(), "popClose"); }
+
+void FishStatusBackNext::Cure() { careWithSupply(world(), kMedicineSupply); }
+void FishStatusBackNext::Clean() { careWithSupply(world(), kCleanerSupply); }
 
 void FishStatusBackNext::AskSale() {
   if (world().clock().time - lastSaleAt_ < kSaleSettleSeconds) return;  // the finger that just sold

@@ -50,6 +50,8 @@ class FishStatusBackNext : public eng::ComponentT<FishStatusBackNext> {
   void Back();
   void Close();       // clears the background follow and the marks, hides the panel
   void CloseSound();  // the close button's sound
+  void Cure();        // one medicine from the supplies, else the shop page that sells it
+  void Clean();       // one cleaner from the supplies, else the shop page that sells it
   void AskSale();     // the Sell button: asks before selling a living adult
   void AskDelete();   // the Remove button: asks before removing the selected fish
   void Sale();        // sells a living adult; a dead fish or a baby only sounds "unAbleToSell"

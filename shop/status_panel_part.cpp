@@ -69,8 +69,8 @@ void completeStatusPanel(eng::World& w, const FishScene& scene, eng::GameObject&
   wire(w, status, "sellBtn", "UI/button_green", {-360, -180, 0}, self, "AskSale");
   wire(w, status, "deleteBtn", "UI/button_red", {-360, -180, 0}, self, "AskDelete");
   wire(w, status, "retriveBtn", "UI/button_blue", {360, -180, 0}, self, "AutoSpy");
-  wire(w, status, "cureBtn", "UI/button", {-120, -180, 0}, scene.supplies, "RecoverFromDisease");
-  wire(w, status, "fungal", "UI/button", {120, -180, 0}, scene.supplies, "DeFungus");
+  wire(w, status, "cureBtn", "UI/button", {-120, -180, 0}, self, "Cure");
+  wire(w, status, "fungal", "UI/button", {120, -180, 0}, self, "Clean");
   wire(w, status, "NextBtn", "Icons/next", {440, 40, 0}, self, "Next");
   wire(w, status, "BackBtn", "Icons/back", {-440, 40, 0}, self, "Back");
   eng::GameObject* close = wire(w, status, "CloseBtn", "Icons/close", {440, 230, 0}, self, "CloseSound");

@@ -4,8 +4,8 @@
 //
 // Object paths (the runner taps and calls them):
 //   Canvas/Panels/StatusPanel               `FishStatusBackNext`; buttons sellBtn (AskSale),
-//       deleteBtn (AskDelete), retriveBtn (AutoSpy), cureBtn (RecoverFromDisease),
-//       fungal (DeFungus), NextBtn, BackBtn, CloseBtn (CloseSound + Close)
+//       deleteBtn (AskDelete), retriveBtn (AutoSpy), cureBtn (Cure: a medicine, else the shop),
+//       fungal (Clean: a cleaner, else the shop), NextBtn, BackBtn, CloseBtn (CloseSound + Close)
 //   Canvas/Panels/RevivalPanel              `FishStatusPanel`; buttons NextBtn (next),
 //       BackBtn (back), ReviveBtn (retiveFish), DeleteBtn (AskDelete), CloseBtn (Close)
 //   Canvas/Panels/FishQuestion              `ConfirmQuestion` before a sale or a removal:

@@ -11,7 +11,11 @@
 #include "engine/ui.h"
 #include "shop/fish_status_back_next.h"
 #include "shop/fish_status_panel.h"
+#include "shop/buy_object_shop.h"
+#include "shop/my_items_obj.h"
 #include "shop/revival_prices.h"
+#include "shop/shop_scene_part.h"
+#include "shop/supply_care.h"
 #include "tests/aquarium/egg_fixture.h"
 #include "ui/msgs_panel.h"
 
@@ -153,6 +157,7 @@ TEST_F(StatusPanelTest, DeletingTheLastFishShowsTheFirstAndADiseasedFishIsCuredF
   fish(2).isDisease = true;
   open(2);
   EXPECT_TRUE(world().find(std::string(gf::kStatusPanelPath) + "/cureBtn")->activeSelf());
+  gf::myItemsList(world())->AddSupplies(gf::kMedicineSupply);
   tapStatus("cureBtn");
   run(1.1);
   EXPECT_FALSE(fish(2).isDisease);
@@ -169,6 +174,45 @@ TEST_F(StatusPanelTest, DeletingTheLastFishShowsTheFirstAndADiseasedFishIsCuredF
   EXPECT_FALSE(statusObject().activeSelf());
   EXPECT_FALSE(selected(1));
   EXPECT_FALSE(fishObject(1).get<gf::FishAnim>()->isBgMove);
+}
+
+// Cure and Clean are sold in the shop: the panel's buttons use one from the supplies, and
+// with none held they open the shop on the supply that is missing; they never care for free.
+TEST_F(StatusPanelTest, CureAndCleanUseASupplyOrOpenTheShopThatSellsIt) {
+  const struct {
+    const char* button;
+    int supply;
+    bool held;
+  } cases[] = {{"cureBtn", gf::kMedicineSupply, true},
+               {"cureBtn", gf::kMedicineSupply, false},
+               {"fungal", gf::kCleanerSupply, true},
+               {"fungal", gf::kCleanerSupply, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + (c.held ? " with a supply" : " without"));
+    freshSave();
+    stock({1, 2});
+    fish(1).isDisease = true;
+    fish(2).isDisease = true;
+    auto& supply = eng::context<gf::SupplyState>(world());
+    supply.fungusStatus = 2;
+    if (c.held) gf::myItemsList(world())->AddSupplies(c.supply);
+    open(1);
+    tapStatus(c.button);
+    run(2);
+    const bool cured = !fish(1).isDisease && !fish(2).isDisease;
+    const bool cleaned = supply.fungusStatus == 0;
+    EXPECT_EQ(c.supply == gf::kMedicineSupply ? cured : cleaned, c.held);
+    EXPECT_EQ(c.supply == gf::kMedicineSupply ? cleaned : cured, false) << "the other care is not given";
+    EXPECT_EQ(store().getInt(gf::key::numbered(gf::key::supply, c.supply)), 0) << "the one held was used";
+    const gf::ShopSceneRefs& refs = gf::shopSceneRefs(world());
+    EXPECT_EQ(refs.shopPanel.get()->activeSelf(), !c.held);
+    if (!c.held) {
+      EXPECT_TRUE(refs.shopPanel.get()->find("Pages/Supplies")->activeSelf());
+      EXPECT_FALSE(refs.shopPanel.get()->find("Pages/Fish")->activeSelf());
+      EXPECT_EQ(refs.supplyCatalogue.get()->get<gf::buyObjectShop>()->value, c.supply) << "the missing one is shown";
+    }
+    supply = gf::SupplyState{};
+  }
 }
 
 TEST_F(StatusPanelTest, ADeadFishLeadsToTheRevivalPanelWithItsPriceAndHealth) {
