@@ -191,8 +191,10 @@ TEST_F(StatusPanelTest, CureAndCleanUseASupplyOrOpenTheShopThatSellsIt) {
     SCOPED_TRACE(std::string(c.button) + (c.held ? " with a supply" : " without"));
     freshSave();
     stock({1, 2});
-    fish(1).isDisease = true;
-    fish(2).isDisease = true;
+    // Cure shows on a diseased fish, Clean on a healthy one while fungus grows on the glass.
+    const bool medicine = c.supply == gf::kMedicineSupply;
+    fish(1).isDisease = medicine;
+    fish(2).isDisease = medicine;
     auto& supply = eng::context<gf::SupplyState>(world());
     supply.fungusStatus = 2;
     if (c.held) gf::myItemsList(world())->AddSupplies(c.supply);
@@ -201,8 +203,10 @@ TEST_F(StatusPanelTest, CureAndCleanUseASupplyOrOpenTheShopThatSellsIt) {
     run(2);
     const bool cured = !fish(1).isDisease && !fish(2).isDisease;
     const bool cleaned = supply.fungusStatus == 0;
-    EXPECT_EQ(c.supply == gf::kMedicineSupply ? cured : cleaned, c.held);
-    EXPECT_EQ(c.supply == gf::kMedicineSupply ? cleaned : cured, false) << "the other care is not given";
+    EXPECT_EQ(medicine ? cured : cleaned, c.held);
+    if (medicine) {
+      EXPECT_FALSE(cleaned) << "a medicine does not clean the glass";
+    }
     EXPECT_EQ(store().getInt(gf::key::numbered(gf::key::supply, c.supply)), 0) << "the one held was used";
     const gf::ShopSceneRefs& refs = gf::shopSceneRefs(world());
     EXPECT_EQ(refs.shopPanel.get()->activeSelf(), !c.held);
