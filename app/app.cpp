@@ -21,6 +21,7 @@
 #include "app/platform_window.h"
 #include "app/process_stats.h"
 #include "app/renderer.h"
+#include "app/sdl_services.h"
 #include "app/text_renderer.h"
 #include "app/textures.h"
 #include "core/save_folder.h"
@@ -29,6 +30,7 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "game/assembly.h"
+#include "services/app_quit.h"
 #include "services/desktop_notifications.h"
 
 namespace app {
@@ -65,6 +67,7 @@ struct App::Parts {
   std::unique_ptr<AudioPlayer> audio;
   eng::SystemWallClock wallClock;
   std::unique_ptr<gf::Game> game;
+  std::shared_ptr<SdlReadBack> readBack;  // answers the game's frame captures after a draw
   InputRouter input;
   FrameStats frameTimes, updateTimes, drawTimes;
   double firstFrameMs = -1;
@@ -110,6 +113,7 @@ std::unique_ptr<App> App::create(const AppOptions& options, Clock::time_point pr
   p.game = gf::createGame(gc, &why);
   if (!p.game) return fail(why);
   (void)p.logFile.open(saveDir);
+  p.readBack = installSdlServices(p.game->world());
   // The reminder on the desktop; a headless run (Xvfb, CI, tests) only records it, so
   // nothing is left scheduled on the machine.
   if (!options.headless) {
@@ -195,6 +199,7 @@ void App::update(float dt) {
   runScriptedSteps(p);
   p.game->frame(dt);
   p.audio->update(p.game->world());
+  if (gf::quitRequested(p.game->world())) p.done = true;  // the exit panel or the back key twice
 }
 
 void App::runScriptedSteps(Parts& p) {
@@ -218,6 +223,7 @@ void App::runScriptedSteps(Parts& p) {
 void App::draw() {
   Parts& p = *p_;
   p.renderer->draw(p.game->world(), p.window->letterbox());
+  p.readBack->afterDraw(p.window->renderer());
   if (!p.options.screenshot.empty() && !p.shotTaken &&
       std::chrono::duration<double>(Clock::now() - p.runStart).count() >= p.options.screenshotAfter) {
     p.shotTaken = true;

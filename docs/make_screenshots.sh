@@ -60,6 +60,7 @@ now $(date -d '-2 day' '+%Y-%m-%d %H:%M:%S')
 set tt int 1
 launch
 run 2m
+tap Canvas/Panels/MainPage/PrivacyPanel/AcceptBtn
 quit
 wait 1d
 launch fishscene

@@ -12,6 +12,7 @@
 #include "progression/fortune_wheel.h"
 #include "progression/fortune_wheel_scene.h"
 #include "progression/item_tutorials.h"
+#include "services/services_part.h"
 #include "progression/quest_panel.h"
 #include "shooter/level_entry_part.h"
 #include "shop/decoration_part.h"
@@ -62,6 +63,7 @@ void buildFishSceneParts(eng::World& world, FishScene& scene) {
   buildPlayPart(world, scene);
   buildWelcomePart(world, scene);
   wireWheel(world, buildWheelPart(world, scene));
+  buildServicesPart(world, scene);
 }
 
 }  // namespace gf

@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "game/modules.h"
 #include "game/shooter_scene.h"
+#include "services/ad_placements.h"
 #include "shooter/level_library.h"
 #include "shooter/level_map.h"
 #include "ui/widgets.h"
@@ -34,6 +35,9 @@ void buildLevelMapScene(eng::World& world) {
   eng::GameObject* canvas = ui::object(world, nullptr, {.name = "Canvas", .size = {1080, 1920}});
   canvas->add<eng::Canvas>()->sortingLayer = "UI";
   canvas->add<eng::CanvasScaler>();
+  // The house banner between the page buttons (no card here: the level opened from the
+  // map shows its own, once).
+  canvas->add<gf::bannerController>();
   const eng::ObjRef c = canvas->ref();
   ui::image(world, canvas, {.name = "Backdrop", .size = {1080, 1920}, .sprite = "Shooter/map", .takesTaps = true});
   ui::text(world, canvas,

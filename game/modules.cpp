@@ -9,6 +9,7 @@
 #include "progression/item_tutorials_content.h"
 #include "progression/quest_content.h"
 #include "progression/wheel_content.h"
+#include "services/services_process.h"
 #include "shooter/level_library.h"
 #include "shop/revival_prices.h"
 #include "shop/shop_content.h"
@@ -25,6 +26,7 @@ void installModules(Game& game) {
   installItemHints(game);
   installEggs(game);
   installRevival(game);
+  installServices(game);
   installQuests(game);
   installWheel(game);
   // The player's music and sound switches, before the first frame is drawn or heard.

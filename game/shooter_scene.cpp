@@ -12,6 +12,7 @@
 #include "game/modules.h"
 #include "game/shooter_panels.h"
 #include "game/win_menu.h"
+#include "services/ad_placements.h"
 #include "shooter/aim_view.h"
 #include "shooter/background.h"
 #include "shooter/ball_behaviour.h"
@@ -367,6 +368,9 @@ void buildShooterLevelScene(eng::World& world, const ShooterSceneDef& def) {
   canvas->add<eng::CanvasScaler>();
   canvas->add<ShooterMenus>();
   canvas->add<BackButton>()->manager = canvas->ref();
+  // The menu layer's start is the level's one interstitial; the loads start with it.
+  canvas->add<gf::Ads_Initialization>();
+  canvas->add<gf::LevelInterstitial>();
   buildTopBar(world, canvas);
   buildBottomRow(world, canvas);
   buildMenus(world, canvas);

@@ -41,4 +41,11 @@ class Ads_Initialization : public eng::ComponentT<Ads_Initialization> {
 // The shooter level's interstitial, once per level when its menu layer starts.
 void showLevelInterstitial(eng::World& world);
 
+// On the level scene's menu layer: its start is the level's interstitial notice.
+class LevelInterstitial : public eng::ComponentT<LevelInterstitial> {
+ public:
+  static constexpr const char* kTypeName = "LevelInterstitial";
+  void Start() override { showLevelInterstitial(world()); }
+};
+
 }  // namespace gf

@@ -109,6 +109,15 @@ void FeedbackMail::OnEnable() {
       if (auto* t = o->get<eng::Text>()) t->text = world().store().getString("playerName");
 }
 
+void FeedbackMail::Type(const std::string& text) {
+  feedBack = text;
+  if (eng::GameObject* o = world().resolve(inputFieldRef))
+    if (auto* input = o->get<eng::InputField>()) {
+      input->text = text;
+      input->refresh();
+    }
+}
+
 void FeedbackMail::SendEmail() {
   eng::InputField* field = nullptr;
   if (eng::GameObject* o = world().resolve(inputFieldRef)) field = o->get<eng::InputField>();
@@ -138,7 +147,10 @@ void FeedbackMail::SendEmail() {
     if (!form) return;
     form->feedBack.clear();
     if (eng::GameObject* f = w.resolve(form->inputFieldRef))
-      if (auto* input = f->get<eng::InputField>()) input->text.clear();
+      if (auto* input = f->get<eng::InputField>()) {
+        input->text.clear();
+        input->refresh();
+      }
   });
 }
 

@@ -42,9 +42,13 @@ class FeedbackMail : public eng::ComponentT<FeedbackMail> {
   void OnEnable() override;
   // The send button: nothing for empty feedback; one mail at a time.
   void SendEmail();
+  // Puts `text` in the input field, as typing does (the runner's way to type).
+  void Type(const std::string& text);
   [[nodiscard]] bool sending() const { return sending_; }
 
-  static void registerOps(eng::OpBuilder<FeedbackMail>& b) { b.op("SendEmail", &FeedbackMail::SendEmail); }
+  static void registerOps(eng::OpBuilder<FeedbackMail>& b) {
+    b.op("SendEmail", &FeedbackMail::SendEmail).op("Type", &FeedbackMail::Type);
+  }
   void visitRefs(const eng::RefVisitor& v) override {
     v(userName);
     v(inputFieldRef);

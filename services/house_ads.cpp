@@ -17,8 +17,10 @@ namespace gf {
 namespace {
 
 constexpr int kAdvertsSortingOrder = 900;  // above every panel, below the toast
-constexpr float kBannerHeight = 120;
-constexpr float kBannerY = -960 + kBannerHeight / 2;
+// A strip at the bottom centre, between the map's page buttons.
+constexpr float kBannerWidth = 600;
+constexpr float kBannerHeight = 110;
+constexpr float kBannerY = -960 + kBannerHeight / 2 + 10;
 
 std::string countdownText(const char* what, float left) {
   return std::string(what) + " " + std::to_string(static_cast<int>(std::ceil(std::max(left, 0.0f))));
@@ -185,14 +187,14 @@ void HouseAds::setBannerShown(bool shown) {
     ui::ImageDef strip;
     strip.name = "Banner";
     strip.pos = {0, kBannerY, 0};
-    strip.size = {1080, kBannerHeight};
+    strip.size = {kBannerWidth, kBannerHeight};
     strip.color = {0.1f, 0.18f, 0.35f, 0.95f};
     banner = &ui::image(world_, &r, strip)->gameObject();
     ui::TextDef words;
     words.name = "Text";
     words.text = content_.banner;
-    words.fontSize = 36;
-    words.size = {1040, kBannerHeight};
+    words.fontSize = 30;
+    words.size = {kBannerWidth - 30, kBannerHeight};
     ui::text(world_, banner, words);
   }
   ui::show(banner, shown);

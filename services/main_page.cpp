@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 #include "services/address_opener.h"
 #include "services/app_quit.h"
@@ -56,6 +57,7 @@ void MainPageFunctions::Back() {
     if (c.op.empty() || !world().callOperation(*panel, c.op)) panel->setActive(false);
     return;
   }
+  if (eng::GameObject* root = world().resolve(panelsRoot); root && closeTopmost(*root)) return;
   if (ispanel) {
     ClosePanel();
     return;
@@ -64,6 +66,40 @@ void MainPageFunctions::Back() {
   ui::show(world().store().getInt("rateus") != 0 ? ExistPanel : RateUs, true);
   showToast(world(), "Tap Again To Exit");
   armedAt_ = now;
+}
+
+// Later children draw above earlier ones, so the search runs from the last child down.
+bool MainPageFunctions::closeTopmost(eng::GameObject& root) {
+  const auto& children = root.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    eng::GameObject& o = **it;
+    if (!o.activeInHierarchy() || o.destroyPending()) continue;
+    if (o.findComponent("OneTimeInteration")) {  // a hint on screen: as a tap on it
+      eng::logInfo("app", "back key: taps the hint " + o.path());
+      world().callOperation(o, "isClicked");
+      return true;
+    }
+    if (o.findComponent("MsgsPanel")) {  // a message shows over its dimming layer
+      eng::GameObject* dim = o.find("blackLayer");
+      if (!dim || !dim->activeInHierarchy()) continue;
+      for (auto m = o.children().rbegin(); m != o.children().rend(); ++m)
+        if (*m != dim && (*m)->activeInHierarchy() && (*m)->get<eng::Image>()) {
+          eng::logInfo("app", "back key: closes the message " + (*m)->path());
+          world().callOperation(o, "DeActivePanel", (*m)->ref());
+          return true;
+        }
+      continue;
+    }
+    if (closeTopmost(o)) return true;
+    for (const char* name : {"CloseBtn", "Close"})
+      if (eng::GameObject* close = o.find(name); close && close->activeInHierarchy())
+        if (auto* button = close->get<eng::Button>()) {
+          eng::logInfo("app", "back key: closes " + o.path());
+          button->click();
+          return true;
+        }
+  }
+  return false;
 }
 
 void MainPageFunctions::ClosePanel() {

@@ -28,7 +28,10 @@ class MainPageFunctions : public eng::ComponentT<MainPageFunctions> {
   eng::ObjRef RateUs;      // the rate panel
   eng::ObjRef GDPRPanel;   // the privacy panel
   bool ispanel = false;    // one of the page's panels is open
-  std::vector<BackClosable> closables;  // the scene's other panels and hints, topmost first
+  std::vector<BackClosable> closables;  // panels closed first, topmost first
+  // The scene's panels: the back key closes the topmost open one under it, as its own
+  // close button would (a shown hint is tapped, a message closed through its panel).
+  eng::ObjRef panelsRoot;
 
   void Start() override;
   void Update() override;
@@ -59,9 +62,11 @@ class MainPageFunctions : public eng::ComponentT<MainPageFunctions> {
     v(RateUs);
     v(GDPRPanel);
     for (auto& c : closables) v(c.panel);
+    v(panelsRoot);
   }
 
  private:
+  bool closeTopmost(eng::GameObject& root);
   double armedAt_ = -1;  // real time of the press that showed "Tap Again To Exit"
 };
 

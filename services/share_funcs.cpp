@@ -58,7 +58,8 @@ void StaticFuncsShare::ShareImage() {
         eng::logInfo("share", "the screenshot folder could not be opened");
     }
     eng::logInfo("share", "screenshot saved as " + path);
-    showToast(w, "Screenshot saved: " + path);
+    // The toast names the file within the save folder; the log has the whole path.
+    showToast(w, std::string("Screenshot saved: ") + kShareFolder + "/" + kShareName + ".png");
   });
 }
 

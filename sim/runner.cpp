@@ -11,8 +11,15 @@
 #include <sstream>
 
 #include "core/scripted_input.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/ui.h"
+#include "engine/world.h"
+#include "services/address_opener.h"
+#include "services/app_quit.h"
+#include "services/clipboard.h"
+#include "services/frame_read_back.h"
+#include "ui/toast.h"
 #include "sim/store_dump.h"
 #include "sim/tree_dump.h"
 
@@ -45,6 +52,12 @@ is read from standard input.
   dump                      print the whole store as one JSON object sorted by key
   tree [PATH]               print the object tree (* marks inactive objects, #tag,
                             [components], - marks a switched-off component)
+  back                      the back key (Escape), pressed for one frame of 0.02 s
+  toast                     print toast=TEXT, the last toast shown (toast= for none)
+
+Addresses the game opens, text it copies and frames it reads back go to recorders:
+the runner opens nothing outside. A game that quits by itself (the exit panel, the
+back key twice) saves normally and ends its process, as quit does.
 
 DURATION is a number with s, m, h or d: 90s, 5m, 2.5h, 3d.
 get, set, delete, expect and dump work with a running game (through its store) and
@@ -116,6 +129,14 @@ Runner::Runner(RunnerConfig config, std::ostream& out, std::ostream& err)
     : config_(std::move(config)), out_(out), err_(err), clock_(eng::SystemWallClock().nowUnixMicros()) {}
 
 Runner::~Runner() = default;
+
+bool Runner::endIfQuitAsked() {
+  if (!game_ || !quitRequested(game_->world())) return false;
+  eng::logInfo("sim", "the game quit by itself");
+  game_->quit();
+  game_.reset();
+  return true;
+}
 
 Outcome Runner::error(int line, const std::string& message) {
   err_ << "line " << line << ": " << message << "\n";
@@ -212,6 +233,10 @@ Outcome Runner::runLine(const std::string& rawLine, int n) {
     if (!game) return error(n, "launch: " + why);
     if (!rest.empty() && game->world().scenes().indexOf(rest) < 0) return error(n, "launch: no scene named " + rest);
     game_ = std::move(game);
+    // Nothing leaves the runner: pages, the clipboard and the frame go to recorders.
+    installAddressOpener(game_->world(), std::make_shared<RecordingOpener>());
+    installClipboard(game_->world(), std::make_shared<RecordingClipboard>());
+    installFrameReadBack(game_->world(), std::make_shared<RecordingReadBack>());
     if (!game_->launch(rest)) return error(n, "launch: no scene named " + rest);
     return Outcome::Ok;
   }
@@ -243,7 +268,24 @@ Outcome Runner::runLine(const std::string& rawLine, int n) {
       if (dt <= 1e-9) break;
       clock_.advanceSeconds(dt);
       game_->frame(static_cast<float>(dt));
+      if (endIfQuitAsked()) break;
     }
+    return Outcome::Ok;
+  }
+  if (cmd == "back") {
+    if (!game_) return error(n, "back: no game is running");
+    if (!rest.empty()) return error(n, "back: takes no argument");
+    eng::Input& input = game_->world().input();
+    input.keyDown(eng::Key::Back);
+    clock_.advanceSeconds(kBackFrameSeconds);
+    game_->frame(kBackFrameSeconds);
+    input.keyUp(eng::Key::Back);
+    endIfQuitAsked();
+    return Outcome::Ok;
+  }
+  if (cmd == "toast") {
+    if (!game_) return error(n, "toast: no game is running");
+    out_ << "toast=" << game_->world().context<ToastLog>().last() << "\n";
     return Outcome::Ok;
   }
   if (cmd == "pause" || cmd == "resume") {
@@ -282,6 +324,10 @@ Outcome Runner::runLine(const std::string& rawLine, int n) {
   }
   if (cmd == "tap" || cmd == "call") {
     if (!game_) return error(n, cmd + ": no game is running");
+    struct QuitCheck {
+      Runner& r;
+      ~QuitCheck() { r.endIfQuitAsked(); }
+    } quitCheck{*this};
     auto a = splitWords(rest, cmd == "call" ? 3 : 1);
     if (a.empty()) return error(n, cmd + ": expected a PATH");
     std::string why;

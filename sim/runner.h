@@ -43,7 +43,11 @@ class Runner {
   [[nodiscard]] eng::ManualWallClock& clock() { return clock_; }
 
  private:
+  static constexpr float kBackFrameSeconds = 0.02f;
   Outcome error(int line, const std::string& message);
+  // A game that asked to quit (exit panel, back key) gets the quit notice and its save;
+  // true when it ended.
+  bool endIfQuitAsked();
   eng::Store* store(std::string* why);  // the running game's store, or the save itself
   void closeStandaloneStore();
 

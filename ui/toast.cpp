@@ -23,15 +23,15 @@ eng::GameObject* makeToastObject(eng::World& world) {
   canvas->sortingLayer = "UI";
   canvas->sortingOrder = kToastSortingOrder;
   root->transform().localPosition = {0, kToastY, 0};
-  root->transform().size = {900, 120};
+  root->transform().size = {900, 170};  // two lines of text
   auto* back = root->add<eng::Image>();
   back->color = kBackColor;
   back->raycastTarget = false;  // a toast never takes a tap
   eng::GameObject* label = world.create("Text", root);
-  label->transform().size = {860, 110};
+  label->transform().size = {860, 160};
   auto* text = label->add<eng::Text>();
   text->color = eng::Color::white();
-  text->fontSize = 44;
+  text->fontSize = 42;
   root->add<ToastFade>();
   return root;
 }

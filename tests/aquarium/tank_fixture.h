@@ -66,6 +66,7 @@ class TankTest : public ::testing::Test {
     EXPECT_TRUE(game_) << error;
     // No first-launch set-up: each test makes the fish it needs.
     game_->store().setInt(gf::key::Lauched1, 1);
+    game_->store().setInt("privacy", 1);  // and no privacy panel over the tank
     return *game_;
   }
   // Starts the aquarium (opening the save when closed) and runs past the restore.

@@ -70,6 +70,7 @@ class ShopGameTest : public ::testing::Test {
     eng::Store& s = game_->store();
     if (!s.hasKey(gf::key::Lauched1)) {
       s.setInt(gf::key::Lauched1, 1);
+      s.setInt("privacy", 1);  // the privacy panel was accepted in that run
       s.setInt(gf::key::FishProducer, 1);
       s.setInt(gf::key::Once, 1);
       s.setInt(gf::key::Lifes, 5);
