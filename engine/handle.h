@@ -18,6 +18,10 @@ class ObjectTable {
     const Entry& e = entries_[index];
     return e.generation == generation ? e.object : nullptr;
   }
+  // Asks for a slot's line ahead of a lookup (loops over many handles).
+  void prefetch(std::uint32_t index) const {
+    if (index < entries_.size()) __builtin_prefetch(&entries_[index]);
+  }
 
  protected:
   struct Entry {
@@ -36,6 +40,9 @@ class ObjRef {
   // The object, or null when it was destroyed or the handle is empty.
   [[nodiscard]] GameObject* get() const { return world_ ? world_->lookup(index_, generation_) : nullptr; }
   GameObject* operator->() const { return get(); }
+  void prefetchSlot() const {
+    if (world_) world_->prefetch(index_);
+  }
   explicit operator bool() const { return get() != nullptr; }
   friend bool operator==(const ObjRef& a, const ObjRef& b) {
     return a.world_ == b.world_ && a.index_ == b.index_ && a.generation_ == b.generation_;

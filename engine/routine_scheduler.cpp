@@ -28,16 +28,19 @@ void RoutineScheduler::destroyAll() {
 
 void RoutineScheduler::resumeOne(std::uint64_t id) {
   auto it = routines_.find(id);
-  if (it == routines_.end()) return;
-  Entry& r = it->second;
+  if (it != routines_.end()) resumeEntry(id, it->second);
+}
+
+void RoutineScheduler::resumeEntry(std::uint64_t id, Entry& r) {
   if (r.stopRequested) {
     finish(id);
     return;
   }
   r.running = true;
   r.handle.resume();
-  // The map may have grown during resume: look the entry up again.
-  Entry& after = routines_.at(id);
+  // The map may have grown during resume; its entries stay where they are, and a
+  // running routine is only marked for stopping, never erased.
+  Entry& after = r;
   after.running = false;
   if (after.handle.promise().finished || after.stopRequested) {
     finish(id);
@@ -100,7 +103,7 @@ void RoutineScheduler::resume(bool endOfFrame) {
       deferred.push_back(w);
       continue;
     }
-    resumeOne(w.id);
+    resumeEntry(w.id, it->second);
   }
   for (auto& w : deferred) {
     timedWaits_.push_back(w);
@@ -121,7 +124,7 @@ void RoutineScheduler::resume(bool endOfFrame) {
       }
     }
     if (ready)
-      resumeOne(id);
+      resumeEntry(id, r);
     else
       frameWaits_.push_back(id);
   }

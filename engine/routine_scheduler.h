@@ -52,6 +52,7 @@ class RoutineScheduler {
   };
 
   void resumeOne(std::uint64_t id);
+  void resumeEntry(std::uint64_t id, Entry& r);
   void queue(std::uint64_t id, Entry& r);
   void finish(std::uint64_t id);
 

@@ -9,6 +9,10 @@
 
 namespace eng {
 
+namespace {
+constexpr std::size_t kPrefetchAhead = 8;
+}  // namespace
+
 TweenRef& TweenRef::setEase(Ease ease) {
   if (system_)
     if (auto* t = system_->find(id_)) t->ease = ease;
@@ -172,7 +176,14 @@ void TweenSystem::update(float dt) {
   updating_ = true;
   std::vector<std::function<void()>> callbacks;
   std::size_t done = 0;
-  for (std::size_t i = 0; i < tweens_.size(); ++i) {
+  const std::size_t n = tweens_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    // The objects a frame writes lie all over the heap: ask for the handle's slot and
+    // then the object a few tweens ahead, so their lines are on the way meanwhile.
+    if (i + 2 * kPrefetchAhead < n) tweens_[i + 2 * kPrefetchAhead].target.prefetchSlot();
+    if (i + kPrefetchAhead < n)
+      if (GameObject* ahead = tweens_[i + kPrefetchAhead].target.get())
+        __builtin_prefetch(&ahead->transform(), 1);
     Tween& t = tweens_[i];
     if (t.finished) {
       ++done;
@@ -183,6 +194,19 @@ void TweenSystem::update(float dt) {
     if (!o) {
       t.finished = true;
       ++done;
+      continue;
+    }
+    // A linear move in its stride (most of a full tank's tweens): no loop end this
+    // frame, so only the driven axes are written.
+    if (t.started && t.delay <= 0 && t.kind == TweenKind::MoveLocal && t.ease == Ease::Linear &&
+        t.elapsed + dt < t.duration) {
+      t.elapsed += dt;
+      const float p = t.elapsed / t.duration;
+      const float e = t.forward ? p : 1 - p;
+      Vec3& at = o->transform().localPosition;
+      if (t.axes & AxisX) at.x = t.start.x + (t.end.x - t.start.x) * e;
+      if (t.axes & AxisY) at.y = t.start.y + (t.end.y - t.start.y) * e;
+      if (t.axes & AxisZ) at.z = t.start.z + (t.end.z - t.start.z) * e;
       continue;
     }
     float step = dt;

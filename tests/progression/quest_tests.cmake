@@ -1,3 +1,5 @@
 gf_test(quest_tests
   ${GF_TEST_DIR}/quest_test.cpp
 )
+gf_test(quest_flow_tests ${GF_TEST_DIR}/quest_flow_test.cpp)
+target_link_libraries(quest_flow_tests PRIVATE simlib)
