@@ -14,12 +14,14 @@
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "progression/feedback_anims.h"
 #include "ui/widgets.h"
 
 namespace gf {
 namespace {
 
 constexpr int kWelcomeSortingOrder = 45;  // above the hints and the shop, below the messages
+constexpr float kTypingSeconds = 0.04f;    // per letter of the greeting
 const eng::Color kInk = eng::Color::rgba8(40, 52, 70);
 
 // The clock under the top bar's right end: the minutes and what they are.
@@ -75,7 +77,12 @@ eng::GameObject* buildVariant(eng::World& w, eng::GameObject* root, int n, eng::
   text.fontSize = 44;
   text.bold = true;
   text.color = kInk;
-  *words = eng::CompRef<eng::Text>(gf::ui::text(w, panel.root, text)->gameObject().ref());
+  eng::Text* said = gf::ui::text(w, panel.root, text);
+  *words = eng::CompRef<eng::Text>(said->gameObject().ref());
+  // The turtle's words come letter by letter, with the typing clip.
+  auto* typing = said->gameObject().add<gf::modifiedtypwriter>();
+  typing->delayBetweenSymbols = kTypingSeconds;
+  typing->typeSoundEffects = {"taping"};
   gf::ui::ButtonDef ok;
   ok.name = "OkBtn";
   ok.pos = {0, -235, 0};
@@ -184,6 +191,8 @@ void buildWelcomePart(eng::World& world, FishScene& scene) {
     eng::GameObject* variant = buildVariant(world, root, n, root->ref(), &words);
     welcome->msgs.push_back(variant->ref());
     welcome->msgstxt.push_back(words);
+    if (eng::Text* t = words.get())
+      if (auto* typing = t->gameObject().get<modifiedtypwriter>()) typing->audioSourceForTypeEffect = scene.soundBank;
   }
   welcome->nameField = buildNameField(world, root, scene.supplies)->ref();
   welcome->awayPanel = eng::CompRef<AwayPanel>(away->gameObject().ref());

@@ -29,6 +29,11 @@ class Input {
   // The held pointer has moved far enough from where it went down to be a drag, not a tap.
   [[nodiscard]] bool dragging() const { return dragging_; }
 
+  // The user interface's current selection: the object whose press was last used by a
+  // tap (a button), kept until another one is used or it is gone.
+  [[nodiscard]] ObjRef currentSelection() const { return selected_; }
+  void select(ObjRef object) { selected_ = object; }
+
   // Called by World::step after the frame.
   void endFrame() { pressed_.clear(); backUsed_ = false; }
 
@@ -40,6 +45,7 @@ class Input {
   Vec2 pointer_;
   bool pointerHeld_ = false;
   ObjRef pressedObject_;
+  ObjRef selected_;
   Vec2 pressStart_;
   bool dragging_ = false;
 };

@@ -24,8 +24,13 @@ void endEditUnlessOn(World& world, GameObject* tapped) {
 }
 
 bool deliverClick(GameObject* o) {
+  if (!o) return false;
+  Input& input = o->world().input();
+  const ObjRef before = input.currentSelection();
   for (; o; o = o->parent()) {
-    if (!o->activeInHierarchy()) return false;
+    if (!o->activeInHierarchy()) break;
+    // Selected while its handlers run, so they can read what was pressed.
+    input.select(o->ref());
     bool used = false;
     for (std::size_t i = 0; i < o->components().size(); ++i) {
       Component* c = o->components()[i].get();
@@ -33,6 +38,7 @@ bool deliverClick(GameObject* o) {
     }
     if (used) return true;
   }
+  input.select(before);
   return false;
 }
 }  // namespace

@@ -16,10 +16,12 @@
 #include "shop/buy_object_shop.h"
 #include "shop/deaactive_lower.h"
 #include "shop/fish_unlock.h"
+#include "shop/highliter.h"
 #include "shop/locker_levler.h"
 #include "shop/shop_content.h"
 #include "shop/tank_shop_part.h"
 #include "shop/tap_function.h"
+#include "ui/panel_layers.h"
 #include "ui/sprite_on_off.h"
 #include "ui/widgets.h"
 
@@ -168,7 +170,9 @@ eng::GameObject* gridPage(eng::World& w, const std::string& name, eng::GameObjec
                                            .shown = false})
                                     ->gameObject();
   tf->higlighter = highlight->ref();
-  const eng::ObjRef highlightRef = highlight->ref();
+  // The frame moves onto the pressed item; a tip points it at item first + val.
+  auto* frame = page->add<highliter>();
+  frame->Hglt = highlight->ref();
   const std::string& path = c.shop->path;
   for (int n = first; n <= last; ++n) {
     const int i = n - first;
@@ -185,14 +189,8 @@ eng::GameObject* gridPage(eng::World& w, const std::string& name, eng::GameObjec
     auto* b = item->get<eng::Button>();
     b->addHandler(c.root->ref(), "PreviewImageData", n);
     b->addHandler(c.root->ref(), "TapDataSound");
-    const eng::ObjRef itemRef = item->ref();
-    b->addHandler([highlightRef, itemRef] {
-      eng::GameObject* h = highlightRef.get();
-      eng::GameObject* it = itemRef.get();
-      if (!h || !it) return;
-      h->transform().localPosition = it->transform().localPosition;
-      h->setActive(true);
-    });
+    b->addHandler(page->ref(), "Clicked");
+    frame->highPos.push_back(item->ref());
     const auto k = static_cast<std::size_t>(i);
     if (k < unlock.size() && unlock[k] > 1) lockCover(w, item, unlock[k], kItemSize, true);
   }
@@ -372,6 +370,8 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   eng::GameObject* close =
       &ui::button(world, shop, {.name = "Close", .pos = {470, 740, 0}, .size = {96, 96}, .sprite = "Icons/close"})
            ->gameObject();
+  // Opened from a message, the shop comes in front of the panel that raised it.
+  shop->add<PanelLAyers>()->parentAfter = panels->ref();
   auto* cover = shop->add<DeaactiveLower>();
   cover->fishes = scene.fishContainer;
   cover->decoration = scene.decorations;

@@ -13,6 +13,7 @@
 #include "shop/upper_panel_opener.h"
 #include "ui/delayed_activators.h"
 #include "ui/msgs_panel.h"
+#include "ui/panel_layers.h"
 #include "ui/widgets.h"
 
 namespace gf {
@@ -47,6 +48,10 @@ eng::GameObject* buildLivesPanel(eng::World& w, eng::GameObject* panels) {
   def.size = {860, 900};
   ui::Panel p = ui::panel(w, panels, def);
   p.root->add<UpperPanelOpener>();  // the buy buttons' BuyLife
+  // Opened from the top bar over the shop or a message's panel: always in front.
+  auto* layers = p.root->add<PanelLAyers>();
+  layers->parentAfter = panels->ref();
+  layers->showInFront = true;
   ui::TextDef say;
   say.name = "Text";
   say.text = "A lost level costs a life, and lives come back an hour after they run out. Or buy some now:";

@@ -43,6 +43,8 @@ void MsgsPanel::OnDestroy() {
 }
 
 void MsgsPanel::ActivePanel(eng::ObjRef message) {
+  // A pop-up brought forward since (PanelLAyers) must not cover the message.
+  if (eng::GameObject* up = gameObject().parent()) gameObject().setSiblingIndex(up->childCount() - 1);
   setObjectShown(blackLayer, true);
   setObjectShown(message, true);
 }

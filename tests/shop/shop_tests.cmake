@@ -6,4 +6,5 @@ gf_test(shop_tests
   ${GF_TEST_DIR}/decoration_test.cpp
   ${GF_TEST_DIR}/tank_shop_test.cpp
   ${GF_TEST_DIR}/switches_test.cpp
+  ${GF_TEST_DIR}/highlight_layers_test.cpp
 )
