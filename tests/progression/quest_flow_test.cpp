@@ -1,6 +1,8 @@
-// The first quest completed by playing, through the runner as a player would: a
-// decoration bought in the shop, levels won by the level's bot, the social log-in, and
-// every task's coins paid once across a restart.
+// The first quest completed by playing, through the runner as a player would: the
+// social log-in from the More menu, levels won by the level's bot, a decoration bought in
+// the shop with what they paid, and every task's coins paid once across a restart.
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/keys.h"
@@ -43,13 +45,23 @@ class QuestFlow : public ShooterFlow {
 };
 
 TEST_F(QuestFlow, TheFirstQuestIsCompletedByPlayingAndEachTaskPaysOnce) {
+  std::filesystem::create_directories(dir_);
+  std::ofstream(dir_ / "settings.json")
+      << R"({"social": {"apiBase": "http://127.0.0.1:9/", "token": "quest-test", "loginAddress": ""}})";
   run("set tt int 1");
+  run("set privacy int 1");
   run("launch fishscene");
   run("run 3s");
   ASSERT_EQ(store().getInt(gf::key::Lauched1), 1) << "a new game was set up";
   EXPECT_EQ(store().getInt("task"), 1);
-  // The social log-in's record (the log-in itself is tested with the social client).
-  run("set fb int 1");
+  // The social log-in, with a token the settings give (nothing is posted).
+  run("tap Canvas/HUD/MoreBtn");
+  run("run 0.5s");
+  run("tap Canvas/Panels/MorePanel/LoginBtn");
+  run("run 0.5s");
+  EXPECT_EQ(store().getInt("fb"), 1);
+  run("tap Canvas/Panels/MorePanel/CloseBtn");
+  run("run 0.5s");
 
   // Levels 1 to 9 won; "OpenLevel" reaches 10 and the streak of wins is there.
   for (int n = 1; n <= 9; ++n) {
