@@ -27,7 +27,9 @@ namespace {
 
 constexpr eng::Vec2 kScreen{1080, 1920};
 constexpr eng::Vec2 kTankSize{3240, 1920};    // the wide background, three screens
-constexpr eng::Vec2 kFishTapSize{220, 140};   // a fish's own image: its tap area
+// A fish's own image, its tap area: a margin wider than its 220 x 140 picture all round,
+// so a tap where the swimming fish was a moment ago still finds it.
+constexpr eng::Vec2 kFishTapSize{290, 200};
 constexpr eng::Vec3 kTemplatePosition{0, 83, 0};
 constexpr eng::Vec3 kSwimMin = kFishSwimMin;
 constexpr eng::Vec3 kSwimMax = kFishSwimMax;

@@ -85,6 +85,27 @@ TEST_F(StatusPanelTest, BrowsingWrapsOverTheFishAndNeverShowsChildZero) {
   EXPECT_EQ(status().value, 1);
 }
 
+// Fish swim on: a tap a little beside the picture (where the fish was a moment ago)
+// still opens its panel.
+TEST_F(StatusPanelTest, ATapJustBesideASwimmingFishStillFindsIt) {
+  const struct {
+    const char* where;
+    eng::Vec2 offset;  // from the fish's centre; its picture reaches 110 across and 70 up
+  } cases[] = {{"behind it", {135, 0}}, {"ahead of it", {-135, 0}}, {"above it", {0, 90}}, {"below it", {0, -90}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    freshSave();
+    stock({1});
+    fishObject(1).get<gf::FishAnim>()->setEnabled(false);
+    const eng::Vec3 at = fishObject(1).transform().position();
+    const eng::Vec3 scale = fishObject(1).transform().lossyScale();
+    ASSERT_TRUE(world().tapAt({at.x + c.offset.x * scale.x, at.y + c.offset.y * scale.y}));
+    run(0.1);
+    EXPECT_TRUE(statusObject().activeSelf());
+    EXPECT_EQ(status().value, 1);
+  }
+}
+
 TEST_F(StatusPanelTest, WithOneFishBrowsingStaysOnItAndDeletingItClosesThePanel) {
   stock({4});
   open(1);
