@@ -12,6 +12,7 @@
 #include "services/feedback_mail.h"
 #include "services/main_page.h"
 #include "services/share_funcs.h"
+#include "services/video_panels.h"
 #include "services/video_reward.h"
 #include "ui/widgets.h"
 
@@ -205,6 +206,8 @@ void buildServicesPart(eng::World& world, FishScene& scene) {
   eng::GameObject* page = panels->find("MainPage");
   eng::GameObject* more = buildMoreMenu(world, panels, page->ref(), feedback->ref());
   buildRatePopUp(world, panels);
+
+  buildVideoPanels(world, panels);
 
   // The free coins: a video, paid through "VideoWatches".
   eng::GameObject* video = buttonOn(world, hud, "VideoCoinsBtn", "+50 Video", {kSideButtonX, kVideoButtonY, 0}, {},

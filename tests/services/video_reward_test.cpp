@@ -10,6 +10,7 @@
 #include "engine/store.h"
 #include "engine/world.h"
 #include "services/rewarded_video.h"
+#include "services/video_panels.h"
 #include "services/video_reward.h"
 
 namespace {
@@ -108,3 +109,54 @@ TEST(RewardedVideoSlot, WithNothingInstalledAVideoIsRefusedAndNothingPaid) {
 }
 
 }  // namespace
+
+// The question panels: Yes on "watch a video?" plays one for the button that asked last,
+// and pays it; No and OK only close.
+class VideoPanelsTest : public VideoRewardTest {};
+
+TEST_F(VideoPanelsTest, YesPlaysAVideoForTheButtonThatAskedAndTheOthersOnlyClose) {
+  eng::GameObject* root = gf::buildVideoPanels(world_, nullptr);
+  world_.step(0.02f);
+  gf::StaticRef* refs = gf::staticRef(world_);
+  ASSERT_NE(refs, nullptr);
+  for (const char* panel : {"VideoConformiation", "NoVideo", "NoInternet"})
+    EXPECT_FALSE(root->find(panel)->activeSelf()) << panel << " starts hidden";
+
+  gf::RewadedAdCaller* caller = button("Reward");
+  world_.context<gf::InilizationRewardedVideo>().callBackObject = caller->object();
+  refs->ShowConformationVideo();
+  ASSERT_TRUE(root->find("VideoConformiation")->activeSelf());
+  ASSERT_TRUE(world_.callOperation(*root, "WatchVideoSure")) << "the Yes button's operation";
+  EXPECT_FALSE(root->find("VideoConformiation")->activeSelf());
+  ASSERT_EQ(video_->heldCount(), 1u);
+  video_->finish(gf::VideoOutcome::Watched);
+  EXPECT_EQ(coins(), gf::kVideoRewardCoins);
+
+  refs->ShowNoVideo();
+  refs->ShowNoInternet();
+  refs->ClosedGameObj();
+  EXPECT_FALSE(root->find("NoVideo")->activeSelf());
+  EXPECT_FALSE(root->find("NoInternet")->activeSelf());
+  EXPECT_EQ(video_->heldCount(), 0u) << "closing plays nothing";
+}
+
+TEST_F(VideoPanelsTest, ATouchOnAnAdvertSendsItsMessageAndNextPlaySwapsTheCard) {
+  eng::GameObject* target = world_.create("Target");
+  gf::RewadedAdCaller* caller = target->add<gf::RewadedAdCaller>();
+  eng::GameObject* card = world_.create("Card");
+  auto* click = card->add<gf::AdsClick>();
+  click->TragetObject = target->ref();
+  click->SendMessageToTraget = "WatchRewardedVideo";
+  EXPECT_FALSE(click->OnPointerDown({0, 0})) << "the touch goes on to what is below";
+  EXPECT_EQ(video_->heldCount(), 1u);
+  (void)caller;
+
+  eng::GameObject* coinsPanel = world_.create("CoinsPanel");
+  coinsPanel->setActive(false);
+  auto* next = card->add<gf::playAdvert>();
+  next->coinsPanel = coinsPanel->ref();
+  next->current = card->ref();
+  next->NextPlay();
+  EXPECT_TRUE(coinsPanel->activeSelf());
+  EXPECT_FALSE(card->activeSelf());
+}
