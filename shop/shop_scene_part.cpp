@@ -101,7 +101,7 @@ Catalogue buildCatalogue(eng::World& w, eng::GameObject* page, const char* path,
   s.tapSound = "itemClick";
 
   eng::GameObject* holder = w.create("Preview", c.root);
-  holder->transform().localPosition = {-320, 410, 0};
+  holder->transform().localPosition() = {-320, 410, 0};
   holder->transform().localScale = {kPreviewScale, kPreviewScale, 1};
   // The fish preview keeps this size (the fish pictures share it); the others take their
   // picture's natural size.
@@ -190,7 +190,7 @@ eng::GameObject* gridPage(eng::World& w, const std::string& name, eng::GameObjec
       eng::GameObject* h = highlightRef.get();
       eng::GameObject* it = itemRef.get();
       if (!h || !it) return;
-      h->transform().localPosition = it->transform().localPosition;
+      h->transform().localPosition() = it->transform().localPosition();
       h->setActive(true);
     });
     const auto k = static_cast<std::size_t>(i);
@@ -365,7 +365,7 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   refs.blinkingShop = blink->ref();
 
   eng::GameObject* shop = world.create("Shop", panels);
-  shop->transform().localPosition = kShopAt;
+  shop->transform().localPosition() = kShopAt;
   shop->transform().size = kShopSize;
   ui::image(world, shop, {.name = "Frame", .size = kShopSize, .sprite = "UI/panel", .takesTaps = true});
   refs.shopPanel = shop->ref();
