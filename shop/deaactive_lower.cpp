@@ -16,7 +16,7 @@ void DeaactiveLower::OnEnable() {
     (void)world().callOperation(*panel, "Close");
   if (eng::GameObject* music = bgMusic.get()) music->setActive(false);
   stopFollowingFish(world());  // the view stays home while the tank is covered
-  if (eng::GameObject* b = bg.get()) b->transform().localPosition.x = 0;
+  if (eng::GameObject* b = bg.get()) b->transform().localPosition().x = 0;
 }
 
 void DeaactiveLower::CloseBtn() {

@@ -28,11 +28,11 @@ TEST(CoveringPanel, BoughtFishSwimOnceTheShopCloses) {
   line("launch fishscene");
   line("run 2s");
   eng::World& w = r.game()->world();
-  w.find("Tank/BgForMovement")->transform().localPosition.x = 700;
+  w.find("Tank/BgForMovement")->transform().localPosition().x = 700;
   line("tap Canvas/HUD/ShopButton");
   line("run 0.5s");
   EXPECT_FALSE(w.find("BgMusic")->activeSelf()) << "the music rests while the shop is up";
-  EXPECT_FLOAT_EQ(w.find("Tank/BgForMovement")->transform().localPosition.x, 0);
+  EXPECT_FLOAT_EQ(w.find("Tank/BgForMovement")->transform().localPosition().x, 0);
   line("call Canvas/Panels/Shop/Pages/Fish/Catalogue PreviewImageData 1");
   line("call Canvas/Panels/Shop/Pages/Fish/Catalogue BuyFish");
   line("run 1s");
