@@ -149,6 +149,18 @@ void AudioPlayer::follow(const eng::AudioSource& s, Tracked& t, float globalVolu
   if (!s.isPlaying() && (t.ownsMusic || t.looping)) stop(t, id);
   if (t.channel >= 0 && channelOwner_[static_cast<std::size_t>(t.channel)] == id) Mix_Volume(t.channel, mixVolume(t.volume));
   if (t.ownsMusic) Mix_VolumeMusic(mixVolume(t.volume));
+  // A paused source holds its music or channel where it is, and goes on from there.
+  if (s.isPaused() != t.paused) {
+    t.paused = s.isPaused();
+    const bool ownChannel = t.channel >= 0 && channelOwner_[static_cast<std::size_t>(t.channel)] == id;
+    if (t.paused) {
+      if (t.ownsMusic && musicOwner_ == id) Mix_PauseMusic();
+      if (ownChannel) Mix_Pause(t.channel);
+    } else {
+      if (t.ownsMusic && musicOwner_ == id) Mix_ResumeMusic();
+      if (ownChannel) Mix_Resume(t.channel);
+    }
+  }
 }
 
 void AudioPlayer::update(eng::World& world) {

@@ -45,6 +45,7 @@ class AudioPlayer {
     bool looping = false;   // the channel repeats until stopped
     bool ownsMusic = false;
     bool seen = false;
+    bool paused = false;    // its music or channel is held where it was
     float volume = 1;
   };
   void follow(const eng::AudioSource& source, Tracked& t, float globalVolume);

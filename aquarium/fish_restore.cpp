@@ -17,6 +17,7 @@
 #include "engine/store.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "ui/text_counter.h"
 
 namespace gf {
 namespace {
@@ -52,6 +53,8 @@ void FishProducter::GetBackup() {
   }
   for (int i = 1; i <= std::min(s.getInt(key::FishNumber), limit); ++i) restoreFish(i, fungusMinutes);
   state.restored = true;
+  // The counters woke with the stored count; the tank is built now, so they show it.
+  if (TextCounter* counter = textCounter(world())) counter->RefreshFish();
 }
 
 void FishProducter::restoreFish(int i, float fungusMinutes) {

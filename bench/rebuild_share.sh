@@ -13,7 +13,15 @@
 # The machine should be otherwise idle: CPU seconds are steadier than wall seconds
 # when it is not.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+# Bash reads a script as it runs: run from a private copy, so an edit or a checkout of
+# this file during the long run cannot break it.
+if [[ -z "${GF_REBUILD_SHARE_COPY:-}" ]]; then
+  copy="$(mktemp "${TMPDIR:-/tmp}/gf-rebuild-share-script.XXXXXX")"
+  cp "$0" "$copy"
+  GF_REBUILD_SHARE_COPY="$copy" GF_REBUILD_SHARE_ROOT="$(cd "$(dirname "$0")/.." && pwd)" exec bash "$copy" "$@"
+fi
+trap 'rm -f "$GF_REBUILD_SHARE_COPY"' EXIT
+cd "$GF_REBUILD_SHARE_ROOT"
 before="${1:-681f4a1}"
 after="${2:-HEAD}"
 jobs="${JOBS:-8}"
@@ -21,7 +29,7 @@ game_cpp="${GAME_CPP:-aquarium/fish_save.cpp}"
 watched=(engine/world.h engine/store.h "$game_cpp")
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/gf-rebuild-share.XXXXXX")"
-cleanup() { [[ "${KEEP:-0}" == 1 ]] || rm -rf "$scratch"; }
+cleanup() { rm -f "$GF_REBUILD_SHARE_COPY"; [[ "${KEEP:-0}" == 1 ]] || rm -rf "$scratch"; }
 trap cleanup EXIT
 
 # CPU seconds used by the finished children of this shell so far (user + system).
@@ -33,19 +41,18 @@ child_cpu() {
            printf "%.1f", t }'
 }
 
-# Runs a command and sets WALL and CPU to its wall and CPU seconds.
+# Runs a build and sets WALL and CPU to its wall and CPU seconds and STEPS to the
+# compile steps it ran (a dry run cannot tell: the glob check re-runs CMake first).
 measure() {
   local cpu0 t0
   cpu0="$(child_cpu)"
   t0="$(date +%s.%N)"
-  "$@" >>"$scratch/log" 2>&1
+  "$@" >"$scratch/step.log" 2>&1 || { cat "$scratch/step.log" >&2; exit 1; }
   WALL="$(awk -v a="$t0" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')"
   CPU="$(awk -v a="$cpu0" -v b="$(child_cpu)" 'BEGIN { printf "%.1f", b - a }')"
+  STEPS="$(grep -c 'Building C' "$scratch/step.log" || true)"
+  cat "$scratch/step.log" >>"$scratch/log"
 }
-
-# The number of compile steps the next build would run, and of all of them.
-pending_compiles() { ninja -C "$1" -n | grep -c 'Building C' || true; }
-all_compiles() { ninja -C "$1" -t commands | grep -cE ' -c [^ ]+\.(c|cc|cpp)$' || true; }
 
 share() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b > 0 ? a / b : 0 }'; }
 
@@ -64,19 +71,20 @@ for rev in "$before" "$after"; do
   echo "rebuild_share: $rev ($commit): clean build with $jobs jobs" >&2
   clean() { configure "$src" "$out" && cmake --build "$out" -j "$jobs"; }
   measure clean
-  steps="$(all_compiles "$out")"
-  clean_wall="$WALL" clean_cpu="$CPU"
-  report+=("$(printf '%-9s %-32s %7s s %7s s %5s steps' "$commit" "clean build" "$clean_wall" "$clean_cpu" "$steps")")
+  clean_wall="$WALL" clean_cpu="$CPU" clean_steps="$STEPS"
+  report+=("$(printf '%-9s %-32s %7s s %7s s %5s steps' "$commit" "clean build" "$clean_wall" "$clean_cpu" "$clean_steps")")
+  echo "${report[-1]}" >&2
   for file in "${watched[@]}"; do
     if [[ ! -e "$src/$file" ]]; then
       report+=("$(printf '%-9s %-32s (not in this commit)' "$commit" "touch $file")")
       continue
     fi
     touch "$src/$file"
-    steps="$(pending_compiles "$out")"
     measure cmake --build "$out" -j "$jobs"
-    report+=("$(printf '%-9s %-32s %7s s %7s s %5s steps   share: wall %s, cpu %s' "$commit" "touch $file" \
-      "$WALL" "$CPU" "$steps" "$(share "$WALL" "$clean_wall")" "$(share "$CPU" "$clean_cpu")")")
+    report+=("$(printf '%-9s %-32s %7s s %7s s %5s steps   share: wall %s, cpu %s, steps %s' "$commit" \
+      "touch $file" "$WALL" "$CPU" "$STEPS" "$(share "$WALL" "$clean_wall")" "$(share "$CPU" "$clean_cpu")" \
+      "$(share "$STEPS" "$clean_steps")")")
+    echo "${report[-1]}" >&2
   done
 done
 

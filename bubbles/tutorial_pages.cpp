@@ -31,15 +31,20 @@ constexpr std::array<Page, kTutorialPageCount> kPages = {{
 
 }  // namespace
 
+// A tip about a kind of level or bubble comes at the first level that has it: level 4
+// asks to pop a number of bubbles, 13 frees fish, 25 has stones; 26 allows the colour
+// blast (25 already explains its stones). The general tips fill the other early levels.
 std::optional<int> tutorialPageFor(int level) {
-  if (level >= 1 && level <= 8) return level - 1;
   switch (level) {
-    case 11: return 8;
-    case 15: return 9;
-    case 17: return 10;
+    case 4: return 8;
+    case 11: return 3;
+    case 13: return 10;
+    case 25: return 9;
     case 26: return 11;
     case 41: return 12;
-    default: return std::nullopt;
+    default:
+      if (level >= 1 && level <= 8) return level - 1;
+      return std::nullopt;
   }
 }
 

@@ -10,8 +10,9 @@ namespace bub {
 inline constexpr int kTutorialPageCount = 13;
 inline constexpr int kBoosterTutorialCount = 4;
 
-// The page level `level` shows at its start: levels 1-8 pages 0-7, 11 page 8, 15 page 9,
-// 17 page 10, 26 page 11, 41 page 12; none for any other level.
+// The page level `level` shows at its start: levels 1-8 pages 0-7 but level 4 page 8
+// (pop a number), 11 page 3, 13 page 10 (fish), 25 page 9 (stones), 26 page 11 (colour
+// blast), 41 page 12; none for any other level.
 [[nodiscard]] std::optional<int> tutorialPageFor(int level);
 // The text of a page; empty for a number outside 0..kTutorialPageCount-1.
 [[nodiscard]] std::string_view tutorialPageText(int page);

@@ -9,6 +9,11 @@ function(gf_warnings target)
      AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
+  # The sanitizers' instrumentation misleads GCC's flow analysis: it reports values in
+  # the standard library (std::regex, std::function) as maybe used uninitialized.
+  if(GF_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
   if(GF_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -225,6 +225,7 @@ void ParticleSystem::Update() {
 
 void AudioSource::Play() {
   playing_ = true;
+  paused_ = false;
   ++playSerial_;
 }
 

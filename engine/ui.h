@@ -245,6 +245,10 @@ class AudioSource : public ComponentT<AudioSource> {
 
   void Play();
   void Stop() { playing_ = false; ++stopSerial_; }
+  // Holds the clip where it is; UnPause goes on from there (Play starts it afresh).
+  void Pause() { paused_ = true; }
+  void UnPause() { paused_ = false; }
+  [[nodiscard]] bool isPaused() const { return paused_; }
   void PlayOneShot(const std::string& oneShotClip);
   [[nodiscard]] bool isPlaying() const { return playing_; }
   [[nodiscard]] unsigned playSerial() const { return playSerial_; }
@@ -258,6 +262,7 @@ class AudioSource : public ComponentT<AudioSource> {
 
  private:
   bool playing_ = false;
+  bool paused_ = false;
   unsigned playSerial_ = 0, stopSerial_ = 0, oneShotSerial_ = 0;
   std::string oneShot_;
 };

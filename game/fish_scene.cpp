@@ -27,7 +27,9 @@ namespace {
 
 constexpr eng::Vec2 kScreen{1080, 1920};
 constexpr eng::Vec2 kTankSize{3240, 1920};    // the wide background, three screens
-constexpr eng::Vec2 kFishTapSize{220, 140};   // a fish's own image: its tap area
+// A fish's own image, its tap area: a margin wider than its 220 x 140 picture all round,
+// so a tap where the swimming fish was a moment ago still finds it.
+constexpr eng::Vec2 kFishTapSize{290, 200};
 constexpr eng::Vec3 kTemplatePosition{0, 83, 0};
 constexpr eng::Vec3 kSwimMin = kFishSwimMin;
 constexpr eng::Vec3 kSwimMax = kFishSwimMax;
@@ -47,6 +49,12 @@ eng::GameObject* buildStatusPanel(eng::World& w, eng::GameObject& parent) {
   ui::text(w, panel, name);
   ui::text(w, panel, line("FishType", {-300, 150, 0}, 40));
   ui::text(w, panel, line("Status", {300, 150, 0}, 40));
+  // The price of a sale, with its caption above it (a bare number beside the food bar
+  // read as another bar's value).
+  ui::TextDef priceCaption = line("SellPriceCaption", {330, 12, 0}, 32);
+  priceCaption.size = {200, 46};
+  priceCaption.text = "Sells for";
+  ui::text(w, panel, priceCaption);
   ui::text(w, panel, line("SellPriceText", {320, -40, 0}, 44));
   ui::image(w, panel, {.name = "PriceCoin", .pos = {250, -40, 0}, .size = {56, 56}, .sprite = "Icons/coin"});
   for (const bool life : {true, false}) {

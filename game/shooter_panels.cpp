@@ -5,7 +5,6 @@
 
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 #include "shooter/boost_shop.h"
 #include "shooter/extra_booster_offer.h"
 #include "shooter/shooter_hud.h"

@@ -6,7 +6,6 @@
 #include "bubbles/view_space.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 #include "shooter/star_and_coins.h"
 #include "shooter/win_celebration.h"
 #include "ui/rolling_figure.h"

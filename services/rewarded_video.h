@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/world.h"
+#include "engine/context.h"
 
 namespace gf {
 
@@ -91,13 +91,13 @@ struct RewardedVideoSlot {
 };
 
 [[nodiscard]] inline RewardedVideo& rewardedVideo(eng::World& world) {
-  auto& slot = world.context<RewardedVideoSlot>();
+  auto& slot = eng::context<RewardedVideoSlot>(world);
   if (!slot.video) slot.video = std::make_shared<ScriptedRewardedVideo>(ScriptedRewardedVideo::Mode::Refuse);
   return *slot.video;
 }
 
 inline void installRewardedVideo(eng::World& world, std::shared_ptr<RewardedVideo> video) {
-  world.context<RewardedVideoSlot>().video = std::move(video);
+  eng::context<RewardedVideoSlot>(world).video = std::move(video);
 }
 
 }  // namespace gf

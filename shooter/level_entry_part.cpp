@@ -9,6 +9,10 @@
 #include "ui/widgets.h"
 
 namespace gf {
+namespace {
+// Brown on the message's paper, as on the other message panels (white did not read on it).
+const eng::Color kLifePanelInk = eng::Color::rgba8(60, 40, 20);
+}  // namespace
 
 void buildPlayPart(eng::World& world, FishScene& scene) {
   eng::GameObject* hud = scene.hud.get();
@@ -37,13 +41,20 @@ void buildPlayPart(eng::World& world, FishScene& scene) {
   ui::image(world, lives, {.name = "Frame", .size = {800, 420}, .sprite = "UI/message_panel", .takesTaps = true});
   ui::text(
       world, lives,
-      {.name = "Title", .pos = {0, 120, 0}, .size = {700, 90}, .text = "No lives left", .fontSize = 60, .bold = true});
+      {.name = "Title",
+       .pos = {0, 120, 0},
+       .size = {700, 90},
+       .text = "No lives left",
+       .fontSize = 60,
+       .color = kLifePanelInk,
+       .bold = true});
   ui::text(world, lives,
            {.name = "Text",
             .pos = {0, 10, 0},
             .size = {680, 140},
             .text = "Lives come back one hour after they run out.",
-            .fontSize = 44});
+            .fontSize = 44,
+            .color = kLifePanelInk});
   eng::GameObject* close =
       &ui::button(world, lives, {.name = "Close", .pos = {0, -130, 0}, .size = {300, 110}, .sprite = "UI/button_blue"})
            ->gameObject();

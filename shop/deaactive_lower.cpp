@@ -14,7 +14,11 @@ namespace gf {
 void DeaactiveLower::OnEnable() {
   if (eng::GameObject* panel = statusPanel.get(); panel && panel->activeSelf())
     (void)world().callOperation(*panel, "Close");
-  if (eng::GameObject* music = bgMusic.get()) music->setActive(false);
+  // The music holds where it is while the tank is covered, and goes on from there.
+  if (auto* source = musicSource()) {
+    source->Pause();
+    pausedClip_ = source->clip;
+  }
   stopFollowingFish(world());  // the view stays home while the tank is covered
   if (eng::GameObject* b = bg.get()) b->transform().localPosition().x = 0;
 }
@@ -25,8 +29,19 @@ void DeaactiveLower::CloseBtn() {
   ResumeTank();
 }
 
+eng::AudioSource* DeaactiveLower::musicSource() const {
+  eng::GameObject* music = bgMusic.get();
+  return music ? music->get<eng::AudioSource>() : nullptr;
+}
+
 void DeaactiveLower::ResumeTank() {
-  if (eng::GameObject* music = bgMusic.get()) music->setActive(true);
+  if (auto* source = musicSource()) {
+    // A tank put on show meanwhile brings its own music from the start.
+    if (source->clip != pausedClip_ || !source->isPlaying())
+      source->Play();
+    else
+      source->UnPause();
+  }
   if (eng::GameObject* container = fishes.get())
     for (int i = 1; i < container->childCount(); ++i) {
       eng::GameObject* fish = container->child(i);

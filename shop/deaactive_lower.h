@@ -1,10 +1,16 @@
 // `DeaactiveLower`: a panel that covers the tank (the shop). While it is up the status
-// panel is closed, the music is hidden and the tank is scrolled home; closing it switches
+// panel is closed, the music pauses where it is and the tank is scrolled home; closing it switches
 // every fish's sound and swimming back on (new fish are made with them off) and starts
 // the paused drop of newly bought decorations.
 #pragma once
+#include <string>
+
 #include "engine/component.h"
 #include "engine/handle.h"
+
+namespace eng {
+class AudioSource;
+}
 
 namespace gf {
 
@@ -32,6 +38,10 @@ class DeaactiveLower : public eng::ComponentT<DeaactiveLower> {
     v(bgMusic);
     v(statusPanel);
   }
+
+ private:
+  [[nodiscard]] eng::AudioSource* musicSource() const;
+  std::string pausedClip_;  // the clip the music held when the panel came up
 };
 
 }  // namespace gf

@@ -13,10 +13,13 @@
 #include "core/sound_bank.h"
 #include "core/supply_state.h"
 #include "core/wallet.h"
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/world.h"
 #include "shop/fish_status_panel.h"
+#include "shop/supply_care.h"
+#include "ui/confirm_question.h"
 #include "ui/text_counter.h"
 
 namespace gf {
@@ -37,6 +40,10 @@ void FishStatusBackNext::registerOps(eng::OpBuilder<FishStatusBackNext>& b) {
       .op("Back", &FishStatusBackNext::Back)
       .op("Close", &FishStatusBackNext::Close)
       .op("CloseSound", &FishStatusBackNext::CloseSound)
+      .op("Cure", &FishStatusBackNext::Cure)
+      .op("Clean", &FishStatusBackNext::Clean)
+      .op("AskSale", &FishStatusBackNext::AskSale)
+      .op("AskDelete", &FishStatusBackNext::AskDelete)
       .op("Sale", &FishStatusBackNext::Sale)
       .op("Delete", &FishStatusBackNext::Delete)
       .op("Delete1", &FishStatusBackNext::Delete1)
@@ -49,6 +56,7 @@ void FishStatusBackNext::visitRefs(const eng::RefVisitor& v) {
   v(ZoomStatus);
   v(panel);
   v(docParent);
+  v(confirm);
 }
 
 int FishStatusBackNext::containerChildren() const {
@@ -139,6 +147,38 @@ void FishStatusBackNext::Close() {
 
 void FishStatusBackNext::CloseSound() { playSound(world(), "popClose"); }
 
+void FishStatusBackNext::Cure() { careWithSupply(world(), kMedicineSupply); }
+void FishStatusBackNext::Clean() { careWithSupply(world(), kCleanerSupply); }
+
+void FishStatusBackNext::AskSale() {
+  if (world().clock().time - lastSaleAt_ < kSaleSettleSeconds) return;  // the finger that just sold
+  FishPropertiesTembry* fish = selectedFish();
+  if (!fish || fish->isDead || fish->isBaby) {
+    playSound(world(), "unAbleToSell");
+    return;
+  }
+  auto* q = confirm.get() ? confirm.get()->get<ConfirmQuestion>() : nullptr;
+  if (!q) {
+    eng::logWarn("status", "no question panel; the fish is not sold");
+    return;
+  }
+  playSound(world(), "taping");
+  const int price = fishSalePriceNow(world(), fish->SellPrice);
+  q->ask(object(), "Sale", "Sell this fish?",
+         "It sells for " + std::to_string(price) + (price == 1 ? " coin." : " coins."), "Sell");
+}
+
+void FishStatusBackNext::AskDelete() {
+  if (!selectedFish()) return;
+  auto* q = confirm.get() ? confirm.get()->get<ConfirmQuestion>() : nullptr;
+  if (!q) {
+    eng::logWarn("status", "no question panel; the fish is not removed");
+    return;
+  }
+  playSound(world(), "taping");
+  q->ask(object(), "Delete", "Remove this fish?", "It leaves the tank for good.", "Remove");
+}
+
 void FishStatusBackNext::Sale() {
   if (!tankReady(world(), "a sale")) return;
   FishPropertiesTembry* fish = selectedFish();
@@ -146,6 +186,7 @@ void FishStatusBackNext::Sale() {
     playSound(world(), "unAbleToSell");
     return;
   }
+  lastSaleAt_ = world().clock().time;
   addCoins(world(), fishSalePriceNow(world(), fish->SellPrice));
   questlog::fishSold(world().store(), FishTables::isRare(fish->Type));
   Delete1();

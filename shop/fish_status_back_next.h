@@ -34,6 +34,11 @@ class FishStatusBackNext : public eng::ComponentT<FishStatusBackNext> {
   eng::ObjRef ZoomStatus;  // the decoration control panel, hidden when this panel opens
   eng::ObjRef panel;       // the revival panel
   eng::ObjRef docParent;   // the decoration store (child 0 is its template)
+  eng::ObjRef confirm;     // the yes-or-no question (`ConfirmQuestion`) before a sale or removal
+
+  // After a sale the Sell button asks nothing for this long: a quick second tap of the
+  // same finger lands on the next fish's Sell and must not start selling it.
+  static constexpr double kSaleSettleSeconds = 0.8;
 
   // Shown: hides the decoration panel and every decoration's selection mark.
   void OnEnable() override;
@@ -45,6 +50,10 @@ class FishStatusBackNext : public eng::ComponentT<FishStatusBackNext> {
   void Back();
   void Close();       // clears the background follow and the marks, hides the panel
   void CloseSound();  // the close button's sound
+  void Cure();        // one medicine from the supplies, else the shop page that sells it
+  void Clean();       // one cleaner from the supplies, else the shop page that sells it
+  void AskSale();     // the Sell button: asks before selling a living adult
+  void AskDelete();   // the Remove button: asks before removing the selected fish
   void Sale();        // sells a living adult; a dead fish or a baby only sounds "unAbleToSell"
   void Delete();      // removes the selected fish and moves on to the one that followed
   void Delete1();     // the same without the delete sound (the end of a sale)
@@ -63,6 +72,7 @@ class FishStatusBackNext : public eng::ComponentT<FishStatusBackNext> {
   void showSelected();
   void hideEveryMark();
   void removeSelected(bool deleteSound);
+  double lastSaleAt_ = -1e9;  // frame-clock time of the last sale
 };
 
 }  // namespace gf

@@ -20,6 +20,7 @@
 #include "shop/fish_status_back_next.h"
 #include "shop/revival_prices.h"
 #include "shop/shop_content.h"
+#include "ui/confirm_question.h"
 #include "ui/msgs_panel.h"
 #include "ui/text_counter.h"
 
@@ -46,6 +47,7 @@ void FishStatusPanel::registerOps(eng::OpBuilder<FishStatusPanel>& b) {
       .op("next", &FishStatusPanel::next)
       .op("back", &FishStatusPanel::back)
       .op("Close", &FishStatusPanel::Close)
+      .op("AskDelete", &FishStatusPanel::AskDelete)
       .op("Delete", &FishStatusPanel::Delete)
       .op("retiveFish", &FishStatusPanel::retiveFish)
       .op("ShowFishDetails", &FishStatusPanel::ShowFishDetails)
@@ -57,6 +59,7 @@ void FishStatusPanel::registerOps(eng::OpBuilder<FishStatusPanel>& b) {
 
 void FishStatusPanel::visitRefs(const eng::RefVisitor& v) {
   v(FishesParents);
+  v(confirm);
   for (auto& f : deadFish) v(f);
   v(fishHolder);
   v(fishName);
@@ -202,6 +205,17 @@ void FishStatusPanel::retiveFish() {
     if (TextCounter* counter = textCounter(world())) counter->RefreshFish();
   }
   if (TextCounter* counter = textCounter(world())) rare ? counter->IndicateGems() : counter->IndicateCoins();
+}
+
+void FishStatusPanel::AskDelete() {
+  if (!showingValidEntry()) return;
+  auto* q = confirm.get() ? confirm.get()->get<ConfirmQuestion>() : nullptr;
+  if (!q) {
+    eng::logWarn("revival", "no question panel; the fish is not removed");
+    return;
+  }
+  playSound(world(), "taping");
+  q->ask(object(), "Delete", "Remove this fish?", "It cannot be revived once it is gone.", "Remove");
 }
 
 void FishStatusPanel::DeleteRet() { removeShown("revive"); }

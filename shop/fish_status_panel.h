@@ -32,6 +32,7 @@ class FishStatusPanel : public eng::ComponentT<FishStatusPanel> {
   eng::ObjRef fishSeklton;            // the skeleton picture
   std::string coinsImg, gemImg;       // currency icons
   eng::ObjRef currenncyHolder;        // image of the price's currency
+  eng::ObjRef confirm;                // the yes-or-no question (`ConfirmQuestion`) before a removal
 
   // Shown: the lists are rebuilt and the losses drawn afresh.
   void OnEnable() override;
@@ -41,6 +42,7 @@ class FishStatusPanel : public eng::ComponentT<FishStatusPanel> {
   void next();
   void back();
   void Close();       // switches every fish's swim and sound on, hides the panel
+  void AskDelete();   // the Remove button: asks before removing the fish shown
   void Delete();      // removes the fish shown ("deleteSnd")
   void retiveFish();  // brings the fish shown back when the balance covers the price
   void ShowFishDetails();

@@ -9,6 +9,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "shop/shop_content.h"
+#include "ui/toast.h"
 
 namespace gf {
 
@@ -55,6 +56,10 @@ void rareLock::OnEnable() {
   for (eng::GameObject* child : gameObject().children()) child->setActive(l);
 }
 
-bool rareLock::OnPointerClick() { return locked(); }
+bool rareLock::OnPointerClick() {
+  if (!locked()) return false;
+  showToast(world(), "Reach level " + std::to_string(kRareLockLevel) + " to unlock this");
+  return true;
+}
 
 }  // namespace gf

@@ -23,6 +23,7 @@
 #include "shop/tap_function.h"
 #include "ui/panel_layers.h"
 #include "ui/sprite_on_off.h"
+#include "ui/toast.h"
 #include "ui/widgets.h"
 
 namespace gf {
@@ -135,6 +136,16 @@ Catalogue buildCatalogue(eng::World& w, eng::GameObject* page, const char* path,
   return c;
 }
 
+// A tap on a lock says what opens it, rather than doing nothing.
+void sayUnlockLevel(eng::World& w, eng::GameObject& cover, int level) {
+  eng::World* world = &w;
+  const std::string words = "Reach level " + std::to_string(level) + " to unlock this";
+  cover.get<eng::Button>()->addHandler([world, words] {
+    playSound(*world, "unAbleToSell");
+    showToast(*world, words);
+  });
+}
+
 // A level lock cover over an item: the shade (made see-through when unlocked) and the
 // cover that takes the taps and names the level while locked.
 void lockCover(eng::World& w, eng::GameObject* parent, int unlockLevel, eng::Vec2 size, bool shade) {
@@ -148,6 +159,7 @@ void lockCover(eng::World& w, eng::GameObject* parent, int unlockLevel, eng::Vec
             .text = "Level " + std::to_string(unlockLevel),
             .fontSize = 30});
   ui::image(w, cover, {.name = "Icon", .pos = {0, 14, 0}, .size = {64, 64}, .sprite = "Icons/lock"});
+  sayUnlockLevel(w, *cover, unlockLevel);
   auto* locker = lock->add<LockerLevler>();
   locker->unLockAt = unlockLevel;
   locker->bg = true;
@@ -237,6 +249,7 @@ void buildFishPage(eng::World& w, eng::GameObject* page, const ShopContent& cont
             .text = "Level " + std::to_string(kRareLockLevel),
             .fontSize = 48});
   ui::image(w, cover, {.name = "Icon", .pos = {0, 40, 0}, .size = {120, 120}, .sprite = "Icons/lock"});
+  sayUnlockLevel(w, *cover, kRareLockLevel);
   auto* pageLocker = pageLock->add<LockerLevler>();
   pageLocker->unLockAt = kRareLockLevel;
   pageLocker->bg = true;
@@ -292,6 +305,7 @@ void buildSupplyPage(eng::World& w, eng::GameObject* page, const ShopContent& co
             .size = {150, 50},
             .text = "Level " + std::to_string(kRareLockLevel),
             .fontSize = 30});
+  sayUnlockLevel(w, *locked, kRareLockLevel);
   locked->setActive(false);
   c.shop->locked = locked->ref();
   gridPage(w, "Items", page, c, 1, content.supplies.itemCount(), {}, kGridTop + 120);

@@ -14,6 +14,7 @@
 #include "engine/world.h"
 #include "shop/fish_status_back_next.h"
 #include "shop/fish_status_panel.h"
+#include "ui/confirm_question.h"
 #include "ui/widgets.h"
 
 namespace gf {
@@ -23,8 +24,8 @@ constexpr eng::Vec2 kRevivalPanelSize{900, 1200};
 constexpr eng::Vec2 kEggSize{120, 150};
 constexpr float kEggDropFromY = 760;  // local y of a template: a placed egg falls from here
 
-// The ink of the revival panel's texts.
-constexpr eng::Color kInk{0.1f, 0.1f, 0.15f, 1};
+// The ink of the revival panel's texts: white, as on every blue panel of the game.
+constexpr eng::Color kInk = eng::Color::white();
 
 // A line of the revival panel, as wide as the panel's middle.
 ui::TextDef line(const char* name, eng::Vec3 at, float font) {
@@ -38,11 +39,18 @@ ui::ImageDef picture(const char* name, const std::string& sprite, eng::Vec3 at, 
 
 // A button running `op` on `target`; an existing object of that name gets the handler.
 eng::GameObject* wire(eng::World& w, eng::GameObject& parent, const char* name, const std::string& sprite,
-                      eng::Vec3 at, eng::ObjRef target, const char* op) {
+                      eng::Vec3 at, eng::ObjRef target, const char* op, const char* caption = "") {
   eng::GameObject* o = parent.find(name);
   if (!o)
     return &ui::button(w, &parent,
-                       {.name = name, .pos = at, .size = {200, 110}, .sprite = sprite, .target = target, .op = op})
+                       {.name = name,
+                        .pos = at,
+                        .size = *caption ? eng::Vec2{260, 120} : eng::Vec2{200, 110},
+                        .sprite = sprite,
+                        .target = target,
+                        .op = op,
+                        .label = caption,
+                        .labelSize = 44})
                 ->gameObject();
   auto* b = o->get<eng::Button>();
   if (!b) b = o->add<eng::Button>();
@@ -50,17 +58,19 @@ eng::GameObject* wire(eng::World& w, eng::GameObject& parent, const char* name, 
   return o;
 }
 
-void completeStatusPanel(eng::World& w, const FishScene& scene, eng::GameObject& status, eng::ObjRef revival) {
+void completeStatusPanel(eng::World& w, const FishScene& scene, eng::GameObject& status, eng::ObjRef revival,
+                         eng::ObjRef question) {
   auto* panel = status.add<FishStatusBackNext>();
+  panel->confirm = question;
   panel->parentFish = scene.fishContainer;
   panel->panel = revival;
   panel->docParent = scene.decorations;
   const eng::ObjRef self = status.ref();
-  wire(w, status, "sellBtn", "UI/button_green", {-360, -180, 0}, self, "Sale");
-  wire(w, status, "deleteBtn", "UI/button_red", {-360, -180, 0}, self, "Delete");
+  wire(w, status, "sellBtn", "UI/button_green", {-360, -180, 0}, self, "AskSale");
+  wire(w, status, "deleteBtn", "UI/button_red", {-360, -180, 0}, self, "AskDelete");
   wire(w, status, "retriveBtn", "UI/button_blue", {360, -180, 0}, self, "AutoSpy");
-  wire(w, status, "cureBtn", "UI/button", {-120, -180, 0}, scene.supplies, "RecoverFromDisease");
-  wire(w, status, "fungal", "UI/button", {120, -180, 0}, scene.supplies, "DeFungus");
+  wire(w, status, "cureBtn", "UI/button", {-120, -180, 0}, self, "Cure");
+  wire(w, status, "fungal", "UI/button", {120, -180, 0}, self, "Clean");
   wire(w, status, "NextBtn", "Icons/next", {440, 40, 0}, self, "Next");
   wire(w, status, "BackBtn", "Icons/back", {-440, 40, 0}, self, "Back");
   eng::GameObject* close = wire(w, status, "CloseBtn", "Icons/close", {440, 230, 0}, self, "CloseSound");
@@ -89,8 +99,8 @@ eng::GameObject* buildRevivalPanel(eng::World& w, const FishScene& scene, eng::G
   const eng::ObjRef self = root->ref();
   wire(w, *root, "NextBtn", "Icons/next", {380, 330, 0}, self, "next");
   wire(w, *root, "BackBtn", "Icons/back", {-380, 330, 0}, self, "back");
-  wire(w, *root, "ReviveBtn", "UI/button_green", {-180, -420, 0}, self, "retiveFish");
-  wire(w, *root, "DeleteBtn", "UI/button_red", {180, -420, 0}, self, "Delete");
+  wire(w, *root, "ReviveBtn", "UI/button_green", {-180, -420, 0}, self, "retiveFish", "Revive");
+  wire(w, *root, "DeleteBtn", "UI/button_red", {180, -420, 0}, self, "AskDelete", "Remove");
   wire(w, *root, "CloseBtn", "Icons/close", {390, 540, 0}, self, "Close");
   root->setActive(false);
   return root;
@@ -119,8 +129,12 @@ eng::GameObject* buildEggTemplate(eng::World& w, eng::GameObject& holder, bool r
 void buildStatusPanelPart(eng::World& world, FishScene& scene) {
   eng::GameObject* panels = scene.panels.get();
   eng::GameObject* revival = panels ? buildRevivalPanel(world, scene, *panels) : nullptr;
+  // Built after the revival panel, so it is drawn over it.
+  ConfirmQuestion* question = panels ? buildConfirmQuestion(world, panels, kFishQuestionName) : nullptr;
+  const eng::ObjRef questionRef = question ? question->object() : eng::ObjRef{};
+  if (revival) revival->get<FishStatusPanel>()->confirm = questionRef;
   if (eng::GameObject* status = scene.statusPanel.get())
-    completeStatusPanel(world, scene, *status, revival ? revival->ref() : eng::ObjRef{});
+    completeStatusPanel(world, scene, *status, revival ? revival->ref() : eng::ObjRef{}, questionRef);
 
   eng::GameObject* background = scene.background.get();
   eng::GameObject* tank = scene.tank.get();

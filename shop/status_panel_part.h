@@ -3,11 +3,13 @@
 // rare egg templates, and the `StaticFuncs` object that places and lays out the eggs.
 //
 // Object paths (the runner taps and calls them):
-//   Canvas/Panels/StatusPanel               `FishStatusBackNext`; buttons sellBtn (Sale),
-//       deleteBtn (Delete), retriveBtn (AutoSpy), cureBtn (RecoverFromDisease),
-//       fungal (DeFungus), NextBtn, BackBtn, CloseBtn (CloseSound + Close)
+//   Canvas/Panels/StatusPanel               `FishStatusBackNext`; buttons sellBtn (AskSale),
+//       deleteBtn (AskDelete), retriveBtn (AutoSpy), cureBtn (Cure: a medicine, else the shop),
+//       fungal (Clean: a cleaner, else the shop), NextBtn, BackBtn, CloseBtn (CloseSound + Close)
 //   Canvas/Panels/RevivalPanel              `FishStatusPanel`; buttons NextBtn (next),
-//       BackBtn (back), ReviveBtn (retiveFish), DeleteBtn (Delete), CloseBtn (Close)
+//       BackBtn (back), ReviveBtn (retiveFish), DeleteBtn (AskDelete), CloseBtn (Close)
+//   Canvas/Panels/FishQuestion              `ConfirmQuestion` before a sale or a removal:
+//       Title, Message, Yes (sells or removes), No (keeps the fish)
 //   Tank/BgForMovement/Eggs                 the waiting eggs "C0".., "R0.." (`egg`)
 //   Tank/EggTemplates/EggCommon, EggRare    the inactive templates (tag "egg")
 //   StaticFuncs                             `StaticFuncs` (Hatch, HatchRare, DelayHatch, ...)
@@ -24,6 +26,8 @@ struct FishScene;
 inline constexpr const char* kStaticFuncsPath = "StaticFuncs";
 inline constexpr const char* kStatusPanelPath = "Canvas/Panels/StatusPanel";
 inline constexpr const char* kRevivalPanelPath = "Canvas/Panels/RevivalPanel";
+inline constexpr const char* kFishQuestionName = "FishQuestion";
+inline constexpr const char* kFishQuestionPath = "Canvas/Panels/FishQuestion";
 inline constexpr const char* kEggParentPath = "Tank/BgForMovement/Eggs";
 
 void buildStatusPanelPart(eng::World& world, FishScene& scene);

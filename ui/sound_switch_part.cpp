@@ -6,7 +6,6 @@
 #include "core/fish_scene.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 #include "ui/sound_switches.h"
 #include "ui/widgets.h"
 

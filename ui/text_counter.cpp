@@ -88,6 +88,8 @@ void TextCounter::Start() {
   if (!saveNewGame_) return;
   saveNewGame_ = false;
   if (auto save = context<FirstLaunchHook>().save) save(world(), firstFish);
+  // The new game's first fish swims now: the counter shows it from the first frame.
+  if (fishScene) setFishText();
 }
 
 void TextCounter::LateUpdate() {

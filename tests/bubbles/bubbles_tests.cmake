@@ -6,4 +6,5 @@ gf_test(bubbles_tests
   ${GF_TEST_DIR}/levelgen_test.cpp
   ${GF_TEST_DIR}/session_test.cpp
   ${GF_TEST_DIR}/bot_test.cpp
+  ${GF_TEST_DIR}/tip_pages_test.cpp
 )

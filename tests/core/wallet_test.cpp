@@ -23,8 +23,6 @@ class WalletTest : public CareGameTest {
 TEST_F(WalletTest, NewGameStartsWithItsFirstFishCoinsLivesAndLevel) {
   open(false);
   ASSERT_TRUE(game_->launch(gf::kFishScene));
-  // The counters woke with the scene: the stored fish count is not written yet.
-  EXPECT_EQ(text(kFishText), "0/5");
   EXPECT_EQ(text(kCoinsText), "50");
   EXPECT_EQ(text(kGemsText), "0");
   EXPECT_EQ(text(kLivesText), "5");
@@ -40,8 +38,7 @@ TEST_F(WalletTest, NewGameStartsWithItsFirstFishCoinsLivesAndLevel) {
   EXPECT_EQ(store().getInt(key::Lifes), 5);
   EXPECT_EQ(store().getInt(key::Lauched1), 1);
   EXPECT_EQ(store().getInt(key::levelShowNo), 1);
-  counter().RefreshFish();
-  EXPECT_EQ(text(kFishText), "1/5");
+  EXPECT_EQ(text(kFishText), "1/5") << "the first fish is counted without anything asking for a refresh";
 }
 
 TEST_F(WalletTest, FirstFishSurvivesACrashBeforeTheFirstPauseAndTheSecondStartRepeatsNothing) {

@@ -1,5 +1,5 @@
 // The shop covers the tank: a fish bought while it is up waits, and swims once it closes;
-// the music pauses meanwhile and the view goes home.
+// the music pauses meanwhile (and then goes on where it was) and the view goes home.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,7 +31,10 @@ TEST(CoveringPanel, BoughtFishSwimOnceTheShopCloses) {
   w.find("Tank/BgForMovement")->transform().localPosition().x = 700;
   line("tap Canvas/HUD/ShopButton");
   line("run 0.5s");
-  EXPECT_FALSE(w.find("BgMusic")->activeSelf()) << "the music rests while the shop is up";
+  auto* music = w.find("BgMusic")->get<eng::AudioSource>();
+  const unsigned played = music->playSerial();
+  EXPECT_TRUE(music->isPaused()) << "the music rests while the shop is up";
+  EXPECT_TRUE(music->isPlaying()) << "held where it is, not stopped";
   EXPECT_FLOAT_EQ(w.find("Tank/BgForMovement")->transform().localPosition().x, 0);
   line("call Canvas/Panels/Shop/Pages/Fish/Catalogue PreviewImageData 1");
   line("call Canvas/Panels/Shop/Pages/Fish/Catalogue BuyFish");
@@ -43,7 +46,9 @@ TEST(CoveringPanel, BoughtFishSwimOnceTheShopCloses) {
   line("run 1s");
   EXPECT_TRUE(bought->get<gf::FishAnim>()->enabled());
   EXPECT_TRUE(bought->get<eng::AudioSource>()->enabled());
-  EXPECT_TRUE(w.find("BgMusic")->activeSelf());
+  EXPECT_FALSE(music->isPaused());
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_EQ(music->playSerial(), played) << "the music goes on where it stopped, not from its start";
   EXPECT_FALSE(w.find("Canvas/Panels/Shop")->activeSelf());
   r.finish();
   fs::remove_all(dir);

@@ -4,6 +4,7 @@
 
 #include "shop/buy_object_shop.h"
 #include "shop_fixture.h"
+#include "ui/toast.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ TEST_F(LockTest, ItemCoverTakesTheTapOnlyWhileLocked) {
 
   EXPECT_TRUE(touch(kCommon + "/Item4"));
   EXPECT_EQ(previewed(shoptest::kFishCatalogue), 1) << "the cover took the tap";
+  EXPECT_EQ(eng::context<gf::ToastLog>(world()).last(), "Reach level 3 to unlock this") << "and says what opens it";
   EXPECT_TRUE(touch(kCommon + "/Item3"));
   EXPECT_EQ(previewed(shoptest::kFishCatalogue), 3) << "an unlocked item takes it, shade and all";
 
@@ -46,6 +48,7 @@ TEST_F(LockTest, RareTabAndPageStayShutBelowLevel15) {
   openShop();
   EXPECT_TRUE(touch(kRareTab));
   EXPECT_FALSE(shown(kRare)) << "the rare tab's lock took the tap";
+  EXPECT_EQ(eng::context<gf::ToastLog>(world()).last(), "Reach level 15 to unlock this") << "and says what opens it";
   EXPECT_FLOAT_EQ(object(kRareTab + "/RareLock").get<eng::Image>()->color.a, 1.0f);
   EXPECT_TRUE(shown(kRareTab + "/RareLock/Label"));
   // Shown another way (a script), the page is still covered.
@@ -56,6 +59,7 @@ TEST_F(LockTest, RareTabAndPageStayShutBelowLevel15) {
   EXPECT_EQ(previewed(shoptest::kFishCatalogue), 25) << "the page previews its first item when shown";
   EXPECT_TRUE(touch(kRare + "/Item30"));
   EXPECT_EQ(previewed(shoptest::kFishCatalogue), 25) << "the page cover took the tap";
+  EXPECT_EQ(eng::context<gf::ToastLog>(world()).last(), "Reach level 15 to unlock this");
 }
 
 TEST_F(LockTest, RareTabOpensAtLevel15) {

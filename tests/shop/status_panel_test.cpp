@@ -11,7 +11,11 @@
 #include "engine/ui.h"
 #include "shop/fish_status_back_next.h"
 #include "shop/fish_status_panel.h"
+#include "shop/buy_object_shop.h"
+#include "shop/my_items_obj.h"
 #include "shop/revival_prices.h"
+#include "shop/shop_scene_part.h"
+#include "shop/supply_care.h"
 #include "tests/aquarium/egg_fixture.h"
 #include "ui/msgs_panel.h"
 
@@ -43,6 +47,8 @@ class StatusPanelTest : public aquariumtest::EggTest {
   }
   void tapStatus(const char* button) { tap(std::string(gf::kStatusPanelPath) + "/" + button); }
   void tapRevival(const char* button) { tap(std::string(gf::kRevivalPanelPath) + "/" + button); }
+  void answer(const char* button) { tap(std::string(gf::kFishQuestionPath) + "/" + button); }
+  bool asked() { return world().find(gf::kFishQuestionPath)->activeSelf(); }
   std::string shownName() { return world().find(std::string(gf::kStatusPanelPath) + "/FishName")->get<eng::Text>()->text; }
   std::string revivalText(const char* child) {
     return world().find(std::string(gf::kRevivalPanelPath) + "/" + child)->get<eng::Text>()->text;
@@ -79,6 +85,27 @@ TEST_F(StatusPanelTest, BrowsingWrapsOverTheFishAndNeverShowsChildZero) {
   EXPECT_EQ(status().value, 1);
 }
 
+// Fish swim on: a tap a little beside the picture (where the fish was a moment ago)
+// still opens its panel.
+TEST_F(StatusPanelTest, ATapJustBesideASwimmingFishStillFindsIt) {
+  const struct {
+    const char* where;
+    eng::Vec2 offset;  // from the fish's centre; its picture reaches 110 across and 70 up
+  } cases[] = {{"behind it", {135, 0}}, {"ahead of it", {-135, 0}}, {"above it", {0, 90}}, {"below it", {0, -90}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    freshSave();
+    stock({1});
+    fishObject(1).get<gf::FishAnim>()->setEnabled(false);
+    const eng::Vec3 at = fishObject(1).transform().position();
+    const eng::Vec3 scale = fishObject(1).transform().lossyScale();
+    ASSERT_TRUE(world().tapAt({at.x + c.offset.x * scale.x, at.y + c.offset.y * scale.y}));
+    run(0.1);
+    EXPECT_TRUE(statusObject().activeSelf());
+    EXPECT_EQ(status().value, 1);
+  }
+}
+
 TEST_F(StatusPanelTest, WithOneFishBrowsingStaysOnItAndDeletingItClosesThePanel) {
   stock({4});
   open(1);
@@ -89,6 +116,7 @@ TEST_F(StatusPanelTest, WithOneFishBrowsingStaysOnItAndDeletingItClosesThePanel)
   fish(1).isDead = true;
   run(0.1);
   tapStatus("deleteBtn");
+  answer("Yes");
   EXPECT_EQ(fishCount(), 0);
   EXPECT_EQ(store().getInt(gf::key::FishNumber), 0) << "the deletion was saved at once";
   run(0.1);
@@ -150,6 +178,7 @@ TEST_F(StatusPanelTest, DeletingTheLastFishShowsTheFirstAndADiseasedFishIsCuredF
   fish(2).isDisease = true;
   open(2);
   EXPECT_TRUE(world().find(std::string(gf::kStatusPanelPath) + "/cureBtn")->activeSelf());
+  gf::myItemsList(world())->AddSupplies(gf::kMedicineSupply);
   tapStatus("cureBtn");
   run(1.1);
   EXPECT_FALSE(fish(2).isDisease);
@@ -158,6 +187,7 @@ TEST_F(StatusPanelTest, DeletingTheLastFishShowsTheFirstAndADiseasedFishIsCuredF
   fish(2).isDead = true;
   open(2);
   tapStatus("deleteBtn");
+  answer("Yes");
   EXPECT_EQ(fishCount(), 1);
   EXPECT_EQ(status().value, 1) << "after the last fish the first";
   EXPECT_EQ(fish(1).Type, 1);
@@ -165,6 +195,49 @@ TEST_F(StatusPanelTest, DeletingTheLastFishShowsTheFirstAndADiseasedFishIsCuredF
   EXPECT_FALSE(statusObject().activeSelf());
   EXPECT_FALSE(selected(1));
   EXPECT_FALSE(fishObject(1).get<gf::FishAnim>()->isBgMove);
+}
+
+// Cure and Clean are sold in the shop: the panel's buttons use one from the supplies, and
+// with none held they open the shop on the supply that is missing; they never care for free.
+TEST_F(StatusPanelTest, CureAndCleanUseASupplyOrOpenTheShopThatSellsIt) {
+  const struct {
+    const char* button;
+    int supply;
+    bool held;
+  } cases[] = {{"cureBtn", gf::kMedicineSupply, true},
+               {"cureBtn", gf::kMedicineSupply, false},
+               {"fungal", gf::kCleanerSupply, true},
+               {"fungal", gf::kCleanerSupply, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + (c.held ? " with a supply" : " without"));
+    freshSave();
+    stock({1, 2});
+    // Cure shows on a diseased fish, Clean on a healthy one while fungus grows on the glass.
+    const bool medicine = c.supply == gf::kMedicineSupply;
+    fish(1).isDisease = medicine;
+    fish(2).isDisease = medicine;
+    auto& supply = eng::context<gf::SupplyState>(world());
+    supply.fungusStatus = 2;
+    if (c.held) gf::myItemsList(world())->AddSupplies(c.supply);
+    open(1);
+    tapStatus(c.button);
+    run(2);
+    const bool cured = !fish(1).isDisease && !fish(2).isDisease;
+    const bool cleaned = supply.fungusStatus == 0;
+    EXPECT_EQ(medicine ? cured : cleaned, c.held);
+    if (medicine) {
+      EXPECT_FALSE(cleaned) << "a medicine does not clean the glass";
+    }
+    EXPECT_EQ(store().getInt(gf::key::numbered(gf::key::supply, c.supply)), 0) << "the one held was used";
+    const gf::ShopSceneRefs& refs = gf::shopSceneRefs(world());
+    EXPECT_EQ(refs.shopPanel.get()->activeSelf(), !c.held);
+    if (!c.held) {
+      EXPECT_TRUE(refs.shopPanel.get()->find("Pages/Supplies")->activeSelf());
+      EXPECT_FALSE(refs.shopPanel.get()->find("Pages/Fish")->activeSelf());
+      EXPECT_EQ(refs.supplyCatalogue.get()->get<gf::buyObjectShop>()->value, c.supply) << "the missing one is shown";
+    }
+    supply = gf::SupplyState{};
+  }
 }
 
 TEST_F(StatusPanelTest, ADeadFishLeadsToTheRevivalPanelWithItsPriceAndHealth) {
@@ -262,20 +335,73 @@ TEST_F(StatusPanelTest, ARareRevivalPaysInGemsOrShowsNoGems) {
   EXPECT_EQ(fish(1).Type, 26);
 }
 
+// Selling and removing cannot be taken back: the buttons ask first, Keep leaves the fish,
+// and the finger that just sold cannot sell the next fish by tapping again at once.
+TEST_F(StatusPanelTest, SellAndRemoveAskFirstAndAQuickSecondTapSellsNothing) {
+  store().setInt(gf::key::Gems, 100);
+  stock({5, 5, 5});
+  open(1);
+  tapStatus("sellBtn");
+  ASSERT_TRUE(asked());
+  EXPECT_EQ(fishCount(), 3) << "nothing sold before the answer";
+  EXPECT_EQ(world().find(std::string(gf::kFishQuestionPath) + "/Message")->get<eng::Text>()->text,
+            "It sells for 25 coins.");
+  answer("No");
+  EXPECT_FALSE(asked());
+  EXPECT_EQ(fishCount(), 3);
+  EXPECT_EQ(coins(), 100);
+
+  tapStatus("sellBtn");
+  answer("Yes");
+  EXPECT_FALSE(asked());
+  EXPECT_EQ(fishCount(), 2);
+  EXPECT_EQ(coins(), 125);
+  // 0.3 s later the same finger taps again: the next fish's Sell is under it.
+  run(0.3);
+  tapStatus("sellBtn");
+  EXPECT_FALSE(asked()) << "a tap right after a sale starts no second sale";
+  EXPECT_EQ(fishCount(), 2);
+  run(0.6);
+  tapStatus("sellBtn");
+  EXPECT_TRUE(asked()) << "once the finger has settled, Sell asks again";
+  answer("No");
+
+  // Removing asks too, from the status panel and from the revival panel.
+  fish(1).isDead = true;
+  run(0.1);
+  tapStatus("deleteBtn");
+  ASSERT_TRUE(asked());
+  answer("No");
+  EXPECT_EQ(fishCount(), 2);
+  revival().SetValueCurrent(fishObject(1).ref());
+  tapRevival("DeleteBtn");
+  ASSERT_TRUE(asked());
+  answer("No");
+  EXPECT_EQ(fishCount(), 2);
+  EXPECT_TRUE(revivalObject().activeSelf());
+  tapRevival("DeleteBtn");
+  answer("Yes");
+  EXPECT_EQ(fishCount(), 1);
+  EXPECT_EQ(coins(), 125) << "a removal pays nothing";
+}
+
 TEST_F(StatusPanelTest, DeletingADeadFishShowsTheEntryAfterItsPlace) {
   stock({1, 2, 3});
   for (int i : {1, 2, 3}) fish(i).isDead = true;
   const eng::ObjRef c = fishObject(3).ref();
   revival().SetValueCurrent(fishObject(1).ref());
   tapRevival("DeleteBtn");
+  answer("Yes");
   EXPECT_EQ(fishCount(), 2);
   EXPECT_EQ(store().getInt(gf::key::FishNumber), 2);
   ASSERT_EQ(revival().deadFish.size(), 2u);
   EXPECT_EQ(revival().deadFish[static_cast<std::size_t>(revival().val)], c) << "A removed: C is shown, B is behind";
   EXPECT_EQ(lastSound(), "deleteSnd");
   tapRevival("DeleteBtn");
+  answer("Yes");
   EXPECT_EQ(revival().val, 0) << "removing the last entry shows the first";
   tapRevival("DeleteBtn");
+  answer("Yes");
   EXPECT_EQ(fishCount(), 0);
   EXPECT_FALSE(revivalObject().activeSelf());
 }
@@ -296,6 +422,7 @@ TEST_F(StatusPanelTest, SalesDeletionsRevivalsAndHatchesAreOnDiskAFrameLater) {
          fish(1).isDead = true;
          open(1);
          tapStatus("deleteBtn");
+         answer("Yes");
        },
        1, 100},
       {"revival",
