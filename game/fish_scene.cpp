@@ -51,8 +51,8 @@ eng::GameObject* buildStatusPanel(eng::World& w, eng::GameObject& parent) {
   ui::text(w, panel, line("Status", {300, 150, 0}, 40));
   // The price of a sale, with its caption above it (a bare number beside the food bar
   // read as another bar's value).
-  ui::TextDef priceCaption = line("SellPriceCaption", {330, 12, 0}, 32);
-  priceCaption.size = {200, 46};
+  ui::TextDef priceCaption = line("SellPriceCaption", {305, 10, 0}, 30);
+  priceCaption.size = {150, 44};
   priceCaption.text = "Sells for";
   ui::text(w, panel, priceCaption);
   ui::text(w, panel, line("SellPriceText", {320, -40, 0}, 44));
