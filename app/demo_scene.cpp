@@ -55,7 +55,7 @@ void addFish(eng::World& w, eng::GameObject* tank, int index) {
   s->baseY = rnd.range(-560.0f, 640.0f);
   s->bobAmplitude = rnd.range(6.0f, 22.0f);
   s->bobPhase = rnd.range(0.0f, 2 * std::numbers::pi_v<float>);
-  fish->transform().localPosition = {rnd.range(s->minX, s->maxX), s->baseY, 0};
+  fish->transform().localPosition() = {rnd.range(s->minX, s->maxX), s->baseY, 0};
 }
 
 void addDecoration(eng::World& w, eng::GameObject* tank, int index) {
@@ -64,7 +64,7 @@ void addDecoration(eng::World& w, eng::GameObject* tank, int index) {
   const float scale = rnd.range(0.26f, 0.42f);
   const float bottom = rnd.range(-905.0f, kSandTop - 10);
   // Drawn centred: lift by half the picture so it stands on `bottom`.
-  dec->transform().localPosition = {rnd.range(-kTankHalfWidth + 80, kTankHalfWidth - 80),
+  dec->transform().localPosition() = {rnd.range(-kTankHalfWidth + 80, kTankHalfWidth - 80),
                                     bottom + kDecorationHeight / 2 * scale, 0};
   dec->transform().localScale = {scale, scale, 1};
   auto* sr = dec->add<eng::SpriteRenderer>();
@@ -74,7 +74,7 @@ void addDecoration(eng::World& w, eng::GameObject* tank, int index) {
 
 void addBubbles(eng::World& w, eng::GameObject* tank, float x) {
   eng::GameObject* o = w.create("Bubbles", tank);
-  o->transform().localPosition = {x, -720, 0};
+  o->transform().localPosition() = {x, -720, 0};
   auto* ps = o->add<eng::ParticleSystem>();
   ps->sprite = w.sprites().find("Effects/bubble") ? "Effects/bubble" : "";
   ps->color = {0.85f, 0.95f, 1, 0.55f};
@@ -194,7 +194,7 @@ void addHud(eng::World& w) {
             .fontSize = 48,
             .bold = true});
   eng::GameObject* food = w.create("Food");
-  food->transform().localPosition = {0, 560, 0};
+  food->transform().localPosition() = {0, 560, 0};
   auto* ps = food->add<eng::ParticleSystem>();
   ps->color = eng::Color::rgba8(150, 90, 40);
   ps->sortingLayer = "Fish";

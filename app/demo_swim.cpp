@@ -13,16 +13,16 @@ namespace app {
 void DemoSwim::Update() {
   auto& t = transform();
   const float dt = clock().deltaTime;
-  t.localPosition.x += speed * dt;
-  if ((t.localPosition.x > maxX && speed > 0) || (t.localPosition.x < minX && speed < 0)) speed = -speed;
-  t.localPosition.y = baseY + bobAmplitude * std::sin(static_cast<float>(clock().time) * 1.4f + bobPhase);
+  t.localPosition().x += speed * dt;
+  if ((t.localPosition().x > maxX && speed > 0) || (t.localPosition().x < minX && speed < 0)) speed = -speed;
+  t.localPosition().y = baseY + bobAmplitude * std::sin(static_cast<float>(clock().time) * 1.4f + bobPhase);
   // The art faces right; a fish swimming left is mirrored.
   if (auto* sr = gameObject().get<eng::SpriteRenderer>()) sr->flipX = speed < 0;
 }
 
 void DemoDrift::Update() {
   const double phase = clock().time / period * 2 * std::numbers::pi;
-  transform().localPosition.x = amplitude * static_cast<float>(std::sin(phase));
+  transform().localPosition().x = amplitude * static_cast<float>(std::sin(phase));
 }
 
 void DemoHud::Update() {

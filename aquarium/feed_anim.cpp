@@ -54,7 +54,7 @@ eng::GameObject* makeFoodDrop(eng::World& world, eng::GameObject* parent, const 
   drop->add<feedAnim>()->imgs = imgs;
   for (int i = 0; i < pieces; ++i) {
     eng::GameObject* piece = world.create("Food" + std::to_string(i), drop);
-    piece->transform().localPosition = {-150.0f + 60.0f * static_cast<float>(i), 700, 0};
+    piece->transform().localPosition() = {-150.0f + 60.0f * static_cast<float>(i), 700, 0};
     piece->transform().size = {36, 36};
     auto* img = piece->add<eng::Image>();
     // Without food pictures a piece is a plain brown pellet.

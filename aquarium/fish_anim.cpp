@@ -31,7 +31,7 @@ void FishAnim::followBackground() {
   if (!isBgMove) return;
   eng::GameObject* bg = Bg.get();
   if (!bg) return;
-  bg->transform().localPosition.x = backgroundXFor(transform().localPosition.x);
+  bg->transform().localPosition().x = backgroundXFor(transform().localPosition().x);
 }
 
 eng::Routine FishAnim::Swim() {
@@ -46,7 +46,7 @@ eng::Routine FishAnim::Swim() {
       time = rnd.range(kSwimMinSeconds, kSwimMaxSeconds);
       pointMove = {rnd.range(min.x, max.x), rnd.range(min.y, max.y), 0};
     }
-    const eng::Vec3 here = transform().localPosition;
+    const eng::Vec3 here = transform().localPosition();
     if (std::fabs(pointMove.x - here.x) <= kShortHop) {
       co_await eng::nextFrame();
       continue;
@@ -60,7 +60,7 @@ eng::Routine FishAnim::Swim() {
     co_await eng::wait(kTurnSeconds);
     tweens.moveLocal(object(), {pointMove.x, pointMove.y, 0}, time).setEase(eng::Ease::Linear);
     if (isBgMove) {
-      if (eng::GameObject* bg = Bg.get()) offset = bg->transform().localPosition - transform().localPosition;
+      if (eng::GameObject* bg = Bg.get()) offset = bg->transform().localPosition() - transform().localPosition();
     }
     co_await eng::wait(time);
   }

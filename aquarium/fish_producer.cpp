@@ -123,7 +123,7 @@ void FishProducter::makeFigure(eng::GameObject& fish, FishPropertiesTembry& prop
     return;
   }
   eng::GameObject* figure = world().instantiate(*source, &fish);
-  figure->transform().localPosition = {};
+  figure->transform().localPosition() = {};
   tempAnim = figure->ref();
   dressFigure(*figure, type);
   eng::GameObject* particles = figure->child(kFigureParticlesChild);

@@ -314,7 +314,7 @@ void FishPropertiesTembry::ShowDeatils() {
   if (auto* anim = gameObject().get<FishAnim>()) anim->isBgMove = true;
   context<FishSelection>().fish = object();
   if (eng::GameObject* bg = BgForMovement.get())
-    bg->transform().localPosition.x = backgroundXFor(transform().localPosition.x);
+    bg->transform().localPosition().x = backgroundXFor(transform().localPosition().x);
   if (eng::GameObject* panel = StatusPanel.get()) {
     panel->setActive(true);
     world().callOperation(*panel, kStatusPanelValueOp, childIndex());

@@ -136,7 +136,7 @@ void FishProducter::restoreFish(int i, float fungusMinutes) {
   f->isDead = rec.isDead;
   f->isDisease = rec.isDisease;
   if (auto* audio = fish->get<eng::AudioSource>()) audio->volume = 0;
-  fish->transform().localPosition = rec.pos;
+  fish->transform().localPosition() = rec.pos;
 
   if (f->isDead) {
     if (auto* img = fish->get<eng::Image>()) {

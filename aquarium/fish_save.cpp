@@ -30,7 +30,7 @@ void FishProducter::StoreToDb() {
         eng::logWarn("aquarium", "child " + std::to_string(i) + " of the fish container is not a fish; not saved");
         continue;
       }
-      FishRecord::of(*f, fish->transform().localPosition).save(s, i);
+      FishRecord::of(*f, fish->transform().localPosition()).save(s, i);
     }
   }
   if (eng::GameObject* decorations = DecoBackup.get()) {
@@ -39,7 +39,7 @@ void FishProducter::StoreToDb() {
       eng::GameObject* d = decorations->child(i);
       k.name(d->name());
       writeVector(s, k(key::decoScale), d->transform().localScale);
-      writeVector(s, k(key::decopos), d->transform().localPosition);
+      writeVector(s, k(key::decopos), d->transform().localPosition());
     }
   }
   if (!restored) {

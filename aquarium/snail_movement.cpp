@@ -21,10 +21,10 @@ eng::Routine snailMovement::Wander() {
   co_await eng::waitUntil([this] { return !tweens().isTweening(object()); });
   for (;;) {
     eng::Transform& tr = transform();
-    pointMove = {random().range(kSnailMinX, kSnailMaxX), tr.localPosition.y, tr.localPosition.z};
+    pointMove = {random().range(kSnailMinX, kSnailMaxX), tr.localPosition().y, tr.localPosition().z};
     // The picture faces left at a positive scale.
     const float sx = std::fabs(tr.localScale.x);
-    tweens().scaleX(object(), pointMove.x < tr.localPosition.x ? sx : -sx, kSnailTurnSeconds)
+    tweens().scaleX(object(), pointMove.x < tr.localPosition().x ? sx : -sx, kSnailTurnSeconds)
         .setEase(eng::Ease::Linear);
     tweens().moveLocal(object(), pointMove, time).setEase(eng::Ease::Linear);
     co_await eng::wait(time);

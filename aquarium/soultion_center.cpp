@@ -45,7 +45,7 @@ void fishIssue::Start() {
   eng::GameObject* target = fishPos.get();
   if (!target) return;
   target->setParent(&gameObject());
-  target->transform().localPosition = {0, 0, transform().localPosition.z};
+  target->transform().localPosition() = {0, 0, transform().localPosition().z};
   target->setActive(true);
 }
 

@@ -92,7 +92,7 @@ void StaticFuncsComponent::layOutEggs(bool rare) {
     eng::GameObject* copy = copyEgg(rare, eggName(rare, j));
     if (!copy) return;
     auto& t = copy->transform();
-    t.localPosition = {random().range(xs.x, xs.y), tuning.floorY, t.localPosition.z};
+    t.localPosition() = {random().range(xs.x, xs.y), tuning.floorY, t.localPosition().z};
     copy->setActive(true);
   }
 }

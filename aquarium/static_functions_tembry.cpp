@@ -400,7 +400,7 @@ void StaticFunctionsTembry::ActiveSnail() {
   if (eng::GameObject* snail = snailsVisual.get()) {
     if (auto* wander = snail->get<snailMovement>()) wander->setEnabled(false);
     snail->setActive(true);
-    snail->transform().localPosition = kSnailDropFrom;
+    snail->transform().localPosition() = kSnailDropFrom;
     tweens().moveLocalY(snailsVisual, kSnailFloorY, kSnailDropSeconds);
   }
   Invoke("ActiveSnailMove", kSnailMoveDelaySeconds);
@@ -449,7 +449,7 @@ void StaticFunctionsTembry::MagicExist() {
   s.MagicTimer = encodeTimestamp(now);
   if (eng::GameObject* magic = MagicVisual.get()) {
     magic->setActive(true);
-    magic->transform().localPosition = kMagicDropFrom;
+    magic->transform().localPosition() = kMagicDropFrom;
     tweens().moveLocalY(MagicVisual, kMagicRestY, kMagicDropSeconds);
   }
 }

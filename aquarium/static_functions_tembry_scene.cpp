@@ -30,7 +30,7 @@ eng::GameObject* buildFeeder(eng::World& w, eng::GameObject* bg) {
       &ui::image(w, bg, {.name = "AutoFeeder", .pos = {300, 700, 0}, .size = {220, 240}, .sprite = "Visual/autofeeder"})
            ->gameObject();
   eng::GameObject* particles = w.create("FeederParticles", feeder);
-  particles->transform().localPosition = {0, -110, 0};
+  particles->transform().localPosition() = {0, -110, 0};
   auto* ps = particles->add<eng::ParticleSystem>();
   ps->sprite = "Effects/food_pellet";
   ps->duration = 2;
@@ -123,7 +123,7 @@ void buildCarePart(eng::World& world, FishScene& scene) {
   if (!supplies || !bg || !tank) return;
 
   eng::GameObject* floor = world.create("SupplyVisuals", bg);
-  floor->transform().localPosition = kFloorHolder;
+  floor->transform().localPosition() = kFloorHolder;
   eng::GameObject* snail =
       &ui::image(world, floor, {.name = "Snail", .pos = {20, -190, 0}, .size = {220, 160}, .sprite = "Visual/snail"})
            ->gameObject();

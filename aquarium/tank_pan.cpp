@@ -12,14 +12,14 @@ namespace gf {
 
 bool TankPan::OnPointerDown(eng::Vec2 world) {
   pressX_ = world.x;
-  startX_ = transform().localPosition.x;
+  startX_ = transform().localPosition().x;
   return true;
 }
 
 void TankPan::OnDrag(eng::Vec2 world) {
   // A tap that wobbles a little is still a tap: it neither pans nor ends a follow.
   if (!this->world().input().dragging()) return;
-  PanBy(startX_ + (world.x - pressX_) - transform().localPosition.x);
+  PanBy(startX_ + (world.x - pressX_) - transform().localPosition().x);
 }
 
 void stopFollowingFish(eng::World& world) {
@@ -32,7 +32,7 @@ void stopFollowingFish(eng::World& world) {
 void TankPan::PanBy(float dx) {
   // The player looks around: the selected fish stops pulling the view back to it.
   stopFollowingFish(world());
-  float& x = transform().localPosition.x;
+  float& x = transform().localPosition().x;
   x = std::clamp(x + dx, -kLimit, kLimit);
 }
 

@@ -58,7 +58,7 @@ struct SavedTank {
     eng::GameObject* decorations = w.find("Tank/BgForMovement/DecoBackup");
     for (int n = 1; n <= kDecorations; ++n) {
       eng::GameObject* d = w.create(std::to_string(n), decorations);
-      d->transform().localPosition = {n * 20.0f - 500, -250, 0};
+      d->transform().localPosition() = {n * 20.0f - 500, -250, 0};
     }
     producer->StoreToDb();
     (void)game->store().flush();
@@ -73,10 +73,10 @@ struct SavedTank {
       f->DOB = f->DOF = f->TotalLife = stamp;
       f->Life = 0.001f * static_cast<float>(generation);
       f->FeedLevel = 0.002f * static_cast<float>(generation);
-      container.child(i)->transform().localPosition.x += 1;
+      container.child(i)->transform().localPosition().x += 1;
     }
     eng::GameObject* decorations = producer->DecoBackup.get();
-    for (int n = 1; n < decorations->childCount(); ++n) decorations->child(n)->transform().localPosition.y += 1;
+    for (int n = 1; n < decorations->childCount(); ++n) decorations->child(n)->transform().localPosition().y += 1;
   }
 };
 

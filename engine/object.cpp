@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/log.h"
+#include "engine/tween.h"
 #include "engine/world.h"
 
 namespace eng {
@@ -21,20 +22,24 @@ Vec2 rotate(Vec2 v, float degrees) {
 
 // ---- Transform ----
 
+void Transform::settle() const {
+  if (owner_) owner_->world().tweens().settle(*owner_);
+}
+
 Vec3 Transform::toWorld(Vec3 local) const {
   Vec3 p = local;
   for (const GameObject* o = owner_; o; o = o->parent()) {
     const Transform& t = o->transform();
     Vec2 scaled{p.x * t.localScale.x, p.y * t.localScale.y};
     Vec2 r = rotate(scaled, t.localEuler.z);
-    p = {r.x + t.localPosition.x, r.y + t.localPosition.y, p.z * t.localScale.z + t.localPosition.z};
+    p = {r.x + t.localPosition().x, r.y + t.localPosition().y, p.z * t.localScale.z + t.localPosition().z};
   }
   return p;
 }
 
 Vec3 Transform::position() const {
-  if (!owner_ || !owner_->parent()) return localPosition;
-  return owner_->parent()->transform().toWorld(localPosition);
+  if (!owner_ || !owner_->parent()) return localPosition();
+  return owner_->parent()->transform().toWorld(localPosition());
 }
 
 Vec3 Transform::toLocal(Vec3 world) const {
@@ -44,20 +49,20 @@ Vec3 Transform::toLocal(Vec3 world) const {
   Vec3 p = world;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const Transform& t = **it;
-    Vec2 d{p.x - t.localPosition.x, p.y - t.localPosition.y};
+    Vec2 d{p.x - t.localPosition().x, p.y - t.localPosition().y};
     Vec2 r = rotate(d, -t.localEuler.z);
     p = {t.localScale.x != 0 ? r.x / t.localScale.x : 0, t.localScale.y != 0 ? r.y / t.localScale.y : 0,
-         t.localScale.z != 0 ? (p.z - t.localPosition.z) / t.localScale.z : 0};
+         t.localScale.z != 0 ? (p.z - t.localPosition().z) / t.localScale.z : 0};
   }
   return p;
 }
 
 void Transform::setPosition(Vec3 world) {
   if (!owner_ || !owner_->parent()) {
-    localPosition = world;
+    localPosition() = world;
     return;
   }
-  localPosition = owner_->parent()->transform().toLocal(world);
+  localPosition() = owner_->parent()->transform().toLocal(world);
 }
 
 Vec3 Transform::lossyScale() const {

@@ -2,6 +2,7 @@
 // transform (position, scale, z rotation, and a rectangle size for UI and taps) and
 // components. Objects are owned by the world; reach them through ObjRef handles.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,7 +19,17 @@ class World;
 
 class Transform {
  public:
-  Vec3 localPosition;
+  // The position in the parent's space. A linear move tween in its stride leaves its
+  // value to be written here when the position is next looked at (a thousand fish
+  // swimming in the headless runner then cost a frame almost nothing).
+  Vec3& localPosition() {
+    if (lazyTween_) settle();
+    return localPosition_;
+  }
+  const Vec3& localPosition() const {
+    if (lazyTween_) settle();
+    return localPosition_;
+  }
   Vec3 localScale{1, 1, 1};
   Vec3 localEuler;  // degrees; z turns the object in the 2D plane
   Vec2 size;        // rectangle size in local units (images, texts, taps); centred
@@ -33,7 +44,11 @@ class Transform {
 
  private:
   friend class GameObject;
+  friend class TweenSystem;
+  void settle() const;
+  Vec3 localPosition_;
   GameObject* owner_ = nullptr;
+  std::uint64_t lazyTween_ = 0;  // the id of the move tween whose value is owed, or 0
 };
 
 class GameObject {

@@ -102,7 +102,7 @@ Vec3 TweenSystem::current(const Tween& t) const {
   if (!o) return {};
   const Transform& tr = o->transform();
   switch (t.kind) {
-    case TweenKind::MoveLocal: return tr.localPosition;
+    case TweenKind::MoveLocal: return tr.localPosition();
     case TweenKind::MoveWorld: return tr.position();
     case TweenKind::Scale:
     case TweenKind::PunchScale: return tr.localScale;
@@ -151,7 +151,7 @@ void TweenSystem::apply(Tween& t, GameObject& o, float progress) {
     return current;
   };
   switch (t.kind) {
-    case TweenKind::MoveLocal: tr.localPosition = blend(tr.localPosition, v); break;
+    case TweenKind::MoveLocal: tr.localPosition() = blend(tr.localPosition(), v); break;
     case TweenKind::MoveWorld: tr.setPosition(blend(tr.position(), v)); break;
     case TweenKind::Scale: tr.localScale = blend(tr.localScale, v); break;
     case TweenKind::Rotate: tr.localEuler = v; break;
@@ -172,18 +172,58 @@ std::size_t TweenSystem::count() const {
   return n;
 }
 
+TweenSystem::Tween* TweenSystem::findActive(std::uint64_t id) {
+  auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id, [](const Tween& t, std::uint64_t v) { return t.id < v; });
+  return it != tweens_.end() && it->id == id ? &*it : nullptr;
+}
+
+void TweenSystem::writeLazy(Tween& t, GameObject& o) {
+  // The same sums as apply(): the value equals the one a write every frame leaves.
+  const float p = t.duration > 0 ? t.elapsed / t.duration : 1;
+  const float e = t.forward ? p : 1 - p;
+  Vec3& at = o.transform().localPosition_;
+  if (t.axes & AxisX) at.x = lerp(t.start.x, t.end.x, e);
+  if (t.axes & AxisY) at.y = lerp(t.start.y, t.end.y, e);
+  if (t.axes & AxisZ) at.z = lerp(t.start.z, t.end.z, e);
+  t.owed = false;
+}
+
+void TweenSystem::settle(GameObject& target) {
+  Transform& tr = target.transform();
+  Tween* t = findActive(tr.lazyTween_);
+  if (!t || !t->lazy || t->finished || !(t->target == target.ref())) {
+    tr.lazyTween_ = 0;
+    return;
+  }
+  // Once a step: a write made after reading stays until the tween's next step, as it
+  // would with a write every frame.
+  if (t->owed) writeLazy(*t, target);
+}
+
+void TweenSystem::endLazy(Tween& t, GameObject* o) {
+  if (o) {
+    Transform& tr = o->transform();
+    if (tr.lazyTween_ == t.id) {
+      if (t.owed) writeLazy(t, *o);
+      tr.lazyTween_ = 0;
+    }
+  }
+  t.lazy = false;
+}
+
+void TweenSystem::clear() {
+  for (auto& t : tweens_)
+    if (t.lazy) endLazy(t, t.target.get());
+  tweens_.clear();
+}
+
 void TweenSystem::update(float dt) {
   updating_ = true;
   std::vector<std::function<void()>> callbacks;
   std::size_t done = 0;
-  const std::size_t n = tweens_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    // The objects a frame writes lie all over the heap: ask for the handle's slot and
-    // then the object a few tweens ahead, so their lines are on the way meanwhile.
-    if (i + 2 * kPrefetchAhead < n) tweens_[i + 2 * kPrefetchAhead].target.prefetchSlot();
-    if (i + kPrefetchAhead < n)
-      if (GameObject* ahead = tweens_[i + kPrefetchAhead].target.get())
-        __builtin_prefetch(&ahead->transform(), 1);
+  for (std::size_t i = 0; i < tweens_.size(); ++i) {
+    // The handles' slots lie all over their table: ask for one a few tweens ahead.
+    if (i + kPrefetchAhead < tweens_.size()) tweens_[i + kPrefetchAhead].target.prefetchSlot();
     Tween& t = tweens_[i];
     if (t.finished) {
       ++done;
@@ -197,18 +237,21 @@ void TweenSystem::update(float dt) {
       continue;
     }
     // A linear move in its stride (most of a full tank's tweens): no loop end this
-    // frame, so only the driven axes are written.
+    // frame, so its value can wait until the position is read. One such tween per
+    // object; the object is not touched at all once the tween is marked on it.
     if (t.started && t.delay <= 0 && t.kind == TweenKind::MoveLocal && t.ease == Ease::Linear &&
         t.elapsed + dt < t.duration) {
-      t.elapsed += dt;
-      const float p = t.elapsed / t.duration;
-      const float e = t.forward ? p : 1 - p;
-      Vec3& at = o->transform().localPosition;
-      if (t.axes & AxisX) at.x = t.start.x + (t.end.x - t.start.x) * e;
-      if (t.axes & AxisY) at.y = t.start.y + (t.end.y - t.start.y) * e;
-      if (t.axes & AxisZ) at.z = t.start.z + (t.end.z - t.start.z) * e;
-      continue;
+      if (!t.lazy && o->transform().lazyTween_ == 0) {
+        o->transform().lazyTween_ = t.id;
+        t.lazy = true;
+      }
+      if (t.lazy) {
+        t.elapsed += dt;
+        t.owed = true;
+        continue;
+      }
     }
+    if (t.lazy) endLazy(t, o);
     float step = dt;
     if (t.delay > 0) {
       if (step < t.delay) {
@@ -252,7 +295,10 @@ void TweenSystem::update(float dt) {
 void TweenSystem::pause(ObjRef target) {
   for (auto* list : {&tweens_, &incoming_})
     for (auto& t : *list)
-      if (t.target == target) t.paused = true;
+      if (t.target == target) {
+        if (t.lazy) endLazy(t, t.target.get());
+        t.paused = true;
+      }
 }
 void TweenSystem::resume(ObjRef target) {
   for (auto* list : {&tweens_, &incoming_})
@@ -262,13 +308,17 @@ void TweenSystem::resume(ObjRef target) {
 void TweenSystem::stop(ObjRef target) {
   for (auto* list : {&tweens_, &incoming_})
     for (auto& t : *list)
-      if (t.target == target) t.finished = true;
+      if (t.target == target) {
+        if (t.lazy) endLazy(t, t.target.get());
+        t.finished = true;
+      }
 }
 void TweenSystem::complete(ObjRef target) {
   std::vector<std::function<void()>> callbacks;
   for (auto* list : {&tweens_, &incoming_})
     for (auto& t : *list) {
       if (!(t.target == target) || t.finished || t.loops < 0) continue;
+      if (t.lazy) endLazy(t, t.target.get());
       if (!t.started) begin(t);
       // The end of the last loop: a ping-pong of an even count ends where it began.
       bool endsForward = t.loopType != LoopType::PingPong || (t.loops % 2 == 1) == t.forward ||

@@ -70,7 +70,10 @@ class TweenSystem {
   [[nodiscard]] std::size_t count() const;
 
   void update(float dt);
-  void clear() { tweens_.clear(); }
+  void clear();
+  // Writes the value a linear move in its stride owes the object (Transform calls it
+  // when the position is looked at).
+  void settle(GameObject& target);
 
  private:
   friend class TweenRef;
@@ -86,6 +89,8 @@ class TweenSystem {
     bool startSet = false, started = false;
     bool paused = false, finished = false, forward = true;
     std::uint64_t id = 0;
+    bool lazy = false;             // its value is written when the position is read
+    bool owed = false;  // lazy and stepped since its value was last written
     LoopType loopType = LoopType::None;
     int loops = 1, loopsDone = 0;
     int vibrato = 6;
@@ -95,6 +100,9 @@ class TweenSystem {
   };
   static Tween make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);
   Tween* find(std::uint64_t id);
+  Tween* findActive(std::uint64_t id);  // the running list only, by id (it is in id order)
+  void writeLazy(Tween& t, GameObject& o);
+  void endLazy(Tween& t, GameObject* o);  // writes what is owed and drops the object's mark
   void compact();  // drops ended tweens
   TweenRef add(Tween t);
   void begin(Tween& t);

@@ -150,7 +150,7 @@ GameObject* World::cloneTree(const GameObject& src, GameObject* parent, CloneMap
   o->activeInHierarchy_ = o->activeSelf_ && (parent ? parent->activeInHierarchy() : true);
   Transform& t = o->transform();
   const Transform& st = src.transform();
-  t.localPosition = st.localPosition;
+  t.localPosition() = st.localPosition();
   t.localScale = st.localScale;
   t.localEuler = st.localEuler;
   t.size = st.size;

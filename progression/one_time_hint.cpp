@@ -29,7 +29,7 @@ void setImageOn(eng::GameObject& o, bool on) {
 }  // namespace
 
 void OneTimeInteration::Awake() {
-  if (eng::GameObject* turtle = Turtle.get()) turtleHome_ = turtle->transform().localPosition;
+  if (eng::GameObject* turtle = Turtle.get()) turtleHome_ = turtle->transform().localPosition();
 }
 
 void OneTimeInteration::OnEnable() {
@@ -46,7 +46,7 @@ eng::Routine OneTimeInteration::Show() {
                             std::to_string(hasStore ? store().getInt(playerPrefName) : 0));
   if (eng::GameObject* turtle = Turtle.get()) {
     turtle->setActive(true);
-    turtle->transform().localPosition = {turtleHome_.x + kTurtleEntryOffset, turtleHome_.y, turtleHome_.z};
+    turtle->transform().localPosition() = {turtleHome_.x + kTurtleEntryOffset, turtleHome_.y, turtleHome_.z};
     tweens().moveLocal(Turtle, turtleHome_, kTurtleEntrySeconds).setEase(eng::Ease::OutBack);
   }
   co_await eng::wait(kTurtleSeconds);

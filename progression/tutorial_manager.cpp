@@ -165,7 +165,7 @@ eng::Routine TutorialManager::AfterBuy() {
   world().tweens().stop(fish);
   if (eng::Component* swim = f->findComponent(swimBehaviour)) f->removeComponent(swim);
   // The tank slides so that the fish stands in the middle of the screen.
-  world().tweens().moveLocal(bg, {-f->transform().localPosition.x, 0, 0}, 0.5f, eng::AxisX).setEase(eng::Ease::Linear);
+  world().tweens().moveLocal(bg, {-f->transform().localPosition().x, 0, 0}, 0.5f, eng::AxisX).setEase(eng::Ease::Linear);
   ui::show(fishInd);
   setButton(fish, true);
 }
@@ -178,7 +178,7 @@ void TutorialManager::statusPanelShow() {
   ui::show(statusPanel);
   ui::hide(fishInd);
   eng::GameObject* f = fish.get();
-  if (eng::GameObject* copy = fish2.get(); copy && f) copy->transform().localPosition = f->transform().localPosition;
+  if (eng::GameObject* copy = fish2.get(); copy && f) copy->transform().localPosition() = f->transform().localPosition();
   ui::hide(fish);
   ui::show(fish2);
   StartCoroutine(AfterStatus());
@@ -274,7 +274,7 @@ void TutorialPointer::Update() {
   auto it = places.find(state);
   if (it == places.end()) return;
   const float bob = kBobHeight * std::fabs(std::sin(static_cast<float>(world().clock().time) * kBobSpeed));
-  transform().localPosition = it->second + eng::Vec3{0, bob, 0};
+  transform().localPosition() = it->second + eng::Vec3{0, bob, 0};
 }
 
 }  // namespace gf

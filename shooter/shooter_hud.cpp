@@ -33,7 +33,7 @@ void ShooterHud::placeStars(const std::array<int, kStarCount>& scores) {
   const float top = static_cast<float>(std::max(1, scores[kStarCount - 1]));
   for (int i = 0; i < kStarCount; ++i)
     if (eng::GameObject* star = bar->find("Star" + std::to_string(i + 1)))
-      star->transform().localPosition.x = width * (std::clamp(scores[static_cast<std::size_t>(i)] / top, 0.0f, 1.0f) - 0.5f);
+      star->transform().localPosition().x = width * (std::clamp(scores[static_cast<std::size_t>(i)] / top, 0.0f, 1.0f) - 0.5f);
 }
 
 void ShooterHud::Update() {

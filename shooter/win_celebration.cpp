@@ -38,7 +38,7 @@ void moveLocalX(eng::World& w, eng::ObjRef o, float x, float seconds, eng::Ease 
 
 float localX(eng::ObjRef o) {
   eng::GameObject* g = o.get();
-  return g ? g->transform().localPosition.x : 0;
+  return g ? g->transform().localPosition().x : 0;
 }
 
 }  // namespace
@@ -101,13 +101,13 @@ eng::Routine WinCelebration::Stars() {
   moveLocalX(world(), leftbble, -300.9f, 0.45f);
   moveLocalX(world(), rightbble, 100, 0.45f);
   const eng::GameObject* third = star3.get();
-  const eng::Vec3 centre = third ? third->transform().localPosition : eng::Vec3{};
+  const eng::Vec3 centre = third ? third->transform().localPosition() : eng::Vec3{};
   eng::Random& rng = world().random();
   for (eng::ObjRef s : stars) {
     if (!s.get()) continue;
     const float x = centre.x + rng.range(-250.0f, 250.0f);
     const float y = centre.y + rng.range(0.0f, 200.0f);
-    tweens.moveLocal(s, {x, y, s.get()->transform().localPosition.z}, 0.3f).setEase(eng::Ease::Linear);
+    tweens.moveLocal(s, {x, y, s.get()->transform().localPosition().z}, 0.3f).setEase(eng::Ease::Linear);
   }
   co_await eng::wait(0.4);  // 1.4 s: and fly to their places
   if (eng::GameObject* s = star1.get())

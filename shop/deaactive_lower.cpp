@@ -20,7 +20,7 @@ void DeaactiveLower::OnEnable() {
     pausedClip_ = source->clip;
   }
   stopFollowingFish(world());  // the view stays home while the tank is covered
-  if (eng::GameObject* b = bg.get()) b->transform().localPosition.x = 0;
+  if (eng::GameObject* b = bg.get()) b->transform().localPosition().x = 0;
 }
 
 void DeaactiveLower::CloseBtn() {

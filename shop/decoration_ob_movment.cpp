@@ -79,7 +79,7 @@ void DecorationObMovment::Clcikded2() {
     writeVector(w.store(), key::named(key::decopos, gameObject().name()), back);
   } else {
     // Kept at once: a move the player made is not lost to a crash before the next save.
-    writeVector(w.store(), key::named(key::decopos, gameObject().name()), transform().localPosition);
+    writeVector(w.store(), key::named(key::decopos, gameObject().name()), transform().localPosition());
   }
 }
 

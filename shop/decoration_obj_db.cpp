@@ -73,7 +73,7 @@ void DecorationObjDB::GetDecorationBackUp() {
     if (!deco) return;
     deco->setName(std::to_string(n));
     dress(*deco, number);
-    deco->transform().localPosition = readVector(s, key::numbered(key::decopos, n));
+    deco->transform().localPosition() = readVector(s, key::numbered(key::decopos, n));
     deco->transform().localScale = usableDecorationScale(readVector(s, key::numbered(key::decoScale, n)));
     deco->setActive(true);
     objVal = deco->ref();
@@ -105,11 +105,11 @@ void DecorationObjDB::DecorationInst(int val) {
   // It lands on the sand at a random x; the drop from the template's height waits,
   // paused, for the covering shop to close. The landing place is where it is kept from
   // now on, so a crash before the drop finds it on the sand.
-  const eng::Vec3 top = decorationObj.get()->transform().localPosition;
+  const eng::Vec3 top = decorationObj.get()->transform().localPosition();
   const float x = canvasUnits(world().random().range(-kDecorationSpreadX, kDecorationSpreadX));
   eng::Vec3 landing = transform().toLocal({x, canvasUnits(kDecorationDropY), 0});
   landing.z = top.z;
-  deco->transform().localPosition = landing;
+  deco->transform().localPosition() = landing;
   world().tweens().moveLocal(deco->ref(), landing, kDecorationDropSeconds, eng::AxisY)
       .from({landing.x, top.y, top.z})
       .setEase(eng::Ease::Linear)
@@ -119,7 +119,7 @@ void DecorationObjDB::DecorationInst(int val) {
       });
   world().tweens().pause(deco->ref());
   deco->setActive(true);
-  writeVector(s, key::numbered(key::decopos, n), deco->transform().localPosition);
+  writeVector(s, key::numbered(key::decopos, n), deco->transform().localPosition());
   writeVector(s, key::numbered(key::decoScale, n), deco->transform().localScale);
 }
 

@@ -29,7 +29,7 @@ constexpr float kTemplateY = 3.5f;  // aquarium units: a new decoration drops fr
 eng::GameObject* buildTemplate(eng::World& w, eng::GameObject& store) {
   // Child 0 of the store: the hidden decoration copied for every new one.
   eng::GameObject* tmpl = store.childCount() > 0 ? store.child(0) : w.create("DecoSpace", &store);
-  tmpl->transform().localPosition = {0, canvasUnits(kTemplateY), 0};
+  tmpl->transform().localPosition() = {0, canvasUnits(kTemplateY), 0};
   tmpl->transform().size = {200, 200};
   auto* img = tmpl->add<eng::Image>();
   img->raycastTarget = true;

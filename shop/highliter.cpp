@@ -20,7 +20,7 @@ void highliter::frame(eng::GameObject* button) {
   }
   h->setActive(true);
   h->setParent(button);
-  h->transform().localPosition = button->child(0)->transform().localPosition;
+  h->transform().localPosition() = button->child(0)->transform().localPosition();
   if (auto* img = h->get<eng::Image>()) img->setNativeSize();
 }
 

@@ -138,7 +138,7 @@ void MyItemsObj::layoutTiles() {
   for (eng::GameObject* tile : tiles()) {
     const int column = i % kTileColumns;
     const int row = i / kTileColumns;
-    tile->transform().localPosition = {(static_cast<float>(column) - (kTileColumns - 1) / 2.0f) * kTileSpacing,
+    tile->transform().localPosition() = {(static_cast<float>(column) - (kTileColumns - 1) / 2.0f) * kTileSpacing,
                                        top - static_cast<float>(row) * kTileSpacing, 0};
     ++i;
   }

@@ -78,7 +78,7 @@ void buildInventoryPart(eng::World& world, FishScene& scene, ShopSceneRefs& refs
   const ShopContent& content = shopContent(world);
 
   eng::GameObject* root = world.create(kMyItemsName, hud);
-  root->transform().localPosition = kInventoryAt;
+  root->transform().localPosition() = kInventoryAt;
   refs.inventory = root->ref();
   root->add<MyItemsInsite>();
 

@@ -104,7 +104,7 @@ Catalogue buildCatalogue(eng::World& w, eng::GameObject* page, const char* path,
   s.tapSound = "itemClick";
 
   eng::GameObject* holder = w.create("Preview", c.root);
-  holder->transform().localPosition = {-320, 410, 0};
+  holder->transform().localPosition() = {-320, 410, 0};
   holder->transform().localScale = {kPreviewScale, kPreviewScale, 1};
   // The fish preview keeps this size (the fish pictures share it); the others take their
   // picture's natural size.
@@ -377,7 +377,7 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   refs.blinkingShop = blink->ref();
 
   eng::GameObject* shop = world.create("Shop", panels);
-  shop->transform().localPosition = kShopAt;
+  shop->transform().localPosition() = kShopAt;
   shop->transform().size = kShopSize;
   ui::image(world, shop, {.name = "Frame", .size = kShopSize, .sprite = "UI/panel", .takesTaps = true});
   refs.shopPanel = shop->ref();

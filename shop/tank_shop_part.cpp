@@ -109,7 +109,7 @@ void buildTankPage(eng::World& w, eng::GameObject& page, const ShopContent& cont
 
   shop->aquriumText = words(w, &page, "Capacity", "", {0, -10, 0}, {900, 140}, 50)->gameObject().ref();
   eng::GameObject* tag = w.create("PriceTag", &page);
-  tag->transform().localPosition = {0, -190, 0};
+  tag->transform().localPosition() = {0, -190, 0};
   ui::ImageDef coin;
   coin.name = "Coin";
   coin.sprite = "Icons/coin";

@@ -22,7 +22,7 @@ eng::GameObject* makeToastObject(eng::World& world) {
   auto* canvas = root->add<eng::Canvas>();
   canvas->sortingLayer = "UI";
   canvas->sortingOrder = kToastSortingOrder;
-  root->transform().localPosition = {0, kToastY, 0};
+  root->transform().localPosition() = {0, kToastY, 0};
   root->transform().size = {900, 170};  // two lines of text
   auto* back = root->add<eng::Image>();
   back->color = kBackColor;

@@ -23,7 +23,7 @@ eng::TweenRef shape(eng::TweenRef t, const TweenHelperDef& def, bool looping) {
 bool moveHelperSequenceTaken(eng::World& world) { return !world.context<MoveHelperOnce>().playTweenForOnce; }
 
 void TweenMoveHelper::OnEnable() {
-  rest_ = transform().localPosition;
+  rest_ = transform().localPosition();
   restWorld_ = transform().position();
   remembered_ = true;
   if (!playOnce) startMove(true);
@@ -31,7 +31,7 @@ void TweenMoveHelper::OnEnable() {
 
 void TweenMoveHelper::OnDisable() {
   world().tweens().stop(object());
-  if (remembered_) transform().localPosition = rest_;
+  if (remembered_) transform().localPosition() = rest_;
 }
 
 void TweenMoveHelper::Update() {

@@ -10,7 +10,7 @@ namespace {
 eng::GameObject* place(eng::World& world, eng::GameObject* parent, const std::string& name, eng::Vec3 pos,
                        eng::Vec2 size) {
   eng::GameObject* o = world.create(name, parent);
-  o->transform().localPosition = pos;
+  o->transform().localPosition() = pos;
   o->transform().size = size;
   return o;
 }

@@ -152,7 +152,7 @@ namespace {
 TEST_F(InputTest, TypedTextBackspaceAndEnterGoToTheFieldBeingEdited) {
   eng::World& w = game_->world();
   eng::GameObject* o = w.create("NameField");
-  o->transform().localPosition = {0, 600, 0};
+  o->transform().localPosition() = {0, 600, 0};
   o->transform().size = {600, 100};
   o->add<eng::Image>();
   auto* field = o->add<eng::InputField>();

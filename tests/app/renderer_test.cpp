@@ -110,7 +110,7 @@ class RendererTest : public ::testing::Test {
 
   eng::Image* plain(const char* name, eng::Vec2 at, eng::Vec2 size, eng::Color color, eng::GameObject* parent = nullptr) {
     eng::GameObject* o = world_.create(name, parent);
-    o->transform().localPosition = {at.x, at.y, 0};
+    o->transform().localPosition() = {at.x, at.y, 0};
     o->transform().size = size;
     auto* img = o->add<eng::Image>();
     img->color = color;
@@ -273,7 +273,7 @@ TEST_F(RendererTest, StraightBlitsCutFillsAndKeepToTheCanvas) {
   draw();
   EXPECT_TRUE(same(at({150, 0}), kBlue)) << "the same copy, cut no more";
   // Half off the canvas's left edge: clipped, nothing wraps to the other side.
-  o->transform().localPosition = {-540, 0, 0};
+  o->transform().localPosition() = {-540, 0, 0};
   for (int i = 0; i < 5; ++i) draw();
   EXPECT_TRUE(same(at({-500, 0}), kBlue));
   EXPECT_TRUE(same(at({530, 0}), background()));
@@ -304,7 +304,7 @@ TEST_F(RendererTest, MissingSpritesDrawNothingAndAreReportedOnce) {
 TEST_F(RendererTest, TextsAreDrawnAlignedInTheirRectangle) {
   if (!texts_->available()) GTEST_SKIP() << "the DejaVu fonts are not installed";
   eng::GameObject* o = world_.create("Label");
-  o->transform().localPosition = {0, 0, 0};
+  o->transform().localPosition() = {0, 0, 0};
   o->transform().size = {1000, 300};
   auto* t = o->add<eng::Text>();
   t->text = "MMMM";
@@ -332,7 +332,7 @@ TEST_F(RendererTest, TextsAreDrawnAlignedInTheirRectangle) {
 
 TEST_F(RendererTest, ParticlesAreDrawnWhereTheSystemHasThem) {
   eng::GameObject* o = world_.create("Bubbles");
-  o->transform().localPosition = {0, -300, 0};
+  o->transform().localPosition() = {0, -300, 0};
   auto* ps = o->add<eng::ParticleSystem>();
   ps->color = eng::Color{1, 1, 0, 1};
   ps->burst = 10;

@@ -106,7 +106,7 @@ TEST_F(EggTest, ACommonEggFallsCountsDownAndHatchesIntoTwoOrThreeBabies) {
   EXPECT_EQ(placed("C0"), now());
   EXPECT_TRUE(eng::context<gf::ItemHintState>(world()).pending[3]) << "the egg hint";
   run(0.6);
-  EXPECT_FLOAT_EQ(eggNamed("C0")->transform().localPosition.y, -233) << "it lies on the floor";
+  EXPECT_FLOAT_EQ(eggNamed("C0")->transform().localPosition().y, -233) << "it lies on the floor";
   EXPECT_EQ(eggText("C0"), "15:00");
   runMinutes(10);
   EXPECT_EQ(eggText("C0"), "5:00");
@@ -205,7 +205,7 @@ TEST_F(EggTest, WaitingEggsAreLaidOutOnTheFloorCommonLeftRareRight) {
   ASSERT_EQ(eggNames(), (std::vector<std::string>{"C0", "C1", "R0"}));
   for (eng::GameObject* e : eggs()) {
     SCOPED_TRACE(e->name());
-    const eng::Vec3 at = e->transform().localPosition;
+    const eng::Vec3 at = e->transform().localPosition();
     EXPECT_FLOAT_EQ(at.y, -233);
     if (e->name()[0] == 'C') {
       EXPECT_GE(at.x, -1500);

@@ -305,19 +305,19 @@ TEST_F(LifeTest, SelectingAFishMarksItAloneAndScrollsTheBackgroundWithinItsLimit
     float fishX, bgX;
   };
   for (const Case c : {Case{-300, 300}, Case{1400, -1050}, Case{-2000, 1050}}) {
-    fishObject(2).transform().localPosition.x = c.fishX;
+    fishObject(2).transform().localPosition().x = c.fishX;
     a.ShowDeatils();
     b.ShowDeatils();
-    EXPECT_FLOAT_EQ(bg.transform().localPosition.x, c.bgX);
+    EXPECT_FLOAT_EQ(bg.transform().localPosition().x, c.bgX);
   }
   EXPECT_FALSE(fishObject(1).child(gf::kSelectionMarkChild)->activeSelf());
   EXPECT_TRUE(fishObject(2).child(gf::kSelectionMarkChild)->activeSelf());
   EXPECT_FALSE(fishObject(1).get<gf::FishAnim>()->isBgMove);
   EXPECT_TRUE(fishObject(2).get<gf::FishAnim>()->isBgMove);
   // The background then follows the selected fish every frame.
-  fishObject(2).transform().localPosition.x = 500;
+  fishObject(2).transform().localPosition().x = 500;
   world().step(0.01f);
-  EXPECT_FLOAT_EQ(bg.transform().localPosition.x, -500);
+  EXPECT_FLOAT_EQ(bg.transform().localPosition().x, -500);
 }
 
 TEST_F(LifeTest, ADeadFishSinksThenFloatsForever) {
@@ -330,13 +330,13 @@ TEST_F(LifeTest, ADeadFishSinksThenFloatsForever) {
   EXPECT_FALSE(o.child(gf::kFigureChild)->activeSelf());
   EXPECT_EQ(std::abs(o.transform().localScale.x), 1.0f);
   run(gf::kSinkSeconds);
-  EXPECT_LT(o.transform().localPosition.y, gf::kDeadSinkY + 5) << "sunk to 90 in 5 s";
+  EXPECT_LT(o.transform().localPosition().y, gf::kDeadSinkY + 5) << "sunk to 90 in 5 s";
   EXPECT_TRUE(hintRaised(8)) << "the dead-fish hint";
   float lowest = 1e9f, highest = -1e9f;
   for (int i = 0; i < 300; ++i) {
     run(0.1);
-    lowest = std::min(lowest, o.transform().localPosition.y);
-    highest = std::max(highest, o.transform().localPosition.y);
+    lowest = std::min(lowest, o.transform().localPosition().y);
+    highest = std::max(highest, o.transform().localPosition().y);
   }
   EXPECT_NEAR(lowest, gf::kDeadSinkY, 1.0f);
   EXPECT_NEAR(highest, gf::kDeadFloatY, 1.0f);

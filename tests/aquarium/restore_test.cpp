@@ -144,7 +144,7 @@ TEST_F(RestoreTest, RestoredFishWanderAtOnceInTheSizeRotationAndDeadOnesDieAgain
     SCOPED_TRACE(i);
     eng::GameObject& o = fishObject(i);
     EXPECT_EQ(o.name(), "Type" + std::to_string(i) + "Amnt" + std::to_string(i));
-    EXPECT_EQ(o.transform().localPosition, (eng::Vec3{10.0f * i, -5.0f * i, 0}));
+    EXPECT_EQ(o.transform().localPosition(), (eng::Vec3{10.0f * i, -5.0f * i, 0}));
     EXPECT_EQ(o.get<eng::AudioSource>()->volume, 0);
     EXPECT_GE(o.get<gf::FishAnim>()->time, gf::kSwimMinSeconds) << "no swim-in: a wander move at once";
     EXPECT_EQ(o.child(gf::kFigureChild)->transform().localScale.x, scales[i - 1]);
@@ -218,13 +218,13 @@ TEST_F(RestoreTest, DamagedRecordsAreLoggedAndRestoredSafelyKeepingTheOthers) {
       EXPECT_TRUE(gf::parseTimestamp(fish(i).DOF)) << "fish " << i;
       EXPECT_GE(fish(i).Type, 1);
       EXPECT_LE(fish(i).Type, 36);
-      const eng::Vec3 at = fishObject(i).transform().localPosition;
+      const eng::Vec3 at = fishObject(i).transform().localPosition();
       EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << "fish " << i;
     }
     run(120);  // the fish live on
     EXPECT_LE(store().getInt(key::Gems) - coinsAtStart, 1000) << "no fish earns more than it could have lived";
     for (int i = 1; i <= fishCount(); ++i) {
-      const eng::Vec3 at = fishObject(i).transform().localPosition;
+      const eng::Vec3 at = fishObject(i).transform().localPosition();
       EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << "fish " << i << " swims where it can be drawn";
     }
     quit();

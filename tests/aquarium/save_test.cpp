@@ -23,9 +23,9 @@ TEST_F(SaveTest, EveryFishIsWrittenUnderItsChildNumberAndRestoredAsSaved) {
   a.Life = 2.5f;
   a.isDisease = a.DiseaseFirst = a.LifeFeedCheck = true;
   a.timeCkeck = false;
-  fishObject(1).transform().localPosition = {123, -45, 0};
+  fishObject(1).transform().localPosition() = {123, -45, 0};
   const std::string dob = a.DOB, dof = a.DOF, born = a.TotalLife;
-  const eng::Vec3 babyAt = fishObject(2).transform().localPosition;
+  const eng::Vec3 babyAt = fishObject(2).transform().localPosition();
   quit();
 
   open();
@@ -48,7 +48,7 @@ TEST_F(SaveTest, EveryFishIsWrittenUnderItsChildNumberAndRestoredAsSaved) {
   EXPECT_TRUE(fish(1).isDisease);
   EXPECT_FALSE(fish(1).timeCkeck);
   EXPECT_TRUE(fish(2).isBaby);
-  EXPECT_EQ(fishObject(2).transform().localPosition, babyAt);
+  EXPECT_EQ(fishObject(2).transform().localPosition(), babyAt);
 }
 
 TEST_F(SaveTest, RemovingAFishRenumbersTheLaterOnesAndLeavesTheLastRecordStale) {
@@ -73,7 +73,7 @@ TEST_F(SaveTest, DecorationTransformsAndTheSupplyStateAreSaved) {
   launch();
   eng::GameObject* decorations = world().find("Tank/BgForMovement/DecoBackup");
   eng::GameObject* d = world().create("4", decorations);
-  d->transform().localPosition = {-300, -200, 0};
+  d->transform().localPosition() = {-300, -200, 0};
   d->transform().localScale = {-1.2f, 1.2f, 1};
   auto& supply = eng::context<gf::SupplyState>(world());
   supply.isMagicExist = true;

@@ -103,12 +103,12 @@ TEST_F(SpawnTest, ANewFishIsNamedAndSetUpByHowItCame) {
 TEST_F(SpawnTest, ANewFishSwimsInThenWandersWithinItsBox) {
   producer().InstFish(1, false, true);
   run(0.1 + 0.1 + 1.5);  // start, turn, swim in; the next move has not begun
-  const eng::Vec3 at = fishObject(1).transform().localPosition;
+  const eng::Vec3 at = fishObject(1).transform().localPosition();
   EXPECT_NEAR(std::fabs(at.x), gf::kFishSwimMax.x / 1.1f, 0.5f);
   EXPECT_NEAR(at.y, 83, 0.5f);
   for (int i = 0; i < 600; ++i) {
     run(0.5);
-    const eng::Vec3 p = fishObject(1).transform().localPosition;
+    const eng::Vec3 p = fishObject(1).transform().localPosition();
     ASSERT_GE(p.x, anim(1).min.x - 0.5f);
     ASSERT_LE(p.x, anim(1).max.x + 0.5f);
     ASSERT_GE(p.y, anim(1).min.y - 0.5f);
@@ -135,14 +135,14 @@ TEST_F(SpawnTest, ShortHopsAreNotSwumAndTheFishTurnsOnlyWhenItMustFaceTheOtherWa
     producer().InstFish(1, false, true);
     ++i;
     eng::GameObject& o = fishObject(i);
-    o.transform().localPosition = {0, 0, 0};
+    o.transform().localPosition() = {0, 0, 0};
     o.transform().localScale = {c.scaleBefore, 1, 1};
     gf::FishAnim& a = anim(i);
     a.time = 1;  // no swim-in
     a.min = {c.targetDx, 0, 0};
     a.max = {c.targetDx, 0, 0};
     run(12);
-    EXPECT_NEAR(o.transform().localPosition.x, c.xAfter, 0.5f);
+    EXPECT_NEAR(o.transform().localPosition().x, c.xAfter, 0.5f);
     EXPECT_FLOAT_EQ(o.transform().localScale.x, c.scaleAfter);
   }
 }

@@ -158,7 +158,7 @@ TEST_F(SuppliesTest, FallingFoodShowsItsPictureOnEveryPieceAndGoesAway) {
   EXPECT_FALSE(drop->child(0)->get<eng::Animator>()->enabled());
   run(0.3, kFrame);  // 1.8 s: settled 1.3 s after the last piece, then 0.05 s apart
   EXPECT_TRUE(drop->child(3)->get<eng::Animator>()->enabled());
-  EXPECT_GT(drop->child(0)->transform().localPosition.y, -200) << "still falling";
+  EXPECT_GT(drop->child(0)->transform().localPosition().y, -200) << "still falling";
   run(1.0, kFrame);
   EXPECT_FALSE(ref) << "the drop destroys itself a second after";
 

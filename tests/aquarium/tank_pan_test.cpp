@@ -28,11 +28,11 @@ TEST_F(TankPanTest, DragPansWithinLimitsAndStopsTheFollow) {
   // A still tap on the background neither pans nor ends the follow.
   w.tapAt({-200, -600});
   EXPECT_TRUE(fish->get<gf::FishAnim>()->isBgMove);
-  const float x0 = bg->transform().localPosition.x;
+  const float x0 = bg->transform().localPosition().x;
   w.pointerDown({-200, 0});
   w.pointerMove({100, 0});
   w.pointerUp({100, 0});
-  EXPECT_FLOAT_EQ(bg->transform().localPosition.x, std::clamp(x0 + 300, -1050.0f, 1050.0f));
+  EXPECT_FLOAT_EQ(bg->transform().localPosition().x, std::clamp(x0 + 300, -1050.0f, 1050.0f));
   EXPECT_FALSE(fish->get<gf::FishAnim>()->isBgMove) << "the player's drag wins over the follow";
 
   w.pointerDown({-500, 0});
@@ -42,9 +42,9 @@ TEST_F(TankPanTest, DragPansWithinLimitsAndStopsTheFollow) {
   w.pointerDown({-500, 0});
   w.pointerMove({500, 0});
   w.pointerUp({500, 0});
-  EXPECT_FLOAT_EQ(bg->transform().localPosition.x, 1050) << "no further than the tank's edge";
+  EXPECT_FLOAT_EQ(bg->transform().localPosition().x, 1050) << "no further than the tank's edge";
   w.find("Tank/BgForMovement")->get<gf::TankPan>()->PanBy(-5000);
-  EXPECT_FLOAT_EQ(bg->transform().localPosition.x, -1050);
+  EXPECT_FLOAT_EQ(bg->transform().localPosition().x, -1050);
 }
 TEST_F(TankPanTest, TheViewFollowsANewcomerUntilTheNextOne) {
   launch();
@@ -58,8 +58,8 @@ TEST_F(TankPanTest, TheViewFollowsANewcomerUntilTheNextOne) {
   EXPECT_FALSE(first->get<gf::FishAnim>()->isBgMove);
   EXPECT_TRUE(second->get<gf::FishAnim>()->isBgMove);
   run(3);
-  const float fishX = second->transform().localPosition.x;
+  const float fishX = second->transform().localPosition().x;
   // The follow reads the fish before the frame's tweens move it: a frame behind at most.
-  EXPECT_NEAR(w.find("Tank/BgForMovement")->transform().localPosition.x, std::clamp(-fishX, -1050.0f, 1050.0f), 40);
+  EXPECT_NEAR(w.find("Tank/BgForMovement")->transform().localPosition().x, std::clamp(-fishX, -1050.0f, 1050.0f), 40);
 }
 }  // namespace

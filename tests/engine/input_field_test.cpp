@@ -16,7 +16,7 @@ struct Field {
 
 void makeField(eng::World& w, const char* name, eng::Vec3 at, Field* f) {
   eng::GameObject* o = w.create(name);
-  o->transform().localPosition = at;
+  o->transform().localPosition() = at;
   o->transform().size = {300, 80};
   o->add<eng::Image>();
   f->shown = w.create("Text", o)->add<eng::Text>();

@@ -75,7 +75,7 @@ TEST(Tree, TapHitsTopmostAndBubblesToParent) {
   int fishTaps = 0, panelTaps = 0;
   fishBtn->add<eng::Button>()->addHandler([&] { ++fishTaps; });
   auto* panel = t.world.create("panel", canvas);  // later sibling: drawn above
-  panel->transform().localPosition = {150, 0, 0};
+  panel->transform().localPosition() = {150, 0, 0};
   panel->transform().size = {200, 200};
   panel->add<eng::Image>();
   panel->add<eng::Button>()->addHandler([&] { ++panelTaps; });

@@ -33,23 +33,23 @@ TEST(Tween, MoveWithDelayAndCompletion) {
     done = true;
   });
   t.frames(5);
-  EXPECT_FLOAT_EQ(o->transform().localPosition.x, 0);
+  EXPECT_FLOAT_EQ(o->transform().localPosition().x, 0);
   t.frames(5);
-  EXPECT_NEAR(o->transform().localPosition.x, 50, 1e-3);
-  EXPECT_NEAR(o->transform().localPosition.y, 25, 1e-3);
+  EXPECT_NEAR(o->transform().localPosition().x, 50, 1e-3);
+  EXPECT_NEAR(o->transform().localPosition().y, 25, 1e-3);
   t.frames(5);
   EXPECT_TRUE(done);
-  EXPECT_EQ(o->transform().localPosition, (eng::Vec3{100, 50, 0}));
+  EXPECT_EQ(o->transform().localPosition(), (eng::Vec3{100, 50, 0}));
 }
 
 TEST(Tween, SingleAxisLeavesOthersAlone) {
   TestWorld t;
   auto* o = t.world.create("fish");
-  o->transform().localPosition = {30, 90, 0};
+  o->transform().localPosition() = {30, 90, 0};
   t.world.tweens().moveLocalY(o->ref(), 330, 1).setEase(Ease::Linear);
-  o->transform().localPosition.x = 40;  // moved by someone else before the tween starts
+  o->transform().localPosition().x = 40;  // moved by someone else before the tween starts
   t.frames(10);
-  EXPECT_EQ(o->transform().localPosition, (eng::Vec3{40, 330, 0}));
+  EXPECT_EQ(o->transform().localPosition(), (eng::Vec3{40, 330, 0}));
 }
 
 TEST(Tween, MovesOnDifferentAxesRunSideBySide) {
@@ -58,25 +58,25 @@ TEST(Tween, MovesOnDifferentAxesRunSideBySide) {
   t.world.tweens().moveLocalY(o->ref(), -190, 1).setEase(Ease::Linear);
   t.world.tweens().moveLocalX(o->ref(), 300, 2).setEase(Ease::Linear);
   t.frames(10);
-  EXPECT_NEAR(o->transform().localPosition.y, -190, 1e-3);
-  EXPECT_NEAR(o->transform().localPosition.x, 150, 1e-3);
+  EXPECT_NEAR(o->transform().localPosition().y, -190, 1e-3);
+  EXPECT_NEAR(o->transform().localPosition().x, 150, 1e-3);
   t.frames(10);
-  EXPECT_EQ(o->transform().localPosition, (eng::Vec3{300, -190, 0}));
+  EXPECT_EQ(o->transform().localPosition(), (eng::Vec3{300, -190, 0}));
 }
 
 TEST(Tween, PingPongForeverAndRestartLoops) {
   TestWorld t;
   auto* a = t.world.create("dead");
-  a->transform().localPosition.y = 90;
+  a->transform().localPosition().y = 90;
   t.world.tweens().moveLocalY(a->ref(), 330, 10).setEase(Ease::Linear).setLoops(-1, eng::LoopType::PingPong);
   auto* b = t.world.create("spin");
   t.world.tweens().moveLocalX(b->ref(), 10, 1).setEase(Ease::Linear).setLoops(2, eng::LoopType::Restart);
   t.frames(150);  // 15 s: a is halfway back down
-  EXPECT_NEAR(a->transform().localPosition.y, 210, 0.5);
-  EXPECT_NEAR(b->transform().localPosition.x, 10, 1e-4) << "two restarts then done at the end";
+  EXPECT_NEAR(a->transform().localPosition().y, 210, 0.5);
+  EXPECT_NEAR(b->transform().localPosition().x, 10, 1e-4) << "two restarts then done at the end";
   EXPECT_FALSE(t.world.tweens().isTweening(b->ref()));
   t.frames(50);  // 20 s: back at the bottom, still going
-  EXPECT_NEAR(a->transform().localPosition.y, 90, 0.5);
+  EXPECT_NEAR(a->transform().localPosition().y, 90, 0.5);
   EXPECT_TRUE(t.world.tweens().isTweening(a->ref()));
 }
 
@@ -87,13 +87,13 @@ TEST(Tween, PauseResumeStopAndComplete) {
   t.frames(3);
   t.world.tweens().pause(o->ref());
   t.frames(5);
-  EXPECT_NEAR(o->transform().localPosition.x, 30, 1e-3);
+  EXPECT_NEAR(o->transform().localPosition().x, 30, 1e-3);
   t.world.tweens().resume(o->ref());
   t.frames(2);
-  EXPECT_NEAR(o->transform().localPosition.x, 50, 1e-3);
+  EXPECT_NEAR(o->transform().localPosition().x, 50, 1e-3);
   t.world.tweens().stop(o->ref());
   t.frames(5);
-  EXPECT_NEAR(o->transform().localPosition.x, 50, 1e-3);
+  EXPECT_NEAR(o->transform().localPosition().x, 50, 1e-3);
 
   int completed = 0;
   t.world.tweens().punchScale(o->ref(), {1.2f, 1.2f, 0}, 0.5f).onComplete([&] { ++completed; });

@@ -43,8 +43,8 @@ class FirstRun : public ShooterFlow {
     run("run 7.4s");
     EXPECT_TRUE(shown("Canvas/fishInd")) << "the pointer shows the fish";
     run("run 0.5s");
-    EXPECT_NEAR(world().find("Tank/BgForMovement")->transform().localPosition.x,
-                -world().find("Tank/BgForMovement/fish")->transform().localPosition.x, 1.0f)
+    EXPECT_NEAR(world().find("Tank/BgForMovement")->transform().localPosition().x,
+                -world().find("Tank/BgForMovement/fish")->transform().localPosition().x, 1.0f)
         << "the tank has brought the fish, stopped, to the middle";
     run("tap Tank/BgForMovement/fish");
     EXPECT_TRUE(shown("Canvas/statusPanel"));

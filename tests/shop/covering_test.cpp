@@ -28,14 +28,14 @@ TEST(CoveringPanel, BoughtFishSwimOnceTheShopCloses) {
   line("launch fishscene");
   line("run 2s");
   eng::World& w = r.game()->world();
-  w.find("Tank/BgForMovement")->transform().localPosition.x = 700;
+  w.find("Tank/BgForMovement")->transform().localPosition().x = 700;
   line("tap Canvas/HUD/ShopButton");
   line("run 0.5s");
   auto* music = w.find("BgMusic")->get<eng::AudioSource>();
   const unsigned played = music->playSerial();
   EXPECT_TRUE(music->isPaused()) << "the music rests while the shop is up";
   EXPECT_TRUE(music->isPlaying()) << "held where it is, not stopped";
-  EXPECT_FLOAT_EQ(w.find("Tank/BgForMovement")->transform().localPosition.x, 0);
+  EXPECT_FLOAT_EQ(w.find("Tank/BgForMovement")->transform().localPosition().x, 0);
   line("call Canvas/Panels/Shop/Pages/Fish/Catalogue PreviewImageData 1");
   line("call Canvas/Panels/Shop/Pages/Fish/Catalogue BuyFish");
   line("run 1s");

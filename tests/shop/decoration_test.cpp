@@ -102,14 +102,14 @@ TEST_F(DecorationTest, ABoughtDecorationDropsOntoTheSandAndComesBackAfterRestart
   tap(std::string(kPanel) + "/Flip");
   tap(std::string(kPanel) + "/Move");
   dragTo(deco(2), -500);
-  const eng::Vec3 moved = deco(2).transform().localPosition;
+  const eng::Vec3 moved = deco(2).transform().localPosition();
   EXPECT_FLOAT_EQ(moved.y, -500);
   run(1.1);  // the store reaches the disk within a second
   crash();
   launch();
   ASSERT_EQ(decorationCount(), 2);
-  EXPECT_FLOAT_EQ(deco(2).transform().localPosition.x, moved.x);
-  EXPECT_FLOAT_EQ(deco(2).transform().localPosition.y, moved.y);
+  EXPECT_FLOAT_EQ(deco(2).transform().localPosition().x, moved.x);
+  EXPECT_FLOAT_EQ(deco(2).transform().localPosition().y, moved.y);
   EXPECT_FLOAT_EQ(deco(2).transform().localScale.x, -0.4f);
   EXPECT_FLOAT_EQ(deco(2).transform().localScale.y, 0.4f);
   quit();
@@ -143,7 +143,7 @@ TEST_F(DecorationTest, AMissingOrZeroStoredScaleReadsAsTheStartScale) {
     launch();
     EXPECT_FLOAT_EQ(deco(1).transform().localScale.x, c.expected.x);
     EXPECT_FLOAT_EQ(deco(1).transform().localScale.y, c.expected.y);
-    EXPECT_FLOAT_EQ(deco(1).transform().localPosition.x, 120);
+    EXPECT_FLOAT_EQ(deco(1).transform().localPosition().x, 120);
     quit();
   }
 }
@@ -250,13 +250,13 @@ TEST_F(DecorationTest, TouchesOnTheTankAndOnADecorationNeverFight) {
   EXPECT_TRUE(d.child(0)->activeSelf()) << "its selection mark";
 
   // Not moving: dragging across the decoration pans the tank, the decoration rides along.
-  const float localX = d.transform().localPosition.x;
+  const float localX = d.transform().localPosition().x;
   const eng::Vec3 at = d.transform().position();
   world().pointerDown({at.x, at.y});
   world().pointerMove({at.x + 200, at.y});
   world().pointerUp({at.x + 200, at.y});
-  EXPECT_NEAR(object(kTankBg).transform().localPosition.x, 200, 0.01f);
-  EXPECT_FLOAT_EQ(d.transform().localPosition.x, localX);
+  EXPECT_NEAR(object(kTankBg).transform().localPosition().x, 200, 0.01f);
+  EXPECT_FLOAT_EQ(d.transform().localPosition().x, localX);
 
   // Moving: the same drag carries the decoration and leaves the tank where it is.
   ASSERT_TRUE(touch(std::string(kDecoStore) + "/1"));
@@ -266,7 +266,7 @@ TEST_F(DecorationTest, TouchesOnTheTankAndOnADecorationNeverFight) {
   world().pointerDown({from.x, from.y});
   world().pointerMove({from.x + 150, from.y - gf::canvasUnits(1)});
   world().pointerUp({from.x + 150, from.y - gf::canvasUnits(1)});
-  EXPECT_NEAR(object(kTankBg).transform().localPosition.x, 200, 0.01f);
+  EXPECT_NEAR(object(kTankBg).transform().localPosition().x, 200, 0.01f);
   EXPECT_NEAR(d.transform().position().x, from.x + 150, 0.01f);
 
   // A touch on the empty water ends the selection and closes the panel.

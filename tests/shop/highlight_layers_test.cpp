@@ -57,7 +57,7 @@ TEST_F(HighlightLayersTest, TheFrameGoesOntoThePressedItemOrTheOneATipNames) {
     ASSERT_TRUE(f);
     EXPECT_EQ(f->parent(), &object(item(c.framed)));
     EXPECT_TRUE(f->activeInHierarchy());
-    EXPECT_EQ(f->transform().localPosition, object(item(c.framed)).child(0)->transform().localPosition);
+    EXPECT_EQ(f->transform().localPosition(), object(item(c.framed)).child(0)->transform().localPosition());
     if (c.tip == 99) {
       EXPECT_TRUE(log.contains("no highlight place 99"));
     }

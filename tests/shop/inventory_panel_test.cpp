@@ -17,7 +17,7 @@ const std::string kPanel = "Canvas/HUD/myItems/SidePanel";
 class PanelTest : public ShopGameTest {
  protected:
   bool buttonUsable() { return object(kButton).get<eng::Button>()->interactable; }
-  float panelX() { return object(kPanel).transform().localPosition.x; }
+  float panelX() { return object(kPanel).transform().localPosition().x; }
   std::string lastSound() { return gf::soundBank(world())->lastPlayed(); }
 };
 

@@ -114,7 +114,7 @@ TEST_F(LayersTest, TheEndOfTheOpeningBringsThePanelForwardAndPanelOnShowsItsSubP
 
 TEST_F(LayersTest, ADraggedSpriteKeepsItsGripUntilTheFingerLifts) {
   eng::GameObject* item = world().create("Item");
-  item->transform().localPosition = {100, 200, 5};
+  item->transform().localPosition() = {100, 200, 5};
   item->transform().size = {80, 80};
   auto* sr = item->add<eng::SpriteRenderer>();
   sr->sprite = "Supply/net";

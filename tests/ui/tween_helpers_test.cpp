@@ -12,7 +12,7 @@ using enginetest::TestWorld;
 
 eng::GameObject* make(eng::World& w, const char* name, eng::Vec3 at, eng::GameObject* parent = nullptr) {
   eng::GameObject* o = w.create(name, parent);
-  o->transform().localPosition = at;
+  o->transform().localPosition() = at;
   return o;
 }
 
@@ -30,10 +30,10 @@ TEST(TweenHelpers, MoveToOrFromTheEndPointAndBackWhenHidden) {
     move->def.toTransform = c.direction;
     t.world.endBatch();
     t.frames(25);  // the move, and the process's one-time replay of it
-    EXPECT_NEAR(o->transform().localPosition.x, c.settled.x, 0.01f);
-    EXPECT_NEAR(o->transform().localPosition.y, c.settled.y, 0.01f);
+    EXPECT_NEAR(o->transform().localPosition().x, c.settled.x, 0.01f);
+    EXPECT_NEAR(o->transform().localPosition().y, c.settled.y, 0.01f);
     o->setActive(false);
-    EXPECT_EQ(o->transform().localPosition, (eng::Vec3{10, 20, 0})) << "hiding puts it back";
+    EXPECT_EQ(o->transform().localPosition(), (eng::Vec3{10, 20, 0})) << "hiding puts it back";
   }
 }
 
@@ -49,8 +49,8 @@ TEST(TweenHelpers, OnlyTheFirstMoveHelperRunsTheOneTimeSequence) {
   EXPECT_FALSE(gf::moveHelperSequenceTaken(t.world));
   t.frames(3);
   EXPECT_TRUE(gf::moveHelperSequenceTaken(t.world));
-  const float a = t.world.find("A")->transform().localPosition.x;
-  const float b = t.world.find("B")->transform().localPosition.x;
+  const float a = t.world.find("A")->transform().localPosition().x;
+  const float b = t.world.find("B")->transform().localPosition().x;
   EXPECT_TRUE((a > 0) != (b > 0)) << "one of the two moves, the other stays: " << a << ", " << b;
 }
 

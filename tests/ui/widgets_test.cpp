@@ -102,8 +102,8 @@ TEST_F(WidgetsTest, APanelStartsHiddenDimsTheScreenAndSwallowsMissedTaps) {
   ASSERT_NE(p.title, nullptr);
   EXPECT_EQ(p.title->text, "PAUSED");
   EXPECT_TRUE(p.title->bold);
-  EXPECT_GT(p.title->gameObject().transform().localPosition.y, 0) << "the title sits in the panel's upper half";
-  EXPECT_LT(p.title->gameObject().transform().localPosition.y, 450);
+  EXPECT_GT(p.title->gameObject().transform().localPosition().y, 0) << "the title sits in the panel's upper half";
+  EXPECT_LT(p.title->gameObject().transform().localPosition().y, 450);
   EXPECT_TRUE(world().tapAt({0, 800}));
   EXPECT_EQ(under, 1) << "a hidden panel takes nothing";
 
