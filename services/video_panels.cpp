@@ -24,7 +24,7 @@ eng::GameObject* questionPanel(eng::World& w, eng::GameObject* root, const char*
   def.sprite = "UI/message_panel";
   def.size = {820, 520};
   ui::Panel panel = ui::panel(w, root, def);
-  if (panel.title) panel.title->gameObject().transform().localPosition = {0, 170, 0};
+  if (panel.title) panel.title->gameObject().transform().localPosition() = {0, 170, 0};
   ui::TextDef text;
   text.name = "Text";
   text.pos = {0, 40, 0};
