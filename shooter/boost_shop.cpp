@@ -2,6 +2,7 @@
 #include "shooter/boost_shop.h"
 
 #include <string>
+#include <utility>
 
 #include "core/keys.h"
 #include "core/quest_counters.h"
@@ -12,6 +13,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "services/rewarded_video.h"
+#include "shooter/booster_video.h"
 #include "shooter/effects.h"
 #include "shooter/shooter_level.h"
 #include "shooter/shooter_sounds.h"
@@ -104,26 +106,15 @@ void BoostShop::BuyBoost() {
 }
 
 void BoostShop::WatchVideo() {
-  bub::playShooterSound(world(), bub::clip::kClick);
-  RewardedVideo& video = rewardedVideo(world());
-  setText(note, "");
-  if (!video.offered()) {
-    setText(note, "No video available");
-    return;
-  }
   const eng::CompRef<BoostShop> self(object());
-  video.request("booster", [self](VideoOutcome outcome) {
-    BoostShop* shop = self.get();
-    if (!shop) return;
-    if (outcome == VideoOutcome::Watched) {
-      shop->VideoWatchForB();
-      return;
-    }
-    eng::logInfo("bubbles", std::string("booster video ended without a reward: ") + videoOutcomeName(outcome));
-    setText(shop->note, outcome == VideoOutcome::Closed      ? "Watch to the end for the booster"
-                        : outcome == VideoOutcome::NoNetwork ? "No network"
-                                                             : "No video available");
-  });
+  BoosterVideoDef def;
+  def.placement = "booster";
+  def.note = note;
+  def.closedText = "Watch to the end for the booster";
+  def.watched = [self] {
+    if (BoostShop* shop = self.get()) shop->VideoWatchForB();
+  };
+  askForBoosterVideo(world(), std::move(def));
 }
 
 void BoostShop::VideoWatchForB() {

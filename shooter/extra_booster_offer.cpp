@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/wallet.h"
 #include "engine/log.h"
@@ -11,6 +12,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "services/rewarded_video.h"
+#include "shooter/booster_video.h"
 #include "shooter/effects.h"
 #include "shooter/shooter_hud.h"
 #include "shooter/shooter_sounds.h"
@@ -90,25 +92,15 @@ void TembryExtraBooster::BuyBooster() {
 }
 
 void TembryExtraBooster::WatchVideo() {
-  bub::playShooterSound(world(), bub::clip::kClick);
-  RewardedVideo& video = rewardedVideo(world());
-  setText(note, "");
-  if (!video.offered()) {
-    setText(note, "No video available");
-    return;
-  }
   const eng::CompRef<TembryExtraBooster> self(object());
-  video.request("lamp", [self](VideoOutcome outcome) {
-    TembryExtraBooster* offer = self.get();
-    if (!offer) return;
-    if (outcome == VideoOutcome::Watched) {
-      offer->VideoTembryExtra();
-      return;
-    }
-    setText(offer->note, outcome == VideoOutcome::Closed      ? "Watch to the end for the lamp"
-                         : outcome == VideoOutcome::NoNetwork ? "No network"
-                                                              : "No video available");
-  });
+  BoosterVideoDef def;
+  def.placement = "lamp";
+  def.note = note;
+  def.closedText = "Watch to the end for the lamp";
+  def.watched = [self] {
+    if (TembryExtraBooster* offer = self.get()) offer->VideoTembryExtra();
+  };
+  askForBoosterVideo(world(), std::move(def));
 }
 
 void TembryExtraBooster::VideoTembryExtra() {
