@@ -17,14 +17,11 @@
 #include "shooter/effects.h"
 #include "shooter/shooter_level.h"
 #include "shooter/shooter_sounds.h"
+#include "ui/widgets.h"
 
 namespace gf {
 namespace {
 
-void setText(eng::ObjRef o, const std::string& words) {
-  if (eng::GameObject* g = o.get())
-    if (auto* t = g->get<eng::Text>()) t->text = words;
-}
 
 }  // namespace
 
@@ -76,15 +73,15 @@ void BoostShop::SetBoost(bub::BoostType type, BuyCallback buySuccess) {
   bub::playShooterSound(world(), bub::clip::kClick);
   SetBoostForAds(type, std::move(buySuccess));
   gameObject().setActive(true);
-  setText(note, "");
+  ui::setText(note.get(), "");
   const std::size_t i = index();
   if (eng::GameObject* o = icon.get())
     if (auto* img = o->get<eng::Image>()) img->sprite = def.icons[i];
-  setText(videtime, std::to_string(left(i)));
+  ui::setText(videtime.get(), std::to_string(left(i)));
   const bub::BoostTexts texts = bub::boostTexts(type);
-  if (!texts.title.empty()) setText(title, std::string(texts.title));
-  setText(description, std::string(texts.description));
-  setText(price, std::to_string(def.prices[i]));
+  if (!texts.title.empty()) ui::setText(title.get(), std::string(texts.title));
+  ui::setText(description.get(), std::string(texts.description));
+  ui::setText(price.get(), std::to_string(def.prices[i]));
 }
 
 void BoostShop::SetBoostForAds(bub::BoostType type, BuyCallback buySuccess) {
@@ -121,7 +118,7 @@ void BoostShop::VideoWatchForB() {
   int& count = left(index());
   count = std::max(0, count - 1);
   if (count > 0) {
-    setText(videtime, std::to_string(count));
+    ui::setText(videtime.get(), std::to_string(count));
     return;
   }
   // Granted: the next free booster of this type needs the whole count again.

@@ -6,23 +6,15 @@
 #include "engine/ui.h"
 #include "services/rewarded_video.h"
 #include "shooter/shooter_sounds.h"
+#include "ui/widgets.h"
 
 namespace gf {
-namespace {
-
-void sayOnNote(eng::ObjRef note, const std::string& words) {
-  if (eng::GameObject* g = note.get())
-    if (auto* t = g->get<eng::Text>()) t->text = words;
-}
-
-}  // namespace
-
 void askForBoosterVideo(eng::World& world, BoosterVideoDef def) {
   bub::playShooterSound(world, bub::clip::kClick);
   RewardedVideo& video = rewardedVideo(world);
-  sayOnNote(def.note, "");
+  ui::setText(def.note.get(), "");
   if (!video.offered()) {
-    sayOnNote(def.note, "No video available");
+    ui::setText(def.note.get(), "No video available");
     return;
   }
   const eng::ObjRef note = def.note;
@@ -34,7 +26,7 @@ void askForBoosterVideo(eng::World& world, BoosterVideoDef def) {
       return;
     }
     eng::logInfo("bubbles", std::string("video ended without a reward: ") + videoOutcomeName(outcome));
-    sayOnNote(note, outcome == VideoOutcome::Closed      ? closed
+    ui::setText(note.get(), outcome == VideoOutcome::Closed      ? closed
                     : outcome == VideoOutcome::NoNetwork ? "No network"
                                                          : "No video available");
   });

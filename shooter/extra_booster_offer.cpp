@@ -17,14 +17,11 @@
 #include "shooter/shooter_hud.h"
 #include "shooter/shooter_sounds.h"
 #include "shooter/shooter_status.h"
+#include "ui/widgets.h"
 
 namespace gf {
 namespace {
 
-void setText(eng::ObjRef o, const std::string& words) {
-  if (eng::GameObject* g = o.get())
-    if (auto* t = g->get<eng::Text>()) t->text = words;
-}
 
 }  // namespace
 
@@ -49,9 +46,9 @@ int TembryExtraBooster::offered() const {
 
 void TembryExtraBooster::OnEnable() {
   const auto b = static_cast<std::size_t>(offered());
-  setText(cointxt, std::to_string(def.prices[b]));
-  setText(videotxt, std::to_string(left(b)));
-  setText(note, "");
+  ui::setText(cointxt.get(), std::to_string(def.prices[b]));
+  ui::setText(videotxt.get(), std::to_string(left(b)));
+  ui::setText(note.get(), "");
   if (eng::GameObject* o = icon.get())
     if (auto* img = o->get<eng::Image>()) {
       img->sprite = def.boosterImg[b];
@@ -60,7 +57,7 @@ void TembryExtraBooster::OnEnable() {
       eng::GameObject* fill = lamp ? lamp->find("Fill") : nullptr;
       if (auto* tint = fill ? fill->get<eng::Image>() : nullptr) img->color = tint->color;
     }
-  setText(description, def.firstLine[b] + "\n" + def.seconfLine[b] + "\n" + def.thirdLine[b]);
+  ui::setText(description.get(), def.firstLine[b] + "\n" + def.seconfLine[b] + "\n" + def.thirdLine[b]);
 }
 
 bool TembryExtraBooster::grant() {
@@ -108,7 +105,7 @@ void TembryExtraBooster::VideoTembryExtra() {
   int& count = left(b);
   count = std::max(0, count - 1);
   if (count > 0) {
-    setText(videotxt, std::to_string(count));
+    ui::setText(videotxt.get(), std::to_string(count));
     return;
   }
   // Earned by videos: nothing is charged, and the next free charge needs them all again.

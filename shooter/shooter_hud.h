@@ -22,7 +22,7 @@ class ShooterHud : public eng::ComponentT<ShooterHud> {
   int shownMoves_ = -1, shownScore_ = -1, shownTarget_ = -1, shownCoins_ = -1, shownLevel_ = -1;
 };
 
-// A colour lamp ("Canvas/Lamps/Lamp1".."Lamp3", the spec's `Lamp`): fills as balls of
+// A colour lamp (`Lamp`, "Canvas/Lamps/Lamp1".."Lamp3"): fills as balls of
 // its colour pop in play (15 fill it), glows when full, and a tap gives the loaded ball
 // its power when the loaded ball has the lamp's colour. Hidden in levels where its power
 // is not allowed. The lamp's object name is its store key: 0 never charged, 1 charged
