@@ -80,8 +80,7 @@ void RoutineScheduler::queue(std::uint64_t id, Entry& r) {
   switch (r.wait.kind) {
     case WaitKind::Seconds:
       r.resumeAt = clock_.time + r.wait.seconds;
-      timedWaits_.push_back({r.resumeAt, waitSeq_++, id});
-      std::push_heap(timedWaits_.begin(), timedWaits_.end(), std::greater<>());
+      timedWaits_.push({r.resumeAt, waitSeq_++, id});
       break;
     case WaitKind::RealSeconds:
       r.resumeAt = clock_.unscaledTime + r.wait.seconds;
@@ -115,23 +114,19 @@ void RoutineScheduler::resume(bool endOfFrame) {
     return;
   }
   // Timed waits, earliest first; a routine queued in this frame waits for the next.
-  std::vector<TimedWait> deferred;
-  while (!timedWaits_.empty() && timedWaits_.front().at <= clock_.time + kTimeEpsilon) {
-    std::pop_heap(timedWaits_.begin(), timedWaits_.end(), std::greater<>());
-    TimedWait w = timedWaits_.back();
-    timedWaits_.pop_back();
+  // (Those a resume queues are filed for the next frame's look.)
+  auto due = std::move(due_);
+  timedWaits_.takeDue(clock_.time + kTimeEpsilon, due);
+  for (const TimedWaits::Wait& w : due) {
     Entry* r = entry(w.id);
     if (!r || r->wait.kind != WaitKind::Seconds) continue;
     if (r->frameQueued >= clock_.frameCount) {
-      deferred.push_back(w);
+      timedWaits_.push(w);
       continue;
     }
     resumeEntry(w.id, *r);
   }
-  for (auto& w : deferred) {
-    timedWaits_.push_back(w);
-    std::push_heap(timedWaits_.begin(), timedWaits_.end(), std::greater<>());
-  }
+  due_ = std::move(due);
   auto list = std::move(frameWaits_);
   frameWaits_.clear();
   for (std::uint64_t id : list) {

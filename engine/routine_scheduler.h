@@ -9,6 +9,7 @@
 
 #include "engine/handle.h"
 #include "engine/routine.h"
+#include "engine/timed_waits.h"
 
 namespace eng {
 
@@ -46,12 +47,6 @@ class RoutineScheduler {
     bool stopRequested = false;
     std::vector<std::uint64_t> waiters;  // routines waiting for this one to end
   };
-  struct TimedWait {
-    double at;
-    std::uint64_t seq;
-    std::uint64_t id;
-    bool operator>(const TimedWait& o) const { return at != o.at ? at > o.at : seq > o.seq; }
-  };
 
   // The routine of that id while it runs, else null: its slot is in the id's low bits.
   [[nodiscard]] Entry* entry(std::uint64_t id);
@@ -70,7 +65,8 @@ class RoutineScheduler {
   // Routine ids by owning component, so switching a component off does not scan every
   // routine (a thousand fish hiding their coin marks at once made that quadratic).
   std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> byOwner_;
-  std::vector<TimedWait> timedWaits_;      // min-heap, scaled time
+  TimedWaits timedWaits_;                  // scaled time
+  std::vector<TimedWaits::Wait> due_;      // this frame's, earliest first
   std::vector<std::uint64_t> frameWaits_;  // next frame, until, real time, after a child
   std::vector<std::uint64_t> endOfFrameWaits_;
   std::uint64_t waitSeq_ = 0;

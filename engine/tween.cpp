@@ -95,8 +95,11 @@ TweenRef TweenSystem::add(Tween t) {
 }
 
 void TweenSystem::release(Tween& t) {
+  // The next add() writes every field; this drops what the callbacks hold.
   freeSlots_.push_back(static_cast<std::uint32_t>(slotIndex(t.id)));
-  t = Tween{};
+  t.id = 0;
+  t.onComplete = nullptr;
+  t.setter = nullptr;
 }
 
 TweenSystem::Tween TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
@@ -255,7 +258,8 @@ void TweenSystem::clear() {
   stepping_.clear();
   incoming_.clear();
   woken_.clear();
-  wakes_.clear();
+  for (auto& bucket : wakes_) bucket.clear();
+  resting_ = 0;
 }
 
 // Resting moves.
@@ -285,29 +289,43 @@ bool TweenSystem::extendStrides(float upTo) {
   return true;
 }
 
+std::size_t TweenSystem::firstStrideAtLeast(float value, std::size_t from) const {
+  // The sums lie close to multiples of the step: start there, then look either way.
+  const std::size_t n = strideTimes_.size();
+  const double guess = static_cast<double>(value) / static_cast<double>(strideDt_);
+  std::size_t at = !(guess > static_cast<double>(from)) ? from : guess >= static_cast<double>(n) ? n : static_cast<std::size_t>(guess);
+  for (int tries = 0; tries < 4; ++tries) {
+    if (at > from && strideTimes_[at - 1] >= value)
+      --at;
+    else if (at < n && strideTimes_[at] < value)
+      ++at;
+    else
+      return at;
+  }
+  const auto first = strideTimes_.begin() + static_cast<std::ptrdiff_t>(from);
+  return static_cast<std::size_t>(std::lower_bound(first, strideTimes_.end(), value) - strideTimes_.begin());
+}
+
 bool TweenSystem::trySleep(Tween& t, float dt) {
   // One try per step length: a move whose time is not one of the shared sums (it began
   // under another step, or after a delay) is stepped each frame until it ends.
   if (t.triedRegime == regime_ || stableSteps_ < 2 || dt != strideDt_) return false;
   t.triedRegime = regime_;
   if (!extendStrides(t.elapsed)) return false;
-  const auto at = std::lower_bound(strideTimes_.begin(), strideTimes_.end(), t.elapsed);
-  if (at == strideTimes_.end() || *at != t.elapsed) return false;
-  const auto from = static_cast<std::size_t>(at - strideTimes_.begin());
+  const std::size_t from = firstStrideAtLeast(t.elapsed, 0);
+  if (from == strideTimes_.size() || strideTimes_[from] != t.elapsed) return false;
   (void)extendStrides(t.duration);
   // Its next steps only add while the sum stays under the duration; the step that
   // reaches it (or the last one worked out) is stepped as usual.
-  const auto end = static_cast<std::size_t>(
-      std::lower_bound(strideTimes_.begin() + static_cast<std::ptrdiff_t>(from), strideTimes_.end(), t.duration) -
-      strideTimes_.begin());
+  const std::size_t end = firstStrideAtLeast(t.duration, from);
   const std::uint64_t rest = end - 1 - from;
   if (rest < kMinRest) return false;
   t.asleep = true;
   t.strideIndex = from;
   t.sleptAt = t.syncedTo = step_;
   t.wakeAt = step_ + rest + 1;
-  wakes_.push_back({t.wakeAt, t.id});
-  std::push_heap(wakes_.begin(), wakes_.end(), std::greater<>());
+  wakes_[t.wakeAt % kWakeRing].push_back({t.wakeAt, t.id});
+  ++resting_;
   return true;
 }
 
@@ -327,14 +345,18 @@ void TweenSystem::wake(Tween& t) {
 }
 
 void TweenSystem::wakeAll(std::uint64_t step) {
-  for (const Wake& w : wakes_) {
-    Tween* t = slotOf(w.id);
-    if (!t || !t->asleep || t->wakeAt != w.step) continue;
-    sync(*t, step);
-    t->asleep = false;
-    woken_.push_back(t->id);
+  if (resting_ == 0) return;
+  for (auto& bucket : wakes_) {
+    for (const Wake& w : bucket) {
+      Tween* t = slotOf(w.id);
+      if (!t || !t->asleep || t->wakeAt != w.step) continue;
+      sync(*t, step);
+      t->asleep = false;
+      woken_.push_back(t->id);
+    }
+    bucket.clear();
   }
-  wakes_.clear();
+  resting_ = 0;
 }
 
 void TweenSystem::joinWoken() {
@@ -357,15 +379,22 @@ void TweenSystem::update(float dt) {
     stableSteps_ = 0;
   }
   ++stableSteps_;
-  while (!wakes_.empty() && wakes_.front().step <= step_) {
-    std::pop_heap(wakes_.begin(), wakes_.end(), std::greater<>());
-    const Wake w = wakes_.back();
-    wakes_.pop_back();
-    Tween* t = slotOf(w.id);
-    if (!t || !t->asleep || t->wakeAt != w.step) continue;  // woken earlier, or ended
-    sync(*t, step_ - 1);
-    t->asleep = false;
-    woken_.push_back(t->id);
+  if (resting_ > 0) {
+    auto& bucket = wakes_[step_ % kWakeRing];
+    std::size_t kept = 0;
+    for (const Wake& w : bucket) {
+      if (w.step > step_) {  // a later turn of the ring
+        bucket[kept++] = w;
+        continue;
+      }
+      Tween* t = slotOf(w.id);
+      if (!t || !t->asleep || t->wakeAt != w.step) continue;  // woken earlier, or ended
+      sync(*t, step_ - 1);
+      t->asleep = false;
+      woken_.push_back(t->id);
+    }
+    resting_ -= bucket.size() - kept;
+    bucket.resize(kept);
   }
   joinWoken();
 

@@ -106,7 +106,6 @@ class TweenSystem {
   };
   struct Wake {
     std::uint64_t step, id;
-    bool operator>(const Wake& o) const { return step != o.step ? step > o.step : id > o.id; }
   };
   static Tween make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);
   Tween* find(std::uint64_t id);  // a live tween (asleep too), null once it has ended
@@ -131,13 +130,19 @@ class TweenSystem {
   void wakeAll(std::uint64_t step);
   void joinWoken();
   bool extendStrides(float upTo);
+  // The first of strideTimes_ from `from` on that is at least `value` (or its size).
+  [[nodiscard]] std::size_t firstStrideAtLeast(float value, std::size_t from) const;
 
   std::deque<Tween> slots_;  // stable while callbacks add tweens during a step
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint64_t> stepping_;  // ids of the tweens stepped each frame, in id order
   std::vector<std::uint64_t> incoming_;  // added during update; joined after it
   std::vector<std::uint64_t> woken_;     // back from rest; joined before the next step
-  std::vector<Wake> wakes_;              // min-heap of resting moves by wake step
+  // Resting moves by wake step: a ring of a bucket per step; one further ahead than
+  // the ring waits in its bucket through the ring's turns.
+  static constexpr std::size_t kWakeRing = 1024;
+  std::vector<std::vector<Wake>> wakes_ = std::vector<std::vector<Wake>>(kWakeRing);
+  std::size_t resting_ = 0;  // entries in wakes_
   std::vector<std::uint64_t> joined_;    // scratch of joinWoken()
   std::vector<float> strideTimes_;       // 0, dt, dt+dt, ... in float sums, for the step dt
   float strideDt_ = 0;
