@@ -209,6 +209,13 @@ std::size_t TweenSystem::count() const {
   return n;
 }
 
+std::size_t TweenSystem::resting() const {
+  std::size_t n = 0;
+  for (const auto& t : slots_)
+    if (t.id != 0 && t.asleep) ++n;
+  return n;
+}
+
 void TweenSystem::writeLazy(Tween& t, GameObject& o) {
   // The same sums as apply(): the value equals the one a write every frame leaves.
   const float p = t.duration > 0 ? t.elapsed / t.duration : 1;

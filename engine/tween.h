@@ -69,6 +69,8 @@ class TweenSystem {
   [[nodiscard]] bool isTweening(ObjRef target) const;
   // Tweens not yet ended.
   [[nodiscard]] std::size_t count() const;
+  // Linear moves resting off the step list (worked out when read or when they end).
+  [[nodiscard]] std::size_t resting() const;
 
   void update(float dt);
   void clear();
