@@ -4,7 +4,7 @@
 #include "core/fish_scene.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shop/shop_content.h"
 #include "ui/text_counter.h"
 #include "ui/widgets.h"
@@ -66,7 +66,7 @@ void buildHudPart(eng::World& world, FishScene& scene) {
   eng::GameObject* fish = counter(world, "Fish", bar, "Fish/1", 260);
   eng::GameObject* level = counter(world, "Level", bar, "Icons/level", 440);
 
-  eng::GameObject* counters = world.create("Counters", hud);
+  eng::GameObject* counters = eng::create(world, "Counters", hud);
   auto* tc = counters->add<TextCounter>();
   tc->fishScene = true;
   tc->coinsText = coins->find("Text")->ref();

@@ -5,7 +5,7 @@
 #include "bubbles/map_road.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "game/modules.h"
 #include "game/shooter_scene.h"
 #include "services/ad_placements.h"
@@ -30,7 +30,7 @@ eng::Vec3 nodePosition(int indexOnPage) {
 }  // namespace
 
 void buildLevelMapScene(eng::World& world) {
-  world.sortingLayers = {"Default", "UI"};
+  eng::sortingLayers(world) = {"Default", "UI"};
   eng::GameObject* canvas = ui::object(world, nullptr, {.name = "Canvas", .size = {1080, 1920}});
   canvas->add<eng::Canvas>()->sortingLayer = "UI";
   canvas->add<eng::CanvasScaler>();

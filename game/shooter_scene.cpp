@@ -8,7 +8,7 @@
 #include "bubbles/view_space.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "game/modules.h"
 #include "game/shooter_panels.h"
 #include "game/win_menu.h"
@@ -398,7 +398,7 @@ void buildMenus(eng::World& world, eng::GameObject* canvas) {
 }  // namespace
 
 void buildShooterLevelScene(eng::World& world, const ShooterSceneDef& def) {
-  world.sortingLayers = {view::kLayerBack, view::kLayerField, view::kLayerEffects, view::kLayerUi};
+  eng::sortingLayers(world) = {view::kLayerBack, view::kLayerField, view::kLayerEffects, view::kLayerUi};
   // The state holder and the level first: everything else finds them when it wakes.
   ui::object(world, nullptr, {.name = "LevelState"})->add<ShooterStatus>();
   ui::object(world, nullptr, {.name = "LevelManager"})->add<ShooterLevel>();

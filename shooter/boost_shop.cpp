@@ -11,7 +11,7 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "services/rewarded_video.h"
 #include "shooter/booster_video.h"
 #include "shooter/shooter_hud.h"
@@ -27,7 +27,7 @@ namespace {
 }  // namespace
 
 BoostShop* boostShop(eng::World& world) {
-  eng::GameObject* o = world.find("Canvas/BoostShop");
+  eng::GameObject* o = eng::find(world, "Canvas/BoostShop");
   return o ? o->get<BoostShop>() : nullptr;
 }
 
@@ -93,7 +93,7 @@ void BoostShop::SetBoostForAds(bub::BoostType type, BuyCallback buySuccess) {
 void BoostShop::BuyBoost() {
   bub::playShooterSound(world(), bub::clip::kClick);
   const int cost = def.prices[index()];
-  const bool covered = world().hasStore() && coinBalance(world().store()) >= cost;
+  const bool covered = hasStore() && coinBalance(store()) >= cost;
   const bool bought = covered && buySuccess_ && buySuccess_(cost);
   if (!covered) {
     // A toast on its own dark band, readable over the field and the aim line.
@@ -141,7 +141,7 @@ void BoostShop::grant(int coins) {
 }
 
 void BoostShop::recordForQuests() {
-  if (world().hasStore()) questlog::boosterTakenByVideo(world().store(), static_cast<int>(boostType_));
+  if (hasStore()) questlog::boosterTakenByVideo(store(), static_cast<int>(boostType_));
 }
 
 void BoostShop::Close() { gameObject().setActive(false); }

@@ -11,7 +11,7 @@
 #include "engine/store.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shooter/boost_shop.h"
 #include "shooter/catapult.h"
 #include "shooter/effects.h"
@@ -196,7 +196,7 @@ bool BoosterButton::OnPointerClick() {
     BoosterButton* button = self.get();
     ShooterLevel* lvl = button ? shooterLevel(button->world()) : nullptr;
     if (!lvl || !lvl->buyBoost(t, coins)) return false;
-    button->world().tweens().punchScale(button->object(), {0.3f, 0.3f, 0}, 0.4f);
+    eng::tweensOf(button->world()).punchScale(button->object(), {0.3f, 0.3f, 0}, 0.4f);
     return true;
   };
   if (gf::BoostShop* shop = gf::boostShop(world())) {
