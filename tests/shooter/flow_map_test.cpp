@@ -10,7 +10,7 @@ namespace {
 
 using flowtest::ShooterFlow;
 
-const std::string& sprite(eng::World& w, const std::string& path) { return w.find(path)->get<eng::Image>()->sprite; }
+const std::string& sprite(eng::World& w, const std::string& path) { return eng::find(w, path)->get<eng::Image>()->sprite; }
 
 TEST_F(ShooterFlow, MapOpensLevelsByProgressAndPlaysTheTappedOne) {
   run("set tt int 1");
@@ -35,12 +35,12 @@ TEST_F(ShooterFlow, MapOpensLevelsByProgressAndPlaysTheTappedOne) {
   EXPECT_FALSE(shown("Canvas/Levels/Level4"));
   run("tap Canvas/Levels/Level21");
   run("run 0.1s");
-  EXPECT_EQ(world().activeSceneName(), "map") << "a locked level does not play";
+  EXPECT_EQ(eng::activeSceneName(world()), "map") << "a locked level does not play";
   run("tap Canvas/PrevBtn");
 
   run("tap Canvas/Levels/Level2");
   run("run 0.1s");
-  EXPECT_EQ(world().activeSceneName(), "game");
+  EXPECT_EQ(eng::activeSceneName(world()), "game");
   EXPECT_EQ(level().levelNumber(), 2);
   EXPECT_EQ(store().getInt(gf::key::OpenLevel), 4) << "a replay keeps the highest level reached";
   EXPECT_FALSE(store().hasKey(gf::key::replayLevel)) << "the replay is played once";
@@ -82,7 +82,7 @@ TEST_F(ShooterFlow, MapAfterTheLastWinShowsCongratulationsOnce) {
   EXPECT_EQ(store().getInt(gf::key::Won), 0);
   run("tap Canvas/Congratulations/OkBtn");
   EXPECT_FALSE(shown("Canvas/Congratulations"));
-  EXPECT_EQ(world().activeSceneName(), "map");
+  EXPECT_EQ(eng::activeSceneName(world()), "map");
   run("quit");
   run("launch map");
   run("run 0.1s");
@@ -95,10 +95,10 @@ TEST_F(ShooterFlow, PlayMenuOpensTheMapAndTheMapGoesBackToTheTank) {
   run("run 0.2s");
   run("tap Canvas/PlayMenu/MapBtn");
   run("run 0.1s");
-  EXPECT_EQ(world().activeSceneName(), "map");
+  EXPECT_EQ(eng::activeSceneName(world()), "map");
   run("tap Canvas/BackBtn");
   run("run 0.1s");
-  EXPECT_EQ(world().activeSceneName(), "fishscene");
+  EXPECT_EQ(eng::activeSceneName(world()), "fishscene");
 }
 
 }  // namespace
