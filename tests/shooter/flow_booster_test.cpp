@@ -14,6 +14,7 @@
 #include "shooter/level_caption.h"
 #include "shooter/level_library.h"
 #include "shooter/shooter_hud.h"
+#include "ui/toast.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ TEST_F(Boosters, ExactPriceBuysAndOneShortRefusesWithNothingCharged) {
       const bool bought = coins >= price;
       EXPECT_EQ(armed(type), bought);
       EXPECT_EQ(store().getInt(gf::key::Gems), bought ? 0 : coins);
+      // A refusal is a toast on its own band (readable over the field), naming the price.
+      EXPECT_EQ(world().context<gf::ToastLog>().last(), bought ? "" : bub::boosterRefusal(price));
       run("crash");  // the purchase was saved with its charge
       run("expect Gems " + std::to_string(bought ? 0 : coins));
     }
