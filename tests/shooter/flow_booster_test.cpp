@@ -65,7 +65,7 @@ TEST_F(Boosters, ExactPriceBuysAndOneShortRefusesWithNothingCharged) {
       EXPECT_EQ(armed(type), bought);
       EXPECT_EQ(store().getInt(gf::key::Gems), bought ? 0 : coins);
       // A refusal is a toast on its own band (readable over the field), naming the price.
-      EXPECT_EQ(world().context<gf::ToastLog>().last(), bought ? "" : bub::boosterRefusal(price));
+      EXPECT_EQ(eng::context<gf::ToastLog>(world()).last(), bought ? "" : bub::boosterRefusal(price));
       run("crash");  // the purchase was saved with its charge
       run("expect Gems " + std::to_string(bought ? 0 : coins));
     }

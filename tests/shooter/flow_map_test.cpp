@@ -70,20 +70,20 @@ TEST_F(ShooterFlow, ATapOnALockedLevelSaysWhichWinOpensItAndPlaysNothing) {
     ASSERT_FALSE(bub::levelOpen(world(), c.tapped));
     if (c.tapped > bub::kLevelsPerPage) run("tap Canvas/NextBtn");
     EXPECT_TRUE(shown(node + "/Number")) << "a locked level shows its number";
-    EXPECT_EQ(world().find(node + "/Number")->get<eng::Text>()->text, std::to_string(c.tapped));
+    EXPECT_EQ(eng::find(world(), node + "/Number")->get<eng::Text>()->text, std::to_string(c.tapped));
     EXPECT_FALSE(shown(node + "/Star1")) << "no stars on a level not open yet";
     run("tap " + node);
     run("run 0.1s");
-    EXPECT_EQ(world().activeSceneName(), "map") << "nothing plays";
+    EXPECT_EQ(eng::activeSceneName(world()), "map") << "nothing plays";
     EXPECT_EQ(store().getInt(gf::key::OpenLevel), c.openLevel);
-    EXPECT_EQ(world().context<gf::ToastLog>().last(), c.toast);
+    EXPECT_EQ(eng::context<gf::ToastLog>(world()).last(), c.toast);
     // An open level answers by playing, with no toast.
-    const std::size_t toasts = world().context<gf::ToastLog>().shown.size();
+    const std::size_t toasts = eng::context<gf::ToastLog>(world()).shown.size();
     if (c.tapped > bub::kLevelsPerPage) run("tap Canvas/PrevBtn");
     run("tap Canvas/Levels/Level1");
     run("run 0.1s");
-    EXPECT_EQ(world().activeSceneName(), "game");
-    EXPECT_EQ(world().context<gf::ToastLog>().shown.size(), toasts);
+    EXPECT_EQ(eng::activeSceneName(world()), "game");
+    EXPECT_EQ(eng::context<gf::ToastLog>(world()).shown.size(), toasts);
     run("quit");
   }
 }
