@@ -11,7 +11,7 @@ namespace {
 
 using flowtest::ShooterFlow;
 
-const std::string& sprite(eng::World& w, const std::string& path) { return w.find(path)->get<eng::Image>()->sprite; }
+const std::string& sprite(eng::World& w, const std::string& path) { return eng::find(w, path)->get<eng::Image>()->sprite; }
 
 TEST_F(ShooterFlow, MapOpensLevelsByProgressAndPlaysTheTappedOne) {
   run("set tt int 1");
@@ -36,12 +36,12 @@ TEST_F(ShooterFlow, MapOpensLevelsByProgressAndPlaysTheTappedOne) {
   EXPECT_FALSE(shown("Canvas/Levels/Level4"));
   run("tap Canvas/Levels/Level21");
   run("run 0.1s");
-  EXPECT_EQ(world().activeSceneName(), "map") << "a locked level does not play";
+  EXPECT_EQ(eng::activeSceneName(world()), "map") << "a locked level does not play";
   run("tap Canvas/PrevBtn");
 
   run("tap Canvas/Levels/Level2");
   run("run 0.1s");
-  EXPECT_EQ(world().activeSceneName(), "game");
+  EXPECT_EQ(eng::activeSceneName(world()), "game");
   EXPECT_EQ(level().levelNumber(), 2);
   EXPECT_EQ(store().getInt(gf::key::OpenLevel), 4) << "a replay keeps the highest level reached";
   EXPECT_FALSE(store().hasKey(gf::key::replayLevel)) << "the replay is played once";
@@ -70,20 +70,20 @@ TEST_F(ShooterFlow, ATapOnALockedLevelSaysWhichWinOpensItAndPlaysNothing) {
     ASSERT_FALSE(bub::levelOpen(world(), c.tapped));
     if (c.tapped > bub::kLevelsPerPage) run("tap Canvas/NextBtn");
     EXPECT_TRUE(shown(node + "/Number")) << "a locked level shows its number";
-    EXPECT_EQ(world().find(node + "/Number")->get<eng::Text>()->text, std::to_string(c.tapped));
+    EXPECT_EQ(eng::find(world(), node + "/Number")->get<eng::Text>()->text, std::to_string(c.tapped));
     EXPECT_FALSE(shown(node + "/Star1")) << "no stars on a level not open yet";
     run("tap " + node);
     run("run 0.1s");
-    EXPECT_EQ(world().activeSceneName(), "map") << "nothing plays";
+    EXPECT_EQ(eng::activeSceneName(world()), "map") << "nothing plays";
     EXPECT_EQ(store().getInt(gf::key::OpenLevel), c.openLevel);
-    EXPECT_EQ(world().context<gf::ToastLog>().last(), c.toast);
+    EXPECT_EQ(eng::context<gf::ToastLog>(world()).last(), c.toast);
     // An open level answers by playing, with no toast.
-    const std::size_t toasts = world().context<gf::ToastLog>().shown.size();
+    const std::size_t toasts = eng::context<gf::ToastLog>(world()).shown.size();
     if (c.tapped > bub::kLevelsPerPage) run("tap Canvas/PrevBtn");
     run("tap Canvas/Levels/Level1");
     run("run 0.1s");
-    EXPECT_EQ(world().activeSceneName(), "game");
-    EXPECT_EQ(world().context<gf::ToastLog>().shown.size(), toasts);
+    EXPECT_EQ(eng::activeSceneName(world()), "game");
+    EXPECT_EQ(eng::context<gf::ToastLog>(world()).shown.size(), toasts);
     run("quit");
   }
 }
@@ -124,7 +124,7 @@ TEST_F(ShooterFlow, MapAfterTheLastWinShowsCongratulationsOnce) {
   EXPECT_EQ(store().getInt(gf::key::Won), 0);
   run("tap Canvas/Congratulations/OkBtn");
   EXPECT_FALSE(shown("Canvas/Congratulations"));
-  EXPECT_EQ(world().activeSceneName(), "map");
+  EXPECT_EQ(eng::activeSceneName(world()), "map");
   run("quit");
   run("launch map");
   run("run 0.1s");
@@ -137,10 +137,10 @@ TEST_F(ShooterFlow, PlayMenuOpensTheMapAndTheMapGoesBackToTheTank) {
   run("run 0.2s");
   run("tap Canvas/PlayMenu/MapBtn");
   run("run 0.1s");
-  EXPECT_EQ(world().activeSceneName(), "map");
+  EXPECT_EQ(eng::activeSceneName(world()), "map");
   run("tap Canvas/BackBtn");
   run("run 0.1s");
-  EXPECT_EQ(world().activeSceneName(), "fishscene");
+  EXPECT_EQ(eng::activeSceneName(world()), "fishscene");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(ShooterFlow, EveryMapButtonSitsOnTheDrawnRoadAndNoneCoversAnother) {
   run("launch map");
   run("run 0.1s");
   const std::vector<bub::maproad::Point> road = bub::maproad::centreLine();
-  eng::GameObject* canvas = world().find("Canvas");
+  eng::GameObject* canvas = eng::find(world(), "Canvas");
   ASSERT_NE(canvas, nullptr);
   const eng::Vec3 origin = canvas->transform().position();
   const eng::Vec3 scale = canvas->transform().lossyScale();
@@ -48,7 +48,7 @@ TEST_F(ShooterFlow, EveryMapButtonSitsOnTheDrawnRoadAndNoneCoversAnother) {
   std::vector<Rect> page;
   for (int n = 1; n <= count; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
-    eng::GameObject* node = world().find("Canvas/Levels/Level" + std::to_string(n));
+    eng::GameObject* node = eng::find(world(), "Canvas/Levels/Level" + std::to_string(n));
     ASSERT_NE(node, nullptr);
     const eng::Vec3 p = node->transform().position();
     // In the map picture's units: the canvas's centre is the picture's centre.
@@ -66,7 +66,7 @@ TEST_F(ShooterFlow, EachNumberOfTheLevelTopBarLiesInsideItsOwnWell) {
   newPlayer();
   run("launch game");
   enterPlay();
-  eng::GameObject* bar = world().find("Canvas/TopBar");
+  eng::GameObject* bar = eng::find(world(), "Canvas/TopBar");
   ASSERT_NE(bar, nullptr);
   const Rect barRect = rectOf(*bar);
   std::vector<const eng::GameObject*> wells;
