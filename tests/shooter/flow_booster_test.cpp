@@ -198,7 +198,7 @@ TEST_F(Boosters, LampOfferChargesForGemsOrFreeAfterItsVideos) {
     EXPECT_FALSE(lamp(0).charged()) << "only the lamp offered";
     EXPECT_EQ(store().getInt(gf::key::coins), bought ? 0 : gems);
     EXPECT_EQ(store().getInt(gf::key::Gems), 50) << "a gem price never takes coins";
-    EXPECT_EQ(world().context<gf::ToastLog>().last(), bought ? "" : gf::lampRefusal(def.prices[1]));
+    EXPECT_EQ(eng::context<gf::ToastLog>(world()).last(), bought ? "" : gf::lampRefusal(def.prices[1]));
     run("crash");
     run("expect coins " + std::to_string(bought ? 0 : gems));
   }
