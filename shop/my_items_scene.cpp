@@ -114,7 +114,7 @@ void buildInventoryPart(eng::World& world, FishScene& scene, ShopSceneRefs& refs
 
   eng::GameObject* openBtn =
       &ui::button(world, root,
-                  {.name = "ItemsButton", .pos = {140, -770, 0}, .size = {150, 150}, .sprite = "Icons/inventory"})
+                  {.name = "ItemsButton", .pos = {100, -770, 0}, .size = {150, 150}, .sprite = "Icons/inventory"})
            ->gameObject();
   captionUnder(world, *openBtn, "My Items");  // the name the hints call it by
   refs.inventoryButton = openBtn->ref();

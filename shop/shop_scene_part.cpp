@@ -399,6 +399,16 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   eng::GameObject* shop = world.create("Shop", panels);
   shop->transform().localPosition() = kShopAt;
   shop->transform().size = kShopSize;
+  // Behind the frame, the tank and the buttons at the foot of the screen are dimmed and
+  // take no taps; the top bar above stays as it is (its counters open their panels over
+  // the shop).
+  constexpr float kTopBarFoot = 775;
+  ui::image(world, shop,
+            {.name = "Dim",
+             .pos = {0, (kTopBarFoot - 960) / 2 - kShopAt.y, 0},
+             .size = {1080, kTopBarFoot + 960},
+             .color = {0, 0, 0, 0.45f},
+             .takesTaps = true});
   // The frame reaches down to the screen's foot, so the buttons under the shop (PLAY, the
   // bag and the chest) do not show beneath its edge.
   ui::image(world, shop,
