@@ -4,7 +4,7 @@
 #include "core/fish_scene.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "game/top_bar_layout.h"
 #include "shop/shop_content.h"
 #include "ui/text_counter.h"
@@ -52,7 +52,7 @@ void buildHudPart(eng::World& world, FishScene& scene) {
   eng::GameObject* fish = buildTopBarGroup(world, bar, topBarSlot("Fish"), "Fish/1", "");
   eng::GameObject* level = buildTopBarGroup(world, bar, topBarSlot("Level"), "Icons/level", "");
 
-  eng::GameObject* counters = world.create("Counters", hud);
+  eng::GameObject* counters = eng::create(world, "Counters", hud);
   auto* tc = counters->add<TextCounter>();
   tc->fishScene = true;
   tc->coinsText = coins->find("Text")->ref();

@@ -3,7 +3,6 @@
 
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 #include "ui/widgets.h"
 
 namespace gf {

@@ -13,7 +13,7 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "game/modules.h"
 #include "game/top_bar_layout.h"
 #include "progression/tutorial_manager.h"
@@ -234,10 +234,10 @@ void buildStatus(eng::World& w, eng::GameObject* canvas, TutorialManager* m) {
 }  // namespace
 
 void buildTutorialScene(eng::World& world) {
-  world.sortingLayers = {"Default", "Background", "small", "medium", "full", "Deco", "UI"};
-  if (world.hasStore()) seedNewGame(world.store());
-  world.create("SoundBank")->add<SoundCaling>();
-  eng::GameObject* music = world.create("bgSound");
+  eng::sortingLayers(world) = {"Default", "Background", "small", "medium", "full", "Deco", "UI"};
+  if (eng::hasStore(world)) seedNewGame(eng::storeOf(world));
+  eng::create(world, "SoundBank")->add<SoundCaling>();
+  eng::GameObject* music = eng::create(world, "bgSound");
   auto* audio = music->add<eng::AudioSource>();
   audio->clip = "Music/0";
   audio->music = true;
@@ -246,9 +246,9 @@ void buildTutorialScene(eng::World& world) {
   audio->playOnAwake = true;
 
   // The tank, with the staged fish and its copy shown with the status panel.
-  eng::GameObject* tank = world.create("Tank");
+  eng::GameObject* tank = eng::create(world, "Tank");
   tank->add<eng::Canvas>()->sortingLayer = "Background";
-  eng::GameObject* bg = world.create("BgForMovement", tank);
+  eng::GameObject* bg = eng::create(world, "BgForMovement", tank);
   bg->transform().size = {3240, 1920};
   bg->add<eng::Image>()->sprite = "Tank/0";
   auto fishCopy = [&](const char* name) {
@@ -264,13 +264,13 @@ void buildTutorialScene(eng::World& world) {
   swim->time = 1;  // wanders at once
   swim->Bg = bg->ref();
 
-  eng::GameObject* canvas = world.create("Canvas");
+  eng::GameObject* canvas = eng::create(world, "Canvas");
   auto* c = canvas->add<eng::Canvas>();
   c->sortingLayer = "UI";
   canvas->add<eng::CanvasScaler>();
   canvas->transform().size = {1080, 1920};
 
-  eng::GameObject* managerObject = world.create("TutorialManager");
+  eng::GameObject* managerObject = eng::create(world, "TutorialManager");
   auto* m = managerObject->add<TutorialManager>();
   const eng::ObjRef mr = managerObject->ref();
   m->bg = bg->ref();

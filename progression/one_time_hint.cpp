@@ -9,7 +9,7 @@
 #include "engine/store.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "progression/item_tutorials.h"
 #include "ui/text_counter.h"
 #include "ui/widgets.h"
@@ -105,7 +105,7 @@ void OneTimeInteration::OnDestroy() {
 }
 
 eng::GameObject* makeOneTimeHint(eng::World& world, eng::GameObject* parent, const OneTimeHintDef& def) {
-  world.beginBatch();
+  eng::beginBatch(world);
   // A light dim over the whole screen: it takes the tap that moves the hint on.
   eng::GameObject* hint =
       &ui::image(world, parent,
@@ -172,7 +172,7 @@ eng::GameObject* makeOneTimeHint(eng::World& world, eng::GameObject* parent, con
   c->xValue = def.turtleExit.x;
   c->yValue = def.turtleExit.y;
   c->_time = def.exitSeconds;
-  world.endBatch();
+  eng::endBatch(world);
   return hint;
 }
 

@@ -11,12 +11,13 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "services/rewarded_video.h"
 #include "shooter/booster_video.h"
-#include "shooter/effects.h"
+#include "shooter/shooter_hud.h"
 #include "shooter/shooter_level.h"
 #include "shooter/shooter_sounds.h"
+#include "ui/toast.h"
 #include "ui/widgets.h"
 
 namespace gf {
@@ -26,7 +27,7 @@ namespace {
 }  // namespace
 
 BoostShop* boostShop(eng::World& world) {
-  eng::GameObject* o = world.find("Canvas/BoostShop");
+  eng::GameObject* o = eng::find(world, "Canvas/BoostShop");
   return o ? o->get<BoostShop>() : nullptr;
 }
 
@@ -92,10 +93,11 @@ void BoostShop::SetBoostForAds(bub::BoostType type, BuyCallback buySuccess) {
 void BoostShop::BuyBoost() {
   bub::playShooterSound(world(), bub::clip::kClick);
   const int cost = def.prices[index()];
-  const bool covered = world().hasStore() && coinBalance(world().store()) >= cost;
+  const bool covered = hasStore() && coinBalance(store()) >= cost;
   const bool bought = covered && buySuccess_ && buySuccess_(cost);
   if (!covered) {
-    bub::spawnScorePopup(world(), {0, 0, 0}, "Not enough coins", eng::Color::rgba8(255, 120, 100));
+    // A toast on its own dark band, readable over the field and the aim line.
+    showToast(world(), bub::boosterRefusal(cost));
     eng::logInfo("bubbles", "booster refused: " + std::to_string(cost) + " coins needed");
   }
   if (bought) bub::playShooterSound(world(), bub::clip::kPowerUps[0]);
@@ -139,7 +141,7 @@ void BoostShop::grant(int coins) {
 }
 
 void BoostShop::recordForQuests() {
-  if (world().hasStore()) questlog::boosterTakenByVideo(world().store(), static_cast<int>(boostType_));
+  if (hasStore()) questlog::boosterTakenByVideo(store(), static_cast<int>(boostType_));
 }
 
 void BoostShop::Close() { gameObject().setActive(false); }

@@ -13,7 +13,7 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "progression/hint_queue.h"
 #include "shop/my_items_obj.h"
 #include "shop/shop_content.h"
@@ -139,7 +139,7 @@ void buyObjectShop::BuyFish() {
     eng::logError("shop", "BuyFish: the fish catalogue has no fish container; nothing bought or charged");
     return;
   }
-  const int cap = capacityOf(fishesInAq, w.store().getInt(key::bgvalue1));
+  const int cap = capacityOf(fishesInAq, eng::storeOf(w).getInt(key::bgvalue1));
   if (container->childCount() > cap) {
     withCounters(w, [](TextCounter& t) { t.IndicateFishNumber(); });
     (void)showMessage(w, "capictyFull");
@@ -154,7 +154,7 @@ void buyObjectShop::BuyFish() {
       if (rare) addGems(w, price); else addCoins(w, price);
       eng::logError("shop", "BuyFish: fish " + std::to_string(value) + " could not be made; the price was returned");
     } else {
-      questlog::fishBought(w.store(), rare);
+      questlog::fishBought(eng::storeOf(w), rare);
       withCounters(w, [](TextCounter& t) { t.RefreshFish(); });
       (void)showMessage(w, "fishGot");
       save();
@@ -183,8 +183,8 @@ void buyObjectShop::BuyDecoration() {
   if (trySpendCoins(w, price)) {
     withCounters(w, [](TextCounter& t) { t.RefreshFish(); });
     playSound(w, buySound);
-    (void)w.callOperation(*store, "DecorationInst", value);
-    questlog::decorationBought(w.store());
+    (void)eng::callOperation(w, *store, "DecorationInst", value);
+    questlog::decorationBought(eng::storeOf(w));
     (void)showMessage(w, "decorationGot");
     save();
   } else {

@@ -10,7 +10,7 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shop/my_items_daily.h"
 #include "shop/obj_use_destory.h"
 
@@ -30,7 +30,7 @@ void setText(eng::ObjRef ref, const std::string& s) {
 
 int supplyCount(eng::World& world, int n) {
   const std::string k = key::numbered(key::supply, n);
-  const int count = world.store().getInt(k);
+  const int count = eng::storeOf(world).getInt(k);
   if (count < 0) {
     eng::logWarn("inventory", k + " holds " + std::to_string(count) + "; counted as 0");
     return 0;
@@ -51,7 +51,7 @@ void MyItemsObj::OnDestroy() {
 }
 
 void MyItemsObj::Start() {
-  if (eng::GameObject* careBar = world().findByName(kCareBarName); careBar && careBar->activeSelf()) {
+  if (eng::GameObject* careBar = eng::findByName(world(), kCareBarName); careBar && careBar->activeSelf()) {
     careBar->setActive(false);
     eng::logInfo("inventory", "the inventory takes the place of the temporary care buttons");
   }
@@ -104,7 +104,7 @@ eng::GameObject* MyItemsObj::addTile(int n) {
   }
   if (n >= 1 && static_cast<std::size_t>(n - 1) < suppliesAmount.size())
     setText(suppliesAmount[static_cast<std::size_t>(n - 1)], std::to_string(supplyCount(world(), n)));
-  eng::GameObject* tile = world().instantiate(*original, list);
+  eng::GameObject* tile = eng::instantiate(world(), *original, list);
   tile->setActive(true);
   return tile;
 }
@@ -169,7 +169,7 @@ eng::Routine MyItemsObj::Settle() {
   bool removed = false;
   for (eng::GameObject* tile : tiles())
     if (auto* use = tile->get<ObjUseDestory>(); use && use->spent()) {
-      world().destroy(tile);
+      eng::destroy(world(), tile);
       removed = true;
     }
   if (removed) layoutTiles();

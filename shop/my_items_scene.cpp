@@ -8,7 +8,7 @@
 #include "core/fish_scene.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shop/my_items_btm.h"
 #include "shop/my_items_insite.h"
 #include "shop/my_items_obj.h"
@@ -107,7 +107,7 @@ void buildInventoryPart(eng::World& world, FishScene& scene, ShopSceneRefs& refs
   const ShopContent& content = shopContent(world);
 
   buildRunningBadges(world, hud);
-  eng::GameObject* root = world.create(kMyItemsName, hud);
+  eng::GameObject* root = eng::create(world, kMyItemsName, hud);
   root->transform().localPosition() = kInventoryAt;
   refs.inventory = root->ref();
   root->add<MyItemsInsite>();
@@ -139,7 +139,7 @@ void buildInventoryPart(eng::World& world, FishScene& scene, ShopSceneRefs& refs
               .sprite = "Icons/close",
               .target = openBtn->ref(),
               .op = "CloseSideButtonPanel"});
-  eng::GameObject* list = world.create("Items", panel);
+  eng::GameObject* list = eng::create(world, "Items", panel);
   list->transform().localPosition() = {0, -kPanelHeader / 2, 0};
   list->transform().size = {kPanelSize.x, kPanelSize.y - kPanelHeader - 40};
   refs.tileList = list->ref();
@@ -147,7 +147,7 @@ void buildInventoryPart(eng::World& world, FishScene& scene, ShopSceneRefs& refs
   toggle->obj = panel->ref();
   openBtn->get<eng::Button>()->addHandler(openBtn->ref(), "BtnClicked");
 
-  eng::GameObject* templates = world.create("Templates", root);
+  eng::GameObject* templates = eng::create(world, "Templates", root);
   templates->setActive(false);
   eng::GameObject* drop = makeFoodDrop(world, templates, kFoodSprites, 0);
 
@@ -163,7 +163,7 @@ void buildInventoryPart(eng::World& world, FishScene& scene, ShopSceneRefs& refs
 
   // The egg placer, when its part was built before this one (else looked up at the tap).
   eng::GameObject* eggPlacer = nullptr;
-  world.forEachObject([&](eng::GameObject& o) {
+  eng::forEachObject(world, [&](eng::GameObject& o) {
     if (!eggPlacer && o.get<StaticFuncsComponent>()) eggPlacer = &o;
   });
   const int count = content.supplies.itemCount();

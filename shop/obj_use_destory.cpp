@@ -30,7 +30,7 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shop/my_items_obj.h"
 #include "shop/tank_room.h"
 #include "ui/msgs_panel.h"
@@ -54,7 +54,7 @@ void sayNoRoomForEgg(eng::World& w, const eng::GameObject* container, int needed
 
 eng::GameObject* firstWithComponent(eng::World& world, const std::string& typeName) {
   eng::GameObject* found = nullptr;
-  world.forEachObject([&](eng::GameObject& o) {
+  eng::forEachObject(world, [&](eng::GameObject& o) {
     if (!found && !o.destroyPending() && o.findComponent(typeName)) found = &o;
   });
   return found;
@@ -90,7 +90,7 @@ bool ObjUseDestory::hasEgg() const {
   if (const eng::GameObject* parent = fishParent.get())
     return std::any_of(parent->children().begin(), parent->children().end(), isEgg);
   // No egg parent wired: any egg shown in the scene (the egg templates are hidden).
-  const auto shown = world().findAllWithTag("egg");
+  const auto shown = eng::findAllWithTag(world(), "egg");
   return std::any_of(shown.begin(), shown.end(), isEgg);
 }
 
@@ -104,7 +104,7 @@ void ObjUseDestory::playDrop() {
       img->sprite = kSupplyDropPrefix + std::to_string(val);
       img->setNativeSize();
     }
-  eng::GameObject* drop = w.instantiate(*original, objInstPa.get());
+  eng::GameObject* drop = eng::instantiate(w, *original, objInstPa.get());
   drop->setActive(true);
 }
 
@@ -125,7 +125,7 @@ bool ObjUseDestory::runCare() {
   }
   bool ran = false;
   for (const std::string& op : careOps) {
-    if (world().callOperation(*target, op)) {
+    if (eng::callOperation(world(), *target, op)) {
       ran = true;
     } else {
       eng::logError("inventory", "tile " + gameObject().name() + ": " + target->name() + " has no operation " + op);
@@ -136,7 +136,7 @@ bool ObjUseDestory::runCare() {
 
 bool ObjUseDestory::placeEgg() {
   eng::World& w = world();
-  eng::Store& store = w.store();
+  eng::Store& store = eng::storeOf(w);
   const bool rare = val == kRareEggTileSupply;
   const char* countKey = rare ? key::RareeggId : key::eggId;
   const int slots = eggSlots(rare);  // fish reserved per egg
@@ -177,7 +177,7 @@ void ObjUseDestory::CheckToDestory() {
   if (spent_) return;
   if (!tankReady(world(), "using a supply")) return;
   eng::World& w = world();
-  eng::Store& store = w.store();
+  eng::Store& store = eng::storeOf(w);
   playSound(w, "taping");
   const std::string countKey = key::numbered(key::supply, val);
   if (store.getInt(countKey) <= 0) {
@@ -268,7 +268,7 @@ void ObjUseDestory::removeTile() {
     list->retireTile(gameObject());
     return;
   }
-  world().destroy(&gameObject());
+  eng::destroy(world(), &gameObject());
 }
 
 void ObjUseDestory::visitRefs(const eng::RefVisitor& v) {

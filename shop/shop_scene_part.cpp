@@ -11,7 +11,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shop/btns_function_caller.h"
 #include "shop/buy_object_shop.h"
 #include "shop/deaactive_lower.h"
@@ -95,7 +95,7 @@ struct Catalogue {
 Catalogue buildCatalogue(eng::World& w, eng::GameObject* page, const char* path, const ShopCatalogue& table,
                          const char* buyOp) {
   Catalogue c;
-  c.root = w.create("Catalogue", page);
+  c.root = eng::create(w, "Catalogue", page);
   c.shop = c.root->add<buyObjectShop>();
   buyObjectShop& s = *c.shop;
   s.path = path;
@@ -104,7 +104,7 @@ Catalogue buildCatalogue(eng::World& w, eng::GameObject* page, const char* path,
   s.prices = table.prices;
   s.tapSound = "itemClick";
 
-  eng::GameObject* holder = w.create("Preview", c.root);
+  eng::GameObject* holder = eng::create(w, "Preview", c.root);
   holder->transform().localPosition() = {-320, 410, 0};
   holder->transform().localScale = {kPreviewScale, kPreviewScale, 1};
   // The fish preview keeps this size (the fish pictures share it); the others take their
@@ -151,7 +151,7 @@ void sayUnlockLevel(eng::World& w, eng::GameObject& cover, int level) {
 // A level lock cover over an item: the shade (made see-through when unlocked) and the
 // cover that takes the taps and names the level while locked.
 void lockCover(eng::World& w, eng::GameObject* parent, int unlockLevel, eng::Vec2 size, bool shade) {
-  eng::GameObject* lock = w.create("Lock", parent);
+  eng::GameObject* lock = eng::create(w, "Lock", parent);
   if (shade) ui::image(w, lock, {.name = "Shade", .size = size, .color = kShade});
   eng::GameObject* cover = &ui::tapBlocker(w, lock, {.name = "Cover", .size = size})->gameObject();
   ui::text(w, cover,
@@ -173,7 +173,7 @@ void lockCover(eng::World& w, eng::GameObject* parent, int unlockLevel, eng::Vec
 // empty table: no locks). The page previews `first` when shown.
 eng::GameObject* gridPage(eng::World& w, const std::string& name, eng::GameObject* parent, const Catalogue& c,
                           int first, int last, const std::vector<int>& unlock, float top) {
-  eng::GameObject* page = w.create(name, parent);
+  eng::GameObject* page = eng::create(w, name, parent);
   auto* tf = page->add<tapFunction>();
   tf->obj1 = c.root->ref();
   tf->val = first;
@@ -215,7 +215,7 @@ eng::GameObject* gridPage(eng::World& w, const std::string& name, eng::GameObjec
 void subTabs(eng::World& w, eng::GameObject* page, const char* leftName, const char* rightName,
              eng::GameObject* leftGrid, eng::GameObject* rightGrid, eng::GameObject** leftTab,
              eng::GameObject** rightTab) {
-  eng::GameObject* bar = w.create("SubTabs", page);
+  eng::GameObject* bar = eng::create(w, "SubTabs", page);
   *leftTab = tab(w, leftName, bar, leftName, {-200, kSubTabsY, 0}, kSubTabSize, true);
   *rightTab = tab(w, rightName, bar, rightName, {200, kSubTabsY, 0}, kSubTabSize, true);
   auto* l = leftGrid->get<tapFunction>();
@@ -241,7 +241,7 @@ void buildFishPage(eng::World& w, eng::GameObject* page, const ShopContent& cont
   eng::GameObject* rare = gridPage(w, "Rare", page, c, kFirstRareFishItem, last, content.unlock.levelsRare, kGridTop);
 
   // The rare page stays covered below level 15, and so does its tab.
-  eng::GameObject* pageLock = w.create("PageLock", rare);
+  eng::GameObject* pageLock = eng::create(w, "PageLock", rare);
   eng::GameObject* cover =
       &ui::tapBlocker(w, pageLock, {.name = "Cover", .pos = {0, -200, 0}, .size = {1000, 520}})->gameObject();
   ui::text(w, cover,
@@ -328,14 +328,14 @@ void wireOpenClose(eng::World& w, const ShopSceneRefs& refs, eng::GameObject* op
   const eng::ObjRef panel = refs.shopPanel, blink = refs.blinkingShop;
   auto staticFuncs = [world]() -> eng::GameObject* {
     eng::GameObject* found = nullptr;
-    world->forEachObject([&](eng::GameObject& o) {
+    eng::forEachObject(*world, [&](eng::GameObject& o) {
       if (!found && !o.destroyPending() && o.findComponent(kStaticFuncsType)) found = &o;
     });
     return found;
   };
   openBtn->get<eng::Button>()->addHandler([world, panel, blink, staticFuncs] {
     playSound(*world, "shopBtn");
-    if (eng::GameObject* funcs = staticFuncs()) (void)world->callOperation(*funcs, "OpenShop");
+    if (eng::GameObject* funcs = staticFuncs()) (void)eng::callOperation(*world, *funcs, "OpenShop");
     if (eng::GameObject* p = panel.get(); p && !p->activeSelf()) {
       p->setActive(true);
       ui::show(blink.get(), false);
@@ -343,7 +343,7 @@ void wireOpenClose(eng::World& w, const ShopSceneRefs& refs, eng::GameObject* op
   });
   closeBtn->get<eng::Button>()->addHandler([world, panel, staticFuncs] {
     eng::GameObject* funcs = staticFuncs();
-    if (funcs) (void)world->callOperation(*funcs, "ClosedShop");
+    if (funcs) (void)eng::callOperation(*world, *funcs, "ClosedShop");
     if (eng::GameObject* p = panel.get(); p && p->activeSelf()) {
       if (!funcs) playSound(*world, "popClose");
       p->setActive(false);
@@ -396,7 +396,7 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   refs.shopButton = shopButton->ref();
   refs.blinkingShop = blink->ref();
 
-  eng::GameObject* shop = world.create("Shop", panels);
+  eng::GameObject* shop = eng::create(world, "Shop", panels);
   shop->transform().localPosition() = kShopAt;
   shop->transform().size = kShopSize;
   // Behind the frame, the tank and the buttons at the foot of the screen are dimmed and
@@ -430,26 +430,26 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   cover->bgMusic = scene.music;
   cover->statusPanel = scene.statusPanel;
 
-  eng::GameObject* unlockObject = world.create("ShopUnlock", hud);
+  eng::GameObject* unlockObject = eng::create(world, "ShopUnlock", hud);
   refs.unlock = unlockObject->ref();
   // The scan wakes with the scene: add the component once its indicators are wired.
   FishUnlock unlock;
 
-  eng::GameObject* tabs = world.create("Tabs", shop);
+  eng::GameObject* tabs = eng::create(world, "Tabs", shop);
   eng::GameObject* fishTab = tab(world, "FishTab", tabs, "Fish", {-375, kTabsY, 0}, kTabSize, false);
   eng::GameObject* decoTab = tab(world, "DecoTab", tabs, "Decor", {-125, kTabsY, 0}, kTabSize, false);
   eng::GameObject* supplyTab = tab(world, "SupplyTab", tabs, "Supplies", {125, kTabsY, 0}, kTabSize, false);
   eng::GameObject* tankTab = tab(world, "TankTab", tabs, "Tanks", {375, kTabsY, 0}, kTabSize, false);
   fishTab->get<eng::Image>()->sprite = kTabSelectedSprite;
 
-  eng::GameObject* pages = world.create("Pages", shop);
-  eng::GameObject* fishPage = world.create("Fish", pages);
-  eng::GameObject* decoPage = world.create("Decorations", pages);
-  eng::GameObject* supplyPage = world.create("Supplies", pages);
+  eng::GameObject* pages = eng::create(world, "Pages", shop);
+  eng::GameObject* fishPage = eng::create(world, "Fish", pages);
+  eng::GameObject* decoPage = eng::create(world, "Decorations", pages);
+  eng::GameObject* supplyPage = eng::create(world, "Supplies", pages);
   buildFishPage(world, fishPage, content, scene, refs, unlock);
   buildDecorationPage(world, decoPage, content, scene, refs, unlock);
   buildSupplyPage(world, supplyPage, content, scene, refs);
-  eng::GameObject* tankPage = world.create("Tanks", pages);
+  eng::GameObject* tankPage = eng::create(world, "Tanks", pages);
   buildTankPage(world, *tankPage, content, scene);
   refs.tankPage = tankPage->ref();
   refs.tabs = {fishTab->ref(), decoTab->ref(), supplyTab->ref(), tankTab->ref()};

@@ -6,7 +6,7 @@
 #include "core/sound_bank.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "ui/msgs_panel_texts.h"
 #include "ui/text_counter.h"
 #include "ui/widgets.h"
@@ -77,10 +77,10 @@ void MsgsPanel::ShopOpen(eng::ObjRef message) {
   // A message that names its own shop page carries its own opener; the others open the
   // shop through the panel's.
   eng::GameObject* own = message.get();
-  const bool opened = own && world().callOperation(*own, "Shop");
+  const bool opened = own && eng::callOperation(world(), *own, "Shop");
   if (!opened) {
     if (eng::GameObject* shop = shopPanel.get()) {
-      if (!world().callOperation(*shop, "Shop")) eng::logWarn("msgs", "the shop panel " + shop->path() + " has no Shop");
+      if (!eng::callOperation(world(), *shop, "Shop")) eng::logWarn("msgs", "the shop panel " + shop->path() + " has no Shop");
     } else {
       eng::logWarn("msgs", "no shop panel to open from a message");
     }

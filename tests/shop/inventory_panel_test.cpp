@@ -22,9 +22,9 @@ class PanelTest : public ShopGameTest {
   float panelX() { return object(kPanel).transform().localPosition().x; }
   std::string lastSound() { return gf::soundBank(world())->lastPlayed(); }
   void pressBack() {
-    world().input().keyDown(eng::Key::Back);
+    eng::inputOf(world()).keyDown(eng::Key::Back);
     run(0.1);
-    world().input().keyUp(eng::Key::Back);
+    eng::inputOf(world()).keyUp(eng::Key::Back);
     run(0.1);
   }
 };

@@ -95,16 +95,16 @@ TEST_F(TileTest, TilesHoldStillUnderAFingerWhenASupplyRunsOut) {
   use("Supply2");  // the last feeder
   ASSERT_EQ(held(2), 0);
   // A second tap a moment later lands on the used-up tile, still in its place: nothing used.
-  EXPECT_FALSE(world().tapAt({feederAt.x, feederAt.y})) << "the used-up tile takes no use";
+  EXPECT_FALSE(eng::tapAt(world(), {feederAt.x, feederAt.y})) << "the used-up tile takes no use";
   EXPECT_EQ(held(7), 3) << "the next tile never slid under the finger";
   EXPECT_EQ(object(tile("Supply7")).transform().position().x, valueAt.x);
 
   // A finger resting on the list keeps the tiles where they are.
-  world().pointerDown({valueAt.x, valueAt.y});
+  eng::pointerDown(world(), {valueAt.x, valueAt.y});
   run(2 * gf::kTileSettleSeconds);
   EXPECT_TRUE(exists(tile("Supply2")));
   EXPECT_EQ(object(tile("Supply7")).transform().position().y, valueAt.y);
-  world().pointerUp({valueAt.x + 200, valueAt.y});  // slid off: no tap
+  eng::pointerUp(world(), {valueAt.x + 200, valueAt.y});  // slid off: no tap
   run(gf::kTileSettleSeconds / 2);
   EXPECT_TRUE(exists(tile("Supply2"))) << "not yet: a moment after the finger lifts";
   run(gf::kTileSettleSeconds);
@@ -299,7 +299,7 @@ TEST_F(TileTest, FoodTileFeedsAndDropsFoodWithoutCounting) {
 
 TEST_F(TileTest, TheInventoryTakesThePlaceOfTheTemporaryCareButtons) {
   launchWith({});
-  eng::GameObject* careBar = world().findByName(gf::kCareBarName);
+  eng::GameObject* careBar = eng::findByName(world(), gf::kCareBarName);
   if (careBar) {
     EXPECT_FALSE(careBar->activeSelf());
   }
