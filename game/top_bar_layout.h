@@ -27,11 +27,11 @@ struct TopBarSlot {
   float width;       // its well's width
 };
 inline constexpr std::array<TopBarSlot, 5> kTopBarSlots = {{
-    {"Coins", -412, 232},
-    {"Gems", -185, 196},
-    {"Lives", 36, 220},
-    {"Fish", 257, 196},
-    {"Level", 448, 160},
+    {"Coins", -416, 224},
+    {"Gems", -193, 196},
+    {"Lives", 28, 220},
+    {"Fish", 249, 196},
+    {"Level", 444, 168},
 }};
 
 // The slot named `name` (the first one for an unknown name).
