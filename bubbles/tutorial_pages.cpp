@@ -64,7 +64,7 @@ std::optional<PanelText> boosterTutorial(int n) {
     return PanelText{"COLOUR LAMPS", "Pop bubbles of a lamp's colour to fill it.\nTap a full lamp to power up your bubble.",
                      "Shooter/lamp"};
   static constexpr std::array<std::string_view, 3> kTitles = {"EXTRA BUBBLE", "RAINBOW BUBBLE", "SUPER AIM"};
-  static constexpr std::array<std::string_view, 3> kPictures = {"Bubbles/4", "Shooter/booster/2", "Bubbles/aim_dot"};
+  static constexpr std::array<std::string_view, 3> kPictures = {"Shooter/booster/extra", "Shooter/booster/2", "Shooter/booster/aim"};
   const auto type = boostFromIndex(n - 1);
   return PanelText{kTitles[static_cast<std::size_t>(n - 1)], boostTexts(*type).description,
                    kPictures[static_cast<std::size_t>(n - 1)]};

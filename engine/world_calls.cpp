@@ -54,4 +54,15 @@ Input& inputOf(World& world) { return world.input(); }
 SpriteLibrary& spritesOf(World& world) { return world.sprites(); }
 float& audioVolume(World& world) { return world.audioVolume; }
 
+void step(World& world, float dt) { world.step(dt); }
+void pointerDown(World& world, Vec2 point) { world.pointerDown(point); }
+void pointerMove(World& world, Vec2 point) { world.pointerMove(point); }
+bool pointerUp(World& world, Vec2 point) { return world.pointerUp(point); }
+bool tapAt(World& world, Vec2 point) { return world.tapAt(point); }
+bool tapObject(World& world, GameObject& object) { return world.tapObject(object); }
+void notifyPause(World& world, bool paused) { world.notifyPause(paused); }
+void notifyFocus(World& world, bool focused) { world.notifyFocus(focused); }
+void notifyQuit(World& world) { world.notifyQuit(); }
+std::size_t routineCount(const World& world) { return world.routineCount(); }
+
 }  // namespace eng

@@ -4,6 +4,7 @@
 // engine, the drivers and code that steps a world; everything else calls these, so an
 // edit to the world does not rebuild the game.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "engine/context.h"
 #include "engine/handle.h"
+#include "engine/math.h"
 #include "engine/ops.h"
 #include "engine/routine.h"
 
@@ -71,5 +73,18 @@ bool callOperation(World& world, GameObject& target, std::string_view op, const 
 [[nodiscard]] Input& inputOf(World& world);
 [[nodiscard]] SpriteLibrary& spritesOf(World& world);
 [[nodiscard]] float& audioVolume(World& world);
+
+// Driving a world (the drivers, the Game process and tests): frames, pointer input in
+// world units, taps and the app's notices, as the World members of the same names.
+void step(World& world, float dt);
+void pointerDown(World& world, Vec2 point);
+void pointerMove(World& world, Vec2 point);
+bool pointerUp(World& world, Vec2 point);
+bool tapAt(World& world, Vec2 point);
+bool tapObject(World& world, GameObject& object);
+void notifyPause(World& world, bool paused);
+void notifyFocus(World& world, bool focused);
+void notifyQuit(World& world);
+[[nodiscard]] std::size_t routineCount(const World& world);
 
 }  // namespace eng

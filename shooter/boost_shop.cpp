@@ -14,9 +14,10 @@
 #include "engine/world_calls.h"
 #include "services/rewarded_video.h"
 #include "shooter/booster_video.h"
-#include "shooter/effects.h"
+#include "shooter/shooter_hud.h"
 #include "shooter/shooter_level.h"
 #include "shooter/shooter_sounds.h"
+#include "ui/toast.h"
 #include "ui/widgets.h"
 
 namespace gf {
@@ -95,7 +96,8 @@ void BoostShop::BuyBoost() {
   const bool covered = hasStore() && coinBalance(store()) >= cost;
   const bool bought = covered && buySuccess_ && buySuccess_(cost);
   if (!covered) {
-    bub::spawnScorePopup(world(), {0, 0, 0}, "Not enough coins", eng::Color::rgba8(255, 120, 100));
+    // A toast on its own dark band, readable over the field and the aim line.
+    showToast(world(), bub::boosterRefusal(cost));
     eng::logInfo("bubbles", "booster refused: " + std::to_string(cost) + " coins needed");
   }
   if (bought) bub::playShooterSound(world(), bub::clip::kPowerUps[0]);

@@ -17,7 +17,7 @@
 namespace gf {
 
 struct BoostShopDef {
-  std::array<std::string, bub::kBoostTypeCount> icons{"Bubbles/4", "Shooter/booster/2", "Bubbles/aim_dot"};
+  std::array<std::string, bub::kBoostTypeCount> icons{"Shooter/booster/extra", "Shooter/booster/2", "Shooter/booster/aim"};
   std::array<int, bub::kBoostTypeCount> prices{20, 30, 40};  // coins
   std::array<int, bub::kBoostTypeCount> videoTime{2, 2, 3};  // videos for a free booster
 };

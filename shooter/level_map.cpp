@@ -16,6 +16,7 @@
 #include "engine/world_calls.h"
 #include "shooter/level_library.h"
 #include "shooter/shooter_menus.h"
+#include "ui/toast.h"
 
 namespace bub {
 namespace {
@@ -42,6 +43,11 @@ bool levelOpen(eng::World& world, int level) {
   if (store.getInt(gf::key::LevelAllDone) == 1) return true;
   if (level <= store.getInt(gf::key::OpenLevel, 1)) return true;
   return storedStars(world, level) > 0 || storedStars(world, level - 1) > 0;
+}
+
+std::string lockedLevelNote(int level) {
+  // A won level opens the one after it, so the level before is always the way in.
+  return "Win level " + std::to_string(std::max(1, level - 1)) + " first";
 }
 
 MapProgress readMapProgress(eng::World& world) {
@@ -78,7 +84,8 @@ void LevelMap::refreshNode(int level, const MapProgress& progress) {
   if (!node) return;
   const bool open = levelOpen(world(), level);
   if (auto* img = node->get<eng::Image>()) img->sprite = open ? "Shooter/level_node" : "Shooter/level_node_locked";
-  if (eng::GameObject* number = node->find("Number")) number->setActive(open);
+  // Locked levels show their number too, so a player sees where the road leads.
+  if (eng::GameObject* number = node->find("Number")) number->setActive(true);
   const int stars = open ? storedStars(world(), level) : 0;
   for (int i = 0; i < kStarCount; ++i)
     if (eng::GameObject* star = node->find("Star" + std::to_string(i + 1))) {
@@ -111,8 +118,10 @@ void LevelMap::openLevel(int level) {
   if (leaving_) return;
   if (!levelOpen(world(), level)) {
     eng::logInfo("bubbles", "level " + std::to_string(level) + " is not open yet");
-    if (eng::GameObject* node = nodeObject(world(), level))
+    if (eng::GameObject* node = nodeObject(world(), level)) {
       tweens().punchScale(node->ref(), {0.2f, 0.2f, 0}, 0.3f);
+      gf::showToast(world(), lockedLevelNote(level));
+    }
     return;
   }
   leaving_ = true;

@@ -18,6 +18,7 @@
 #include "shooter/shooter_level.h"
 #include "shooter/shooter_sounds.h"
 #include "shooter/shooter_status.h"
+#include "ui/toast.h"
 
 namespace bub {
 void ShooterHud::set(const char* child, const std::string& text) {
@@ -163,6 +164,10 @@ bool LampButton::OnPointerClick() {
   return true;
 }
 
+std::string boosterRefusal(int price) {
+  return "Not enough coins: this booster costs " + std::to_string(price);
+}
+
 void BoosterButton::Update() {
   const ShooterLevel* level = shooterLevel(world());
   const auto boost = boostFromIndex(type);
@@ -201,8 +206,7 @@ bool BoosterButton::OnPointerClick() {
   playShooterSound(world(), clip::kClick);
   const int price = level->def.boostPrices[static_cast<std::size_t>(type)];
   if (level->coins() < price) {
-    spawnScorePopup(world(), transform().position() + eng::Vec3{0, 100, 0}, "Not enough coins",
-                    eng::Color::rgba8(255, 120, 100));
+    gf::showToast(world(), boosterRefusal(price));
     return true;
   }
   if (bought(price))

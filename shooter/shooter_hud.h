@@ -62,6 +62,9 @@ class LampButton : public eng::ComponentT<LampButton> {
   void showChild(const char* name, bool shown);
 };
 
+// What a booster bought without the coins for it says (a toast).
+[[nodiscard]] std::string boosterRefusal(int price);
+
 // A booster button ("Canvas/Boosters/Boost0".."Boost2"): in play, a tap opens the
 // booster panel for its booster (or, with no panel in the scene, buys it at once).
 class BoosterButton : public eng::ComponentT<BoosterButton> {

@@ -146,7 +146,7 @@ TEST_F(ItemHintsTest, AHintThatGoesAwayUnendedDoesNotBlockTheNextScene) {
   gf::raiseItemHint(world(), 1, "disead");
   run(1);
   ASSERT_TRUE(shown(hint("sick")));
-  world().loadScene(gf::kFishScene);
+  eng::loadScene(world(), gf::kFishScene);
   run(1);
   EXPECT_FALSE(state().isblock);
   gf::raiseItemHint(world(), 0, "isdeco");
@@ -159,7 +159,7 @@ TEST_F(ItemHintsTest, AHintThatGoesAwayUnendedDoesNotBlockTheNextScene) {
   gf::raiseItemHint(world(), 9, "fungus");
   run(0.2);
   ASSERT_TRUE(state().isblock);
-  world().loadScene(gf::kFishScene);
+  eng::loadScene(world(), gf::kFishScene);
   run(0.2);
   EXPECT_FALSE(state().isblock);
   EXPECT_TRUE(state().pending[9]);

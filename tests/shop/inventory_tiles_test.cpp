@@ -229,7 +229,7 @@ TEST_F(TileTest, FoodTileFeedsAndDropsFoodWithoutCounting) {
 
 TEST_F(TileTest, TheInventoryTakesThePlaceOfTheTemporaryCareButtons) {
   launchWith({});
-  eng::GameObject* careBar = world().findByName(gf::kCareBarName);
+  eng::GameObject* careBar = eng::findByName(world(), gf::kCareBarName);
   if (careBar) {
     EXPECT_FALSE(careBar->activeSelf());
   }
