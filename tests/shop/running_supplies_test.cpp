@@ -6,6 +6,7 @@
 #include "core/timestamp.h"
 #include "shop/running_supplies.h"
 #include "shop_fixture.h"
+#include "ui/toast.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ TEST_F(RunningBadgeTest, ABadgePerRunningSupplyWithItsTimeLeftStackedFromTheTop)
   clock_.advanceSeconds(90 * 60);
   run(0.3);
   EXPECT_EQ(text(badge("AutoFeeder/Text")), "22:30:00") << "the clock moves as time passes";
+  EXPECT_TRUE(touch(badge("AutoFeeder")));
+  EXPECT_EQ(eng::context<gf::ToastLog>(world()).last(), "Auto Feeder: 22:30:00 left") << "a tap names the supply";
 
   // The supply routine ends the magic at its first pass after six hours.
   clock_.advanceSeconds(5 * 3600);
