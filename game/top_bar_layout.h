@@ -27,10 +27,10 @@ struct TopBarSlot {
   float width;       // its well's width
 };
 inline constexpr std::array<TopBarSlot, 5> kTopBarSlots = {{
-    {"Coins", -416, 224},
-    {"Gems", -193, 196},
-    {"Lives", 28, 220},
-    {"Fish", 249, 196},
+    {"Coins", -418, 220},
+    {"Gems", -197, 196},
+    {"Lives", 24, 220},
+    {"Fish", 247, 200},
     {"Level", 444, 168},
 }};
 
