@@ -58,6 +58,15 @@ void MainPageFunctions::Back() {
     return;
   }
   if (eng::GameObject* root = eng::resolve(world(), panelsRoot); root && closeTopmost(*root)) return;
+  for (eng::ObjRef ref : underPanels) {
+    eng::GameObject* panel = eng::resolve(world(), ref);
+    if (!panel || !panel->activeInHierarchy()) continue;
+    eng::GameObject* close = panel->find("Close");
+    auto* button = close ? close->get<eng::Button>() : nullptr;
+    eng::logInfo("app", "back key: closes " + panel->path());
+    if (!button || !button->click()) panel->setActive(false);
+    return;
+  }
   if (ispanel) {
     ClosePanel();
     return;

@@ -10,6 +10,7 @@ if(TARGET appcore)
     ${GF_TEST_DIR}/options_test.cpp
     ${GF_TEST_DIR}/renderer_test.cpp
     ${GF_TEST_DIR}/packed_sprite_test.cpp
+    ${GF_TEST_DIR}/pixel_file_test.cpp
     ${GF_TEST_DIR}/input_test.cpp
     ${GF_TEST_DIR}/audio_test.cpp
     ${GF_TEST_DIR}/window_test.cpp
@@ -22,5 +23,8 @@ if(TARGET appcore)
   add_dependencies(app_tests glimmerfin)
   if(TARGET assets)
     add_dependencies(app_tests assets)
+  endif()
+  if(TARGET pixel_files)
+    add_dependencies(app_tests pixel_files)
   endif()
 endif()
