@@ -32,8 +32,6 @@ namespace fs = std::filesystem;
 // "object path: fault" (on whichever screen shows it). A fault not in this list fails,
 // and so does an entry that no longer happens on any screen (take it out).
 const std::set<std::string> kKnownFaults = {
-    // The My Items chest reaches past the right edge (its button is being relabelled).
-    "Canvas/HUD/myItems/ItemsButton: control lies off the screen",
 };
 
 struct Screen {
