@@ -118,7 +118,9 @@ void buildTopBar(eng::World& world, eng::GameObject* canvas) {
             .text = "Level 1",
             .fontSize = 36,
             .bold = true});
-  ui::text(world, bar, {.name = "Target", .pos = {kLevelWell.x, -28, 0}, .size = {210, 50}, .fontSize = 36});
+  // What the target counts (bubbles, or fish to free) in a small picture before it.
+  ui::image(world, bar, {.name = "TargetIcon", .pos = {kLevelWell.x - 78, -28, 0}, .size = {40, 40}});
+  ui::text(world, bar, {.name = "Target", .pos = {kLevelWell.x + 18, -28, 0}, .size = {170, 50}, .fontSize = 36});
   ui::image(world, bar,
             {.name = "CoinIcon", .pos = {kCoinsWell.x - 58, 0, 0}, .size = {56, 56}, .sprite = "Icons/coin"});
   ui::text(world, bar, {.name = "Coins", .pos = {kCoinsWell.x + 30, 0, 0}, .size = {120, 56}, .fontSize = 34});
