@@ -263,7 +263,7 @@ eng::GameObject* infoMenu(eng::World& world, eng::GameObject* canvas, const std:
   eng::GameObject* m = ui::panel(world, canvas, {.name = name, .title = std::string(t.title)}).root;
   ui::image(world, m, {.name = "Picture", .pos = {0, 250, 0}, .size = {240, 240}, .sprite = std::string(t.picture)});
   ui::text(world, m,
-           {.name = "Label", .pos = {0, -40, 0}, .size = {800, 300}, .text = std::string(t.text), .fontSize = 40});
+           {.name = "Label", .pos = {0, -60, 0}, .size = {800, 360}, .text = std::string(t.text), .fontSize = 40});
   ui::button(world, m, {.name = "OkBtn", .pos = {0, -380, 0}, .target = canvas->ref(), .op = closeOp, .label = "OK"});
   return m;
 }
