@@ -118,7 +118,9 @@ void buildTopBar(eng::World& world, eng::GameObject* canvas) {
             .text = "Level 1",
             .fontSize = 36,
             .bold = true});
-  ui::text(world, bar, {.name = "Target", .pos = {kLevelWell.x, -28, 0}, .size = {210, 50}, .fontSize = 36});
+  // What the target counts (bubbles, or fish to free) in a small picture before it.
+  ui::image(world, bar, {.name = "TargetIcon", .pos = {kLevelWell.x - 78, -28, 0}, .size = {40, 40}});
+  ui::text(world, bar, {.name = "Target", .pos = {kLevelWell.x + 18, -28, 0}, .size = {170, 50}, .fontSize = 36});
   ui::image(world, bar,
             {.name = "CoinIcon", .pos = {kCoinsWell.x - 58, 0, 0}, .size = {56, 56}, .sprite = "Icons/coin"});
   ui::text(world, bar, {.name = "Coins", .pos = {kCoinsWell.x + 30, 0, 0}, .size = {120, 56}, .fontSize = 34});
@@ -261,7 +263,7 @@ eng::GameObject* infoMenu(eng::World& world, eng::GameObject* canvas, const std:
   eng::GameObject* m = ui::panel(world, canvas, {.name = name, .title = std::string(t.title)}).root;
   ui::image(world, m, {.name = "Picture", .pos = {0, 250, 0}, .size = {240, 240}, .sprite = std::string(t.picture)});
   ui::text(world, m,
-           {.name = "Label", .pos = {0, -40, 0}, .size = {800, 300}, .text = std::string(t.text), .fontSize = 40});
+           {.name = "Label", .pos = {0, -60, 0}, .size = {800, 360}, .text = std::string(t.text), .fontSize = 40});
   ui::button(world, m, {.name = "OkBtn", .pos = {0, -380, 0}, .target = canvas->ref(), .op = closeOp, .label = "OK"});
   return m;
 }

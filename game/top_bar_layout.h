@@ -27,11 +27,11 @@ struct TopBarSlot {
   float width;       // its well's width
 };
 inline constexpr std::array<TopBarSlot, 5> kTopBarSlots = {{
-    {"Coins", -412, 232},
-    {"Gems", -185, 196},
-    {"Lives", 36, 220},
-    {"Fish", 257, 196},
-    {"Level", 448, 160},
+    {"Coins", -418, 220},
+    {"Gems", -197, 196},
+    {"Lives", 24, 220},
+    {"Fish", 247, 200},
+    {"Level", 444, 168},
 }};
 
 // The slot named `name` (the first one for an unknown name).

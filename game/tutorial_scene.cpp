@@ -17,6 +17,7 @@
 #include "game/modules.h"
 #include "game/top_bar_layout.h"
 #include "progression/tutorial_manager.h"
+#include "shop/shop_scene_part.h"
 #include "ui/widgets.h"
 
 namespace gf {
@@ -291,6 +292,9 @@ void buildTutorialScene(eng::World& world) {
                     ->gameObject().ref();
   m->myBtn = button(world, canvas, "myBtn", {430, -830, 0}, {150, 150}, "Icons/inventory", "", mr, "myButtonISCLicked",
                     false)->gameObject().ref();
+  // Named as in the aquarium, where the hints call the chest "My Items".
+  if (eng::GameObject* store = m->StoreBtn.get()) captionUnder(world, *store, "Shop");
+  if (eng::GameObject* items = m->myBtn.get()) captionUnder(world, *items, "My Items");
   m->playShooterBtn = button(world, canvas, "playShooterBtn", {0, -830, 0}, {420, 150}, "UI/button_green", "PLAY", mr,
                              "PlayShooter", false)->gameObject().ref();
   m->indicator = pin(world, canvas, "indicator", {-430, -660, 0})->ref();
@@ -337,7 +341,7 @@ void buildTutorialScene(eng::World& world) {
   fedTurtle->transform().localScale = {200, 200, 1};
   m->fedMsg = fedMsg->ref();
   m->fedMsgPanel = speech(world, canvas, "fedMsgPanel", {120, 260, 0},
-                          "Your fish is hungry. Open your supplies and feed it.")->ref();
+                          "Your fish is hungry. Open My Items and feed it.")->ref();
   eng::GameObject* coins = turtle(world, canvas, "turtleCoins", {-900, -640, 0}, {360, 300}, false);
   ui::image(world, coins, {.name = "Coins", .pos = {150, 90, 0}, .size = {110, 110}, .sprite = "Icons/coin"});
   m->turtleCoins = coins->ref();

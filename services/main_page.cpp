@@ -100,7 +100,7 @@ bool MainPageFunctions::closeTopmost(eng::GameObject& root) {
       continue;
     }
     if (closeTopmost(o)) return true;
-    for (const char* name : {"CloseBtn", "Close"})
+    for (const char* name : {"CloseBtn", "Close", "OkBtn"})
       if (eng::GameObject* close = o.find(name); close && close->activeInHierarchy())
         if (auto* button = close->get<eng::Button>()) {
           eng::logInfo("app", "back key: closes " + o.path());

@@ -19,7 +19,7 @@ class ObjUseDestory;
 
 // Tiles of the list, laid out in rows of kTileColumns from the top of `objPar`.
 inline constexpr int kTileColumns = 2;
-inline constexpr float kTileSpacing = 180;
+inline constexpr float kTileSpacing = 165;  // every supply's tile and the food's fit: 7 rows of 2
 // A used-up tile keeps its place until no finger has touched the screen (or a tile) for
 // this long: the tiles never move under a finger that is about to tap again.
 inline constexpr double kTileSettleSeconds = 0.8;

@@ -29,7 +29,7 @@ constexpr float kPanelHeader = 130;  // the title and the close button above the
 // The running supplies' badges stack down the left side, under the More button.
 constexpr eng::Vec3 kRunningAt{-415, 270, 0};
 constexpr eng::Vec2 kBadgeSize{230, 64};  // room for a clock of "47:59:59"
-constexpr eng::Vec2 kTileSize{170, 170};
+constexpr eng::Vec2 kTileSize{155, 155};
 const std::vector<std::string> kFoodSprites = {"Food/0", "Food/1", "Food/2", "Food/3"};
 constexpr const char* kEggPlacer = "StaticFuncs";
 
@@ -63,13 +63,13 @@ eng::GameObject* tileTemplate(eng::World& w, const std::string& name, eng::GameO
                               bool counted) {
   eng::GameObject* tile = &ui::button(w, parent, {.name = name, .size = kTileSize, .sprite = "UI/tile"})->gameObject();
   ui::image(w, tile,
-            {.name = "Icon", .pos = {0, 10, 0}, .size = {120, 120}, .sprite = "supplies/" + std::to_string(picture)});
+            {.name = "Icon", .pos = {0, 8, 0}, .size = {108, 108}, .sprite = "supplies/" + std::to_string(picture)});
   auto* use = tile->add<ObjUseDestory>();
   use->val = picture;
   if (counted) {
     use->amntVal =
         ui::text(w, tile,
-                 {.name = "Count", .pos = {50, -58, 0}, .size = {70, 48}, .text = "0", .fontSize = 38, .bold = true})
+                 {.name = "Count", .pos = {46, -52, 0}, .size = {70, 48}, .text = "0", .fontSize = 36, .bold = true})
             ->gameObject()
             .ref();
   }
@@ -81,9 +81,17 @@ eng::GameObject* tileTemplate(eng::World& w, const std::string& name, eng::GameO
 void buildRunningBadges(eng::World& w, eng::GameObject* hud) {
   eng::GameObject* holder = ui::object(w, hud, {.name = "RunningSupplies", .pos = kRunningAt});
   auto* badges = holder->add<RunningSupplies>();
+  int index = 0;
   for (const RunningSupply& s : runningSupplies()) {
-    eng::GameObject* badge =
-        &ui::image(w, holder, {.name = s.name, .size = kBadgeSize, .sprite = "UI/counter_well"})->gameObject();
+    // A tap on a badge says which supply it is and how long it runs on.
+    eng::GameObject* badge = &ui::button(w, holder,
+                                         {.name = s.name,
+                                          .size = kBadgeSize,
+                                          .sprite = "UI/counter_well",
+                                          .target = holder->ref(),
+                                          .op = "Explain",
+                                          .arg = index++})
+                                  ->gameObject();
     ui::image(w, badge,
               {.name = "Icon", .pos = {-83, 0, 0}, .size = {56, 56}, .sprite = "supplies/" + std::to_string(s.supply)});
     ui::text(w, badge,

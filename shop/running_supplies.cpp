@@ -8,18 +8,22 @@
 #include "core/supply_state.h"
 #include "core/timestamp.h"
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
+#include "ui/toast.h"
 #include "ui/widgets.h"
 
 namespace gf {
 
 const std::vector<RunningSupply>& runningSupplies() {
   static const std::vector<RunningSupply> kList = {
-      {"AutoFeeder", 2, kAutoFeederHours, &SupplyState::AutoFeederExist, &SupplyState::LifeOfAutoFeeder},
-      {"Snail", 3, kSnailHours, &SupplyState::snailExist, &SupplyState::lifeOfSnail},
-      {"InstaValue", 7, kInstaValueHours, &SupplyState::InstaValueExist, &SupplyState::InstaValueTime},
-      {"Magic", 8, kMagicHours, &SupplyState::isMagicExist, &SupplyState::MagicTimer},
+      {"AutoFeeder", "Auto Feeder", 2, kAutoFeederHours, &SupplyState::AutoFeederExist,
+       &SupplyState::LifeOfAutoFeeder},
+      {"Snail", "Snail", 3, kSnailHours, &SupplyState::snailExist, &SupplyState::lifeOfSnail},
+      {"InstaValue", "Insta Value", 7, kInstaValueHours, &SupplyState::InstaValueExist,
+       &SupplyState::InstaValueTime},
+      {"Magic", "Magic", 8, kMagicHours, &SupplyState::isMagicExist, &SupplyState::MagicTimer},
   };
   return kList;
 }
@@ -56,6 +60,22 @@ void RunningSupplies::Refresh() {
     y -= kRunningBadgeStep;
     ui::setText(badge->find("Text"), countdownText(supplySecondsLeft(state.*s.started, s.hours, wallClock())));
   }
+}
+
+void RunningSupplies::Explain(int index) {
+  const auto& list = runningSupplies();
+  if (index < 0 || index >= static_cast<int>(list.size())) {
+    eng::logWarn("inventory", "no running supply " + std::to_string(index) + " to explain");
+    return;
+  }
+  const RunningSupply& s = list[static_cast<std::size_t>(index)];
+  const SupplyState& state = context<SupplyState>();
+  if (!(state.*s.active)) {
+    showToast(world(), std::string(s.title) + " has run out");
+    return;
+  }
+  showToast(world(), std::string(s.title) + ": " +
+                         countdownText(supplySecondsLeft(state.*s.started, s.hours, wallClock())) + " left");
 }
 
 }  // namespace gf

@@ -15,7 +15,8 @@ struct SupplyState;
 
 // One timed supply as the badges see it.
 struct RunningSupply {
-  const char* name;  // the badge's object name
+  const char* name;   // the badge's object name
+  const char* title;  // what the player calls it
   int supply;        // its number in the supplies catalogue (the badge shows its picture)
   int hours;         // how long it runs
   bool SupplyState::*active;
@@ -43,8 +44,13 @@ class RunningSupplies : public eng::ComponentT<RunningSupplies> {
   // Shows the badges of the supplies running now, stacked from the top without gaps,
   // each with its time left.
   void Refresh();
+  // A badge's tap: a toast naming supply `index` of runningSupplies() and its time left
+  // ("Auto Feeder: 23:59:12 left").
+  void Explain(int index);
 
-  static void registerOps(eng::OpBuilder<RunningSupplies>& b) { b.op("Refresh", &RunningSupplies::Refresh); }
+  static void registerOps(eng::OpBuilder<RunningSupplies>& b) {
+    b.op("Refresh", &RunningSupplies::Refresh).op("Explain", &RunningSupplies::Explain);
+  }
   void visitRefs(const eng::RefVisitor& v) override {
     for (auto& r : badges) v(r);
   }

@@ -271,7 +271,7 @@ void buildFishPage(eng::World& w, eng::GameObject* page, const ShopContent& cont
             .pos = {25, 0, 0},
             .size = {270, 60},
             .text = "Rare: level " + std::to_string(kRareLockLevel),
-            .fontSize = 34,
+            .fontSize = 32,
             .bold = true,
             .wrap = false});
   rareCover->add<rareLock>();
@@ -308,10 +308,10 @@ void buildSupplyPage(eng::World& w, eng::GameObject* page, const ShopContent& co
   ui::image(w, locked, {.name = "Icon", .pos = {-70, 2, 0}, .size = {52, 52}, .sprite = "Icons/lock"});
   ui::text(w, locked,
            {.name = "Label",
-            .pos = {25, 2, 0},
-            .size = {140, 50},
+            .pos = {35, 2, 0},
+            .size = {150, 50},
             .text = "Level " + std::to_string(kRareLockLevel),
-            .fontSize = 30,
+            .fontSize = 28,
             .bold = true,
             .wrap = false});
   sayUnlockLevel(w, *locked, kRareLockLevel);

@@ -10,6 +10,7 @@
 #include "engine/ui.h"
 #include "shooter/level_library.h"
 #include "shooter/level_map.h"
+#include "shooter/shooter_hud.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ TEST_F(ShooterFlow, EachNumberOfTheLevelTopBarLiesInsideItsOwnWell) {
   const char* expected[] = {"Level", "Target", "Coins", "Moves", "Score", "StarBar"};
   for (const char* name : expected) EXPECT_NE(bar->find(name), nullptr) << name;
   for (const eng::GameObject* c : bar->children()) {
-    if (!c->get<eng::Text>() && c->name() != "StarBar" && c->name() != "CoinIcon") continue;
+    if (!c->get<eng::Text>() && c->name() != "StarBar" && c->name() != "CoinIcon" && c->name() != "TargetIcon")
+      continue;
     SCOPED_TRACE(c->name());
     const Rect r = rectOf(*c);
     int inside = 0, touching = 0;
@@ -98,6 +100,7 @@ TEST_F(ShooterFlow, EachNumberOfTheLevelTopBarLiesInsideItsOwnWell) {
   // The numbers read as the level stands, in their wells.
   EXPECT_EQ(bar->find("Moves")->get<eng::Text>()->text, std::to_string(level().moves()));
   EXPECT_EQ(bar->find("Level")->get<eng::Text>()->text, "Level 1");
+  EXPECT_EQ(bar->find("TargetIcon")->get<eng::Image>()->sprite, bub::targetIcon(level().session().level().target));
   run("quit");
 }
 
