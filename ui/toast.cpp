@@ -7,17 +7,16 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 
 namespace gf {
 namespace {
 
 constexpr int kToastSortingOrder = 1000;  // above every panel and advert
-constexpr float kToastY = -640;           // in the lower third, clear of the bottom buttons
 constexpr eng::Color kBackColor{0.08f, 0.08f, 0.1f, 0.85f};
 
 eng::GameObject* makeToastObject(eng::World& world) {
-  eng::GameObject* root = world.create(kToastObjectName);
+  eng::GameObject* root = eng::create(world, kToastObjectName);
   root->dontDestroyOnLoad();
   auto* canvas = root->add<eng::Canvas>();
   canvas->sortingLayer = "UI";
@@ -27,7 +26,7 @@ eng::GameObject* makeToastObject(eng::World& world) {
   auto* back = root->add<eng::Image>();
   back->color = kBackColor;
   back->raycastTarget = false;  // a toast never takes a tap
-  eng::GameObject* label = world.create("Text", root);
+  eng::GameObject* label = eng::create(world, "Text", root);
   label->transform().size = {860, 160};
   auto* text = label->add<eng::Text>();
   text->color = eng::Color::white();
@@ -38,15 +37,16 @@ eng::GameObject* makeToastObject(eng::World& world) {
 
 }  // namespace
 
-void showToast(eng::World& world, const std::string& text) {
-  world.context<ToastLog>().shown.push_back(text);
+void showToast(eng::World& world, const std::string& text, float y) {
+  eng::context<ToastLog>(world).shown.push_back(text);
   eng::logInfo("toast", text);
-  if (world.activeSceneName().empty()) return;
+  if (eng::activeSceneName(world).empty()) return;
   eng::GameObject* root = nullptr;
-  for (eng::GameObject* r : world.roots())
+  for (eng::GameObject* r : eng::roots(world))
     if (r->name() == kToastObjectName && !r->destroyPending()) root = r;
   if (!root) root = makeToastObject(world);
   if (auto* t = root->find("Text")) t->get<eng::Text>()->text = text;
+  root->transform().localPosition() = {0, y, 0};  // every toast says where: the object is shared
   root->setActive(true);
   if (auto* fade = root->get<ToastFade>()) fade->restart();
 }
@@ -57,7 +57,7 @@ void ToastFade::restart() {
 }
 
 void ToastFade::Update() {
-  age_ += world().clock().unscaledDeltaTime;  // a toast fades in real time, also when paused
+  age_ += clock().unscaledDeltaTime;  // a toast fades in real time, also when paused
   apply();
 }
 
