@@ -10,6 +10,7 @@
 
 #include "app/packed_sprite.h"
 #include "app/picture.h"
+#include "app/pixel_file.h"
 #include "engine/log.h"
 
 namespace app {
@@ -45,6 +46,12 @@ TextureCache::~TextureCache() {
   if (dot_.texture) SDL_DestroyTexture(dot_.texture);
 }
 
+void TextureCache::reportRefused(const std::string& spritePath, const std::string& refused) {
+  // Kept apart from the missing sprites: the picture itself is there and drawn.
+  if (!refused.empty() && refusedReported_.insert(spritePath).second)
+    eng::logWarn("textures", "prepared pixels of " + spritePath + " not used (" + refused + "): its PNG is decoded");
+}
+
 void TextureCache::release(Entry& e) {
   if (!e.t.texture && !e.t.surface && !e.t.packed) return;
   bytes_ -= e.t.packed ? e.t.packed->bytes()
@@ -65,6 +72,7 @@ void TextureCache::clear() {
   textures_.clear();
   preparedTextures_.clear();
   tiles_.clear();
+  (void)releaseUnusedPixelFiles();
 }
 
 void TextureCache::setResolution(float outputScale) {
@@ -85,8 +93,10 @@ const SDL_Surface* TextureCache::picture(const std::string& spritePath) {
   p.lastUsed = frame_;
   if (fresh) {
     const std::filesystem::path file = assetDir_ / (spritePath + ".png");
-    p.surface = loadPicture(file);
+    std::string refused;
+    p.surface = loadPicture(file, &refused);
     ++decodes_;
+    reportRefused(spritePath, refused);
     if (!p.surface) reportMissing(spritePath, "sprite " + spritePath + " missing (" + file.string() + "): not drawn");
   }
   return p.surface;
@@ -99,9 +109,11 @@ void TextureCache::preload(const std::vector<std::string>& spritePaths) {
       wanted.push_back(path);
   if (wanted.empty()) return;
   std::vector<SDL_Surface*> decoded(wanted.size(), nullptr);
+  std::vector<std::string> refused(wanted.size());
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i; (i = next++) < wanted.size();) decoded[i] = loadPicture(assetDir_ / (wanted[i] + ".png"));
+    for (std::size_t i; (i = next++) < wanted.size();)
+      decoded[i] = loadPicture(assetDir_ / (wanted[i] + ".png"), &refused[i]);
   };
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const std::size_t helpers = std::min<std::size_t>({wanted.size() - 1, cores - 1, kPreloadThreads});
@@ -114,6 +126,7 @@ void TextureCache::preload(const std::vector<std::string>& spritePaths) {
     p.surface = decoded[i];
     p.lastUsed = frame_;
     ++decodes_;
+    reportRefused(wanted[i], refused[i]);
     if (!p.surface)
       reportMissing(wanted[i], "sprite " + wanted[i] + " missing (" + (assetDir_ / (wanted[i] + ".png")).string() +
                                    "): not drawn");
@@ -152,7 +165,11 @@ bool TextureCache::make(const std::string& spritePath, const Preparation* how, E
   }
   // Without prepared copies nothing is made from the picture again: its pixels live on
   // in the texture.
-  if (!preparing_) pictures_.erase(spritePath);
+  if (!preparing_) {
+    // The texture holds a reference of its own when the picture was shared.
+    SDL_FreeSurface(const_cast<SDL_Surface*>(source));
+    pictures_.erase(spritePath);
+  }
   if (!copy) return false;
   return upload(spritePath, copy, how != nullptr, e);
 }
@@ -279,6 +296,7 @@ void TextureCache::endFrame() {
         ++it;
       }
     }
+    (void)releaseUnusedPixelFiles();
   }
   ++frame_;
   preparedPixels_ = 0;

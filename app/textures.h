@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct SDL_Renderer;
@@ -77,8 +78,9 @@ class TextureCache {
   // A soft white dot, for particles that name no sprite.
   [[nodiscard]] const Texture* dot();
   // The decoded picture of a sprite at its natural size (opaque ones as XRGB8888, others
-  // ARGB8888): read and decoded once and kept while it is used, so preparing copies at
-  // new sizes does not read the file again. Null when missing (logged once).
+  // ARGB8888; big ones mapped from the build's prepared pixel files, app/pixel_file.h):
+  // read and decoded once and kept while it is used, so preparing copies at new sizes
+  // does not read the file again. Null when missing (logged once).
   [[nodiscard]] const SDL_Surface* picture(const std::string& spritePath);
   // Decodes the pictures of these sprites that are not decoded yet, several at once on
   // worker threads (the first frame of a scene needs dozens: the tank, every fish, the
@@ -107,6 +109,8 @@ class TextureCache {
   [[nodiscard]] bool make(const std::string& spritePath, const Preparation* how, Entry& e);
   [[nodiscard]] bool upload(const std::string& spritePath, SDL_Surface* picture, bool prepared, Entry& e);
   void reportMissing(const std::string& spritePath, const std::string& why);
+  // A prepared pixel file that was there but not used (logged once; empty: nothing).
+  void reportRefused(const std::string& spritePath, const std::string& refused);
 
   SDL_Renderer* renderer_;
   std::filesystem::path assetDir_;
@@ -121,6 +125,7 @@ class TextureCache {
   std::unordered_map<std::uint32_t, Entry> tiles_;            // by colour
   std::unordered_map<std::string, Picture> pictures_;        // decoded files
   std::unordered_map<std::string, bool> reported_;           // missing sprites already logged
+  std::unordered_set<std::string> refusedReported_;          // refused pixel files already logged
   Texture dot_;
   std::size_t bytes_ = 0;
 };

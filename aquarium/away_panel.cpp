@@ -5,7 +5,6 @@
 #include "core/sound_bank.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/world.h"
 #include "progression/hint_queue.h"
 
 namespace gf {
@@ -22,13 +21,13 @@ constexpr float kNextHintSeconds = 0.3f;
 }  // namespace
 
 void AwayPanel::Awake() {
-  auto& state = world().context<AwayCheckState>();
+  auto& state = context<AwayCheckState>();
   if (state.checked) return;
   state.checked = true;
   before_ = takeAwaySnapshot(world());
   due_ = before_.minutesAway >= kAwayMinutes;
   if (due_) {
-    world().context<ItemHintState>().isblock = true;
+    context<ItemHintState>().isblock = true;
     holding_ = true;
   }
 }
@@ -36,13 +35,13 @@ void AwayPanel::Awake() {
 void AwayPanel::ShowWhenReady() {
   if (!due_ || showing_) return;
   showing_ = true;
-  world().context<ItemHintState>().isblock = true;
+  context<ItemHintState>().isblock = true;
   StartCoroutine(Show());
 }
 
 eng::Routine AwayPanel::Show() {
-  if (!world().context<FishProducerState>().restored)
-    co_await eng::waitUntil([this] { return world().context<FishProducerState>().restored; });
+  if (!context<FishProducerState>().restored)
+    co_await eng::waitUntil([this] { return context<FishProducerState>().restored; });
   co_await eng::wait(kAwaySettleSeconds);
   report_ = compareAway(world(), before_, fishContainer);
   const std::string words = awayText(report_);
@@ -58,7 +57,7 @@ void AwayPanel::Close() {
   p->setActive(false);
   playSound(world(), "popClose");
   holding_ = false;
-  auto& hints = world().context<ItemHintState>();
+  auto& hints = context<ItemHintState>();
   hints.isblock = false;
   if (hints.checkStatus) hints.checkStatus(kNextHintSeconds);
 }

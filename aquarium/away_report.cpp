@@ -10,7 +10,7 @@
 #include "core/timestamp.h"
 #include "engine/object.h"
 #include "engine/store.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 
 namespace gf {
 namespace {
@@ -38,10 +38,10 @@ bool AwayReport::anything() const {
 
 AwaySnapshot takeAwaySnapshot(eng::World& world) {
   AwaySnapshot s;
-  if (!world.hasStore()) return s;
-  eng::Store& store = world.store();
+  if (!eng::hasStore(world)) return s;
+  eng::Store& store = eng::storeOf(world);
   if (store.hasKey(key::dateopen))
-    s.minutesAway = TimeDiffernceCalculator(store.getString(key::dateopen), world.wallClock(), key::dateopen);
+    s.minutesAway = TimeDiffernceCalculator(store.getString(key::dateopen), eng::wallClockOf(world), key::dateopen);
   s.coins = store.getInt(key::Gems);
   s.waitingEggs = std::max(0, store.getInt(key::eggId)) + std::max(0, store.getInt(key::RareeggId));
   const int records = std::min(std::max(0, store.getInt(key::FishNumber)), kMaxRecords);
@@ -59,8 +59,8 @@ AwaySnapshot takeAwaySnapshot(eng::World& world) {
 AwayReport compareAway(eng::World& world, const AwaySnapshot& before, eng::ObjRef fishContainer) {
   AwayReport r;
   r.minutesAway = before.minutesAway;
-  if (!world.hasStore()) return r;
-  eng::Store& store = world.store();
+  if (!eng::hasStore(world)) return r;
+  eng::Store& store = eng::storeOf(world);
   const long long earned = static_cast<long long>(store.getInt(key::Gems)) - before.coins;
   r.coinsEarned = static_cast<int>(std::clamp<long long>(earned, 0, INT_MAX));
   const int eggsNow = std::max(0, store.getInt(key::eggId)) + std::max(0, store.getInt(key::RareeggId));
@@ -78,7 +78,7 @@ AwayReport compareAway(eng::World& world, const AwaySnapshot& before, eng::ObjRe
       if (was.baby && !fish->isBaby && !fish->isDead) ++r.grewUp;
     }
   }
-  const SupplyState& now = world.context<SupplyState>();
+  const SupplyState& now = eng::context<SupplyState>(world);
   if (before.snail && !now.snailExist) r.suppliesRanOut.push_back("the snail");
   if (before.feeder && !now.AutoFeederExist) r.suppliesRanOut.push_back("the auto feeder");
   if (before.magic && !now.isMagicExist) r.suppliesRanOut.push_back("the magic");

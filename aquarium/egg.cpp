@@ -17,7 +17,7 @@
 #include "engine/random.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "progression/hint_queue.h"
 #include "ui/text_counter.h"
 
@@ -56,7 +56,7 @@ std::string eggTimeText(float minutesLeft) { return countdownText(static_cast<do
 
 FishProducter* egg::container() {
   if (!objEgg) {
-    if (eng::GameObject* c = world().findByName(kFishContainerName)) objEgg = eng::CompRef<FishProducter>(c->ref());
+    if (eng::GameObject* c = eng::findByName(world(), kFishContainerName)) objEgg = eng::CompRef<FishProducter>(c->ref());
   }
   return objEgg.get();
 }
@@ -182,7 +182,7 @@ bool egg::hatch(bool save) {
       }
     }
   }
-  world().destroy(&gameObject());
+  eng::destroy(world(), &gameObject());
   if (save)
     if (FishProducter* fishes = container()) fishes->saveNow();
   return true;
@@ -190,7 +190,7 @@ bool egg::hatch(bool save) {
 
 int hatchAllEggs(eng::World& world) {
   std::vector<eng::ObjRef> eggs;
-  for (eng::GameObject* o : world.findAllWithTag(kEggTag))
+  for (eng::GameObject* o : eng::findAllWithTag(world, kEggTag))
     if (o->get<egg>()) eggs.push_back(o->ref());
   int hatched = 0;
   FishProducter* fishes = nullptr;

@@ -8,7 +8,7 @@
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 
 namespace gf {
 
@@ -43,17 +43,17 @@ eng::Routine feedAnim::Drop() {
     if (i + 1 < refs.size()) co_await eng::wait(kFoodAnimGapSeconds);
   }
   co_await eng::wait(kFoodEndSeconds);
-  world().destroy(&gameObject());
+  eng::destroy(world(), &gameObject());
 }
 
 eng::GameObject* makeFoodDrop(eng::World& world, eng::GameObject* parent, const std::vector<std::string>& imgs,
                               int foodval, int pieces) {
   eng::context<FeedAnimState>(world).foodval = foodval;
-  world.beginBatch();
-  eng::GameObject* drop = world.create("FoodDrop", parent);
+  eng::beginBatch(world);
+  eng::GameObject* drop = eng::create(world, "FoodDrop", parent);
   drop->add<feedAnim>()->imgs = imgs;
   for (int i = 0; i < pieces; ++i) {
-    eng::GameObject* piece = world.create("Food" + std::to_string(i), drop);
+    eng::GameObject* piece = eng::create(world, "Food" + std::to_string(i), drop);
     piece->transform().localPosition() = {-150.0f + 60.0f * static_cast<float>(i), 700, 0};
     piece->transform().size = {36, 36};
     auto* img = piece->add<eng::Image>();
@@ -64,7 +64,7 @@ eng::GameObject* makeFoodDrop(eng::World& world, eng::GameObject* parent, const 
     anim->setEnabled(false);
     piece->setActive(false);
   }
-  world.endBatch();
+  eng::endBatch(world);
   return drop;
 }
 

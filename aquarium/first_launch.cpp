@@ -6,8 +6,9 @@
 #include "core/keys.h"
 #include "core/wallet.h"
 #include "engine/log.h"
+#include "engine/object.h"
 #include "engine/store.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 
 namespace gf {
 namespace {
@@ -15,9 +16,9 @@ constexpr int kFirstFishType = 1;
 }
 
 bool runFirstLaunch(eng::World& world, eng::ObjRef fishContainer) {
-  if (!world.hasStore()) return false;
-  eng::Store& store = world.store();
-  if (store.getInt(key::Lauched1) != 0 || world.activeSceneName() != kFishScene) return false;
+  if (!eng::hasStore(world)) return false;
+  eng::Store& store = eng::storeOf(world);
+  if (store.getInt(key::Lauched1) != 0 || eng::activeSceneName(world) != kFishScene) return false;
   eng::GameObject* container = fishContainer.get();
   FishProducter* producer = container ? container->get<FishProducter>() : nullptr;
   if (producer) {
@@ -34,10 +35,10 @@ bool runFirstLaunch(eng::World& world, eng::ObjRef fishContainer) {
 }
 
 void saveFirstLaunch(eng::World& world, eng::ObjRef fishContainer) {
-  if (!world.hasStore()) return;
+  if (!eng::hasStore(world)) return;
   if (eng::GameObject* container = fishContainer.get())
     if (auto* producer = container->get<FishProducter>()) producer->StoreToDb();
-  if (!world.store().flush()) eng::logWarn("wallet", "the new game could not be written yet; it will be retried");
+  if (!eng::storeOf(world).flush()) eng::logWarn("wallet", "the new game could not be written yet; it will be retried");
 }
 
 }  // namespace gf

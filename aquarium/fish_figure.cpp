@@ -7,22 +7,22 @@
 #include "aquarium/fish_sorting.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 
 namespace gf {
 
 void buildFigureTemplate(eng::World& w, eng::GameObject& holder, int type) {
   const std::string id = std::to_string(type);
-  eng::GameObject* figure = w.create("Figure" + id, &holder);
-  eng::GameObject* sprites = w.create("Sprites", figure);
+  eng::GameObject* figure = eng::create(w, "Figure" + id, &holder);
+  eng::GameObject* sprites = eng::create(w, "Sprites", figure);
   sprites->transform().localScale = {1 / kFigurePixelsPerUnit, 1 / kFigurePixelsPerUnit, 1};
   auto* sorting = sprites->add<FishSorting>();
-  eng::GameObject* body = w.create("Body", sprites);
+  eng::GameObject* body = eng::create(w, "Body", sprites);
   auto* sr = body->add<eng::SpriteRenderer>();
   sr->sprite = "FishAnim/" + id + "/0";
   sr->sortingLayer = "full";
 
-  eng::GameObject* disease = w.create("Disease", figure);
+  eng::GameObject* disease = eng::create(w, "Disease", figure);
   disease->transform().localScale = {1 / kFigurePixelsPerUnit, 1 / kFigurePixelsPerUnit, 1};
   auto* overlay = disease->add<eng::SpriteRenderer>();
   overlay->sprite = "Effects/disease";

@@ -12,7 +12,7 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 
 namespace gf {
 namespace {
@@ -122,7 +122,7 @@ void FishProducter::makeFigure(eng::GameObject& fish, FishPropertiesTembry& prop
     tempAnim = {};
     return;
   }
-  eng::GameObject* figure = world().instantiate(*source, &fish);
+  eng::GameObject* figure = eng::instantiate(world(), *source, &fish);
   figure->transform().localPosition() = {};
   tempAnim = figure->ref();
   dressFigure(*figure, type);
@@ -143,7 +143,7 @@ eng::GameObject* FishProducter::InstFish(int value, bool isbaby, bool isfirst) {
   }
   auto& state = context<FishProducerState>();
   state.FishAmount += 1;
-  eng::GameObject* fish = world().instantiate(*original, &gameObject());
+  eng::GameObject* fish = eng::instantiate(world(), *original, &gameObject());
   temp = fish->ref();
   if (isbaby) {
     const eng::Vec2 at = context<EggHatchState>().eggpos;

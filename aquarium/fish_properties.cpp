@@ -19,7 +19,7 @@
 #include "engine/random.h"
 #include "engine/store.h"
 #include "engine/tween.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "progression/hint_queue.h"
 #include "ui/widgets.h"
 
@@ -36,7 +36,7 @@ constexpr float kFungusShift2 = 0.25f, kFungusShift3 = 0.5f;  // feed clock spee
 constexpr float kAdultAlpha = 1.0f / 255.0f;  // an adult's own image: all but invisible
 constexpr float kHintDelay = 0.5f;
 
-bool coinFlip(eng::World& w) { return w.random().range(0, 2) == 0; }
+bool coinFlip(eng::World& w) { return eng::randomOf(w).range(0, 2) == 0; }
 
 }  // namespace
 
@@ -125,7 +125,7 @@ void FishPropertiesTembry::Start() {
 }
 
 void FishPropertiesTembry::FishLifeCounter() {
-  if (life_ && world().routineRunning(life_)) return;  // one life routine per fish
+  if (life_ && eng::routineRunning(world(), life_)) return;  // one life routine per fish
   life_ = StartCoroutine(LifeRoutine());
 }
 
@@ -275,8 +275,7 @@ eng::Routine FishPropertiesTembry::DeathSequence() {
 
 void FishPropertiesTembry::DeadAnimStart() {
   raiseItemHint(world(), 8, key::deadtut, kHintDelay);
-  world()
-      .tweens()
+  tweens()
       .moveLocalY(object(), kDeadFloatY, kFloatSeconds)
       .setEase(eng::Ease::Linear)
       .setLoops(-1, eng::LoopType::PingPong);
@@ -317,7 +316,7 @@ void FishPropertiesTembry::ShowDeatils() {
     bg->transform().localPosition().x = backgroundXFor(transform().localPosition().x);
   if (eng::GameObject* panel = StatusPanel.get()) {
     panel->setActive(true);
-    world().callOperation(*panel, kStatusPanelValueOp, childIndex());
+    eng::callOperation(world(), *panel, kStatusPanelValueOp, childIndex());
   }
 
   const FishProducter* p = localref.get();

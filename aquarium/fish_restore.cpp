@@ -16,7 +16,7 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "ui/text_counter.h"
 
 namespace gf {
@@ -40,7 +40,7 @@ void FishProducter::GetBackup() {
   auto& state = context<FishProducerState>();
   // The supplies first: their flags decide the fungus catch-up below.
   eng::GameObject* supplies = SuppliesBackup.get();
-  if (!supplies || !world().callOperation(*supplies, "StarterFun")) restoreSupplyKeys(world());
+  if (!supplies || !eng::callOperation(world(), *supplies, "StarterFun")) restoreSupplyKeys(world());
 
   state.FishAmount = s.getInt(key::FishNumber);
   const float fungusMinutes = gf::TimeDiffernceCalculator(s.getString(key::fungusLife), wallClock(),
@@ -79,7 +79,7 @@ void FishProducter::restoreFish(int i, float fungusMinutes) {
   }
   eng::GameObject* original = FishToInst.get();
   if (!original) return;
-  eng::GameObject* fish = world().instantiate(*original, &gameObject());
+  eng::GameObject* fish = eng::instantiate(world(), *original, &gameObject());
   fish->setName("Type" + std::to_string(type) + "Amnt" + std::to_string(i));
   auto* f = fish->get<FishPropertiesTembry>();
   localref = eng::CompRef<FishPropertiesTembry>(fish->ref());

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/supply_state.h"
-#include "engine/world.h"
+#include "engine/object.h"
 
 namespace gf {
 
@@ -14,7 +14,7 @@ int fishSalePrice(int sellPrice, bool bonus) {
 }
 
 bool saleBonusActive(eng::World& world) {
-  const auto& s = world.context<SupplyState>();
+  const auto& s = eng::context<SupplyState>(world);
   return s.InstaValueExist || s.isMagicExist;
 }
 

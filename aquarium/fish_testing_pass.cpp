@@ -7,7 +7,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/random.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 
 namespace gf {
 namespace {
@@ -26,7 +26,7 @@ void FishPropertiesTembry::FishLifeCounterTesting() {
 void FishPropertiesTembry::testingPass() {
   eng::World& w = world();
   const auto& supply = eng::context<SupplyState>(w);
-  auto flip = [&w] { return w.random().range(0, 2) == 0; };
+  auto flip = [&w] { return eng::randomOf(w).range(0, 2) == 0; };
   if (!isBaby && !isDead) {
     const float thr = hungerThreshold();
     const float L = lifeSpan();

@@ -8,7 +8,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 
 namespace gf {
 namespace {
@@ -19,16 +19,16 @@ struct PlayClockInstance {
 
 }  // namespace
 
-InGameTime* playClock(eng::World& world) { return world.context<PlayClockInstance>().clock.get(); }
+InGameTime* playClock(eng::World& world) { return eng::context<PlayClockInstance>(world).clock.get(); }
 
 void InGameTime::Awake() {
-  auto& instance = world().context<PlayClockInstance>();
+  auto& instance = context<PlayClockInstance>();
   InGameTime* first = instance.clock.get();
   if (first && first != this) {
     // The aquarium was built again: the running clock takes this scene's display.
     first->Timer = Timer;
     first->show();
-    world().destroy(&gameObject());
+    eng::destroy(world(), &gameObject());
     return;
   }
   instance.clock = eng::CompRef<InGameTime>(object());
@@ -43,15 +43,15 @@ void InGameTime::Start() {
 }
 
 void InGameTime::OnDestroy() {
-  auto& instance = world().context<PlayClockInstance>();
+  auto& instance = context<PlayClockInstance>();
   if (instance.clock.get() == this) instance.clock = {};
 }
 
 eng::Routine InGameTime::PP() {
   for (;;) {
     co_await eng::wait(kPlayClockMinuteSeconds);
-    if (!world().hasStore()) continue;
-    eng::Store& store = world().store();
+    if (!hasStore()) continue;
+    eng::Store& store = this->store();
     const int minutes = store.getInt(key::timeCorvan);
     if (minutes < INT_MAX) store.setInt(key::timeCorvan, minutes + 1);
     show();
@@ -59,7 +59,7 @@ eng::Routine InGameTime::PP() {
 }
 
 void InGameTime::show() {
-  if (eng::Text* t = Timer.get()) t->text = std::to_string(world().hasStore() ? world().store().getInt(key::timeCorvan) : 0);
+  if (eng::Text* t = Timer.get()) t->text = std::to_string(hasStore() ? store().getInt(key::timeCorvan) : 0);
 }
 
 }  // namespace gf

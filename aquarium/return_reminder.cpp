@@ -1,7 +1,7 @@
 // The return reminder.
 #include "aquarium/return_reminder.h"
 
-#include "engine/world.h"
+#include "engine/object.h"
 
 namespace gf {
 

@@ -19,7 +19,7 @@
 #include "engine/random.h"
 #include "engine/store.h"
 #include "engine/tween.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "progression/hint_queue.h"
 #include "ui/text_counter.h"
 
@@ -61,9 +61,9 @@ void StaticFuncsComponent::Start() {
   // object hidden) is run here.
   // The scan belongs to the shop, above this module: it is reached by its type and
   // operation names.
-  world().forEachObject([this](eng::GameObject& o) {
+  eng::forEachObject(world(), [this](eng::GameObject& o) {
     if (eng::Component* scan = o.findComponent(kFishUnlockType); scan && !o.activeInHierarchy())
-      world().callOperation(*scan, kFishUnlockScanOp);
+      eng::callOperation(world(), *scan, kFishUnlockScanOp);
   });
   if (fishUnlockState(world()).scans == 0)
     eng::logWarn("eggs", "no unlock scan has run; eggs hatch as if nothing were unlocked");
@@ -78,7 +78,7 @@ eng::GameObject* StaticFuncsComponent::copyEgg(bool rare, const std::string& nam
     eng::logError("eggs", "the scene has no egg template or egg parent; egg " + name + " not placed");
     return nullptr;
   }
-  eng::GameObject* copy = world().instantiate(*original, parent);
+  eng::GameObject* copy = eng::instantiate(world(), *original, parent);
   copy->setName(name);
   if (auto* e = copy->get<egg>()) e->eggFullLifeTime = context<EggTuning>().eggFullLifeTime;
   return copy;
@@ -110,7 +110,7 @@ bool StaticFuncsComponent::tankHasRoomForEggs() const {
 bool StaticFuncsComponent::placeEgg(bool rare) {
   if (!tankReady(world(), "placing an egg")) return false;
   eng::World& w = world();
-  eng::Store& store = w.store();
+  eng::Store& store = eng::storeOf(w);
   const EggTuning& tuning = eng::context<EggTuning>(w);
   raiseItemHint(w, kEggPlacedHint, key::isegg, kHintDelaySeconds);
   reserveEggSlots(store, eggSlots(rare));
@@ -121,7 +121,7 @@ bool StaticFuncsComponent::placeEgg(bool rare) {
   if (magic && !rare) Invoke("InstaHatchEgg", kMagicHatchLeadSeconds);
   const int n = waitingEggs(store, rare, tuning.maxWaitingEggs);
   const std::string name = eggName(rare, n);
-  store.setString(eggDateKey(name), timestampNow(w.wallClock()));
+  store.setString(eggDateKey(name), timestampNow(eng::wallClockOf(w)));
   eng::GameObject* copy = copyEgg(rare, name);
   if (!copy) {
     store.deleteKey(eggDateKey(name));
@@ -129,10 +129,10 @@ bool StaticFuncsComponent::placeEgg(bool rare) {
     return false;
   }
   eng::Vec3 at = copy->transform().position();
-  at.x = w.random().range(-tuning.dropSpreadX, tuning.dropSpreadX);
+  at.x = eng::randomOf(w).range(-tuning.dropSpreadX, tuning.dropSpreadX);
   copy->transform().setPosition(at);
   copy->setActive(true);
-  w.tweens().moveLocalY(copy->ref(), tuning.floorY, tuning.dropSeconds).setEase(eng::Ease::Linear);
+  eng::tweensOf(w).moveLocalY(copy->ref(), tuning.floorY, tuning.dropSeconds).setEase(eng::Ease::Linear);
   setWaitingEggs(store, rare, n + 1);
   questlog::eggPlaced(store);
   if (magic && rare) Invoke("InstaHatchEgg", kMagicHatchLeadSeconds);

@@ -21,7 +21,7 @@
 #include "engine/store.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "progression/hint_queue.h"
 #include "ui/text_counter.h"
 
@@ -470,10 +470,10 @@ void StaticFunctionsTembry::AgainEdit(const std::string& /*text*/) {
 }
 
 void StaticFuncs::InstaValueTut(eng::World& world, eng::ObjRef obj) {
-  if (!world.hasStore() || world.store().getInt(key::isinstaval) != 0) return;
+  if (!eng::hasStore(world) || eng::storeOf(world).getInt(key::isinstaval) != 0) return;
   if (obj) {
     // A one-second timer tied to the object (it ends silently if the object goes first).
-    world.tweens().value(obj, 0, 1, 1, [](float) {}).onComplete([obj] { setObjectShown(obj, false); });
+    eng::tweensOf(world).value(obj, 0, 1, 1, [](float) {}).onComplete([obj] { setObjectShown(obj, false); });
   }
   raiseItemHint(world, kInstaValueHint, key::isinstaval, 0);
 }

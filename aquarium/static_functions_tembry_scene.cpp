@@ -11,7 +11,7 @@
 #include "core/fish_scene.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "ui/widgets.h"
 
 namespace gf {
@@ -29,7 +29,7 @@ eng::GameObject* buildFeeder(eng::World& w, eng::GameObject* bg) {
   eng::GameObject* feeder =
       &ui::image(w, bg, {.name = "AutoFeeder", .pos = {300, 700, 0}, .size = {220, 240}, .sprite = "Visual/autofeeder"})
            ->gameObject();
-  eng::GameObject* particles = w.create("FeederParticles", feeder);
+  eng::GameObject* particles = eng::create(w, "FeederParticles", feeder);
   particles->transform().localPosition() = {0, -110, 0};
   auto* ps = particles->add<eng::ParticleSystem>();
   ps->sprite = "Effects/food_pellet";
@@ -47,7 +47,7 @@ eng::GameObject* buildFeeder(eng::World& w, eng::GameObject* bg) {
 }
 
 eng::GameObject* buildGlass(eng::World& w, eng::GameObject* tank, eng::GameObject** effectOut) {
-  eng::GameObject* glass = w.create("FungusGlass", tank);
+  eng::GameObject* glass = eng::create(w, "FungusGlass", tank);
   auto* canvas = glass->add<eng::Canvas>();
   canvas->sortingLayer = "UI";
   canvas->sortingOrder = kGlassSortingOrder;
@@ -57,7 +57,7 @@ eng::GameObject* buildGlass(eng::World& w, eng::GameObject* tank, eng::GameObjec
   img->fillMethod = eng::FillMethod::Vertical;
   img->setFillAmount(0);
 
-  eng::GameObject* effect = w.create("visualEffect", glass);
+  eng::GameObject* effect = eng::create(w, "visualEffect", glass);
   effect->transform().size = {1080, 1920};
   auto* anim = effect->add<eng::Animator>();
   anim->states["grow"] = {{"Visual/fungus"}, 1, true};
@@ -122,7 +122,7 @@ void buildCarePart(eng::World& world, FishScene& scene) {
   eng::GameObject* tank = scene.tank.get();
   if (!supplies || !bg || !tank) return;
 
-  eng::GameObject* floor = world.create("SupplyVisuals", bg);
+  eng::GameObject* floor = eng::create(world, "SupplyVisuals", bg);
   floor->transform().localPosition() = kFloorHolder;
   eng::GameObject* snail =
       &ui::image(world, floor, {.name = "Snail", .pos = {20, -190, 0}, .size = {220, 160}, .sprite = "Visual/snail"})
@@ -137,7 +137,7 @@ void buildCarePart(eng::World& world, FishScene& scene) {
   magic->setActive(false);
   eng::GameObject* effect = nullptr;
   eng::GameObject* overlay = buildGlass(world, tank, &effect);
-  world.create("FungusTimer", tank)->add<FungusTimer>();
+  eng::create(world, "FungusTimer", tank)->add<FungusTimer>();
 
   auto* care = supplies->add<StaticFunctionsTembry>();
   care->FishParent = scene.fishContainer;

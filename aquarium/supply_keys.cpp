@@ -5,13 +5,14 @@
 #include "core/prefs.h"
 #include "core/supply_state.h"
 #include "core/timestamp.h"
+#include "engine/object.h"
 #include "engine/store.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 
 namespace gf {
 
 void saveSupplyKeys(eng::World& world) {
-  eng::Store& s = world.store();
+  eng::Store& s = eng::storeOf(world);
   const SupplyState& st = eng::context<SupplyState>(world);
   s.setString(key::fungusLife, st.FungusLife);
   s.setInt(key::fungusStatus, st.fungusStatus);
@@ -29,10 +30,10 @@ void saveSupplyKeys(eng::World& world) {
 }
 
 void restoreSupplyKeys(eng::World& world) {
-  eng::Store& s = world.store();
+  eng::Store& s = eng::storeOf(world);
   SupplyState& st = eng::context<SupplyState>(world);
   if (s.getInt(key::Lifes) < 1)
-    st.lifeTimer = st.lifeTimer == key::lifetimerNone ? timestampNow(world.wallClock())
+    st.lifeTimer = st.lifeTimer == key::lifetimerNone ? timestampNow(eng::wallClockOf(world))
                                                       : s.getString(key::lifetimer, key::lifetimerNone);
   if (s.getInt(key::spinWheel) == 1) st.sppinerTimmer = s.getString(key::spinTime);
   if (s.getInt(key::Once) == 1) {
@@ -49,7 +50,7 @@ void restoreSupplyKeys(eng::World& world) {
     st.isMagicExist = readFlag(s, key::magicExist);
     st.RecoveryFromDisease = s.getString(key::rvertime);
   } else {
-    st.FungusLife = timestampNow(world.wallClock());
+    st.FungusLife = timestampNow(eng::wallClockOf(world));
     s.setInt(key::Once, 1);
   }
 }

@@ -6,7 +6,6 @@
 #include "aquarium/fish_anim.h"
 #include "engine/input.h"
 #include "engine/object.h"
-#include "engine/world.h"
 
 namespace gf {
 
@@ -18,7 +17,7 @@ bool TankPan::OnPointerDown(eng::Vec2 world) {
 
 void TankPan::OnDrag(eng::Vec2 world) {
   // A tap that wobbles a little is still a tap: it neither pans nor ends a follow.
-  if (!this->world().input().dragging()) return;
+  if (!this->input().dragging()) return;
   PanBy(startX_ + (world.x - pressX_) - transform().localPosition().x);
 }
 

@@ -8,7 +8,6 @@
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/store.h"
-#include "engine/world.h"
 #include "progression/daily_reward.h"
 #include "progression/hint_queue.h"
 #include "ui/text_counter.h"
@@ -29,25 +28,25 @@ std::string welcomeText(const std::string& playerName) {
          "!\nYour Fish were MISSING you!";
 }
 
-WelcomeBack* welcomeBack(eng::World& world) { return world.context<WelcomeBackInstance>().instance.get(); }
+WelcomeBack* welcomeBack(eng::World& world) { return eng::context<WelcomeBackInstance>(world).instance.get(); }
 
 void WelcomeBack::Awake() {
-  world().context<WelcomeBackInstance>().instance = eng::CompRef<WelcomeBack>(object());
-  if (world().hasStore() && !world().store().hasKey(key::welcomeback))
-    world().store().setString(key::welcomeback, timestampNow(world().wallClock()));
+  context<WelcomeBackInstance>().instance = eng::CompRef<WelcomeBack>(object());
+  if (hasStore() && !store().hasKey(key::welcomeback))
+    store().setString(key::welcomeback, timestampNow(wallClock()));
   Invoke("DD", kWelcomeCheckDelaySeconds);
 }
 
 void WelcomeBack::OnDestroy() {
-  auto& slot = world().context<WelcomeBackInstance>();
+  auto& slot = context<WelcomeBackInstance>();
   if (slot.instance.get() == this) slot.instance = {};
 }
 
 void WelcomeBack::DD() {
-  if (!world().hasStore()) return;
-  eng::Store& store = world().store();
-  auto& state = world().context<WelcomeBackState>();
-  auto& hints = world().context<ItemHintState>();
+  if (!hasStore()) return;
+  eng::Store& store = this->store();
+  auto& state = context<WelcomeBackState>();
+  auto& hints = context<ItemHintState>();
   AwayPanel* away = awayPanel.get();
   const bool awayDue = away && away->due();
   // The away panel's own hold on the hints lets the greeting go first.
@@ -59,11 +58,11 @@ void WelcomeBack::DD() {
     return;
   }
   if (state.val == 0 && store.hasKey(key::welcomeback)) {
-    const float minutes = TimeDiffernceCalculator(store.getString(key::welcomeback), world().wallClock(),
+    const float minutes = TimeDiffernceCalculator(store.getString(key::welcomeback), wallClock(),
                                                   key::welcomeback);
     if (minutes / 60 >= kWelcomeHours && !msgs.empty()) {
       hints.isblock = true;
-      state.va = world().random().range(0, static_cast<int>(msgs.size()));
+      state.va = random().range(0, static_cast<int>(msgs.size()));
       const auto i = static_cast<std::size_t>(state.va);
       if (i < msgstxt.size())
         if (eng::Text* t = msgstxt[i].get()) t->text = welcomeText(store.getString(key::playerName));
@@ -84,7 +83,7 @@ void WelcomeBack::DD() {
     }
     state.val = 1;
   }
-  store.setString(key::welcomeback, timestampNow(world().wallClock()));
+  store.setString(key::welcomeback, timestampNow(wallClock()));
 }
 
 void WelcomeBack::CloseWelcome() {
@@ -101,7 +100,7 @@ void WelcomeBack::CloseWelcome() {
     away->ShowWhenReady();  // the hint queue stays held until the away panel closes
     return;
   }
-  auto& hints = world().context<ItemHintState>();
+  auto& hints = context<ItemHintState>();
   hints.isblock = false;
   if (hints.checkStatus) hints.checkStatus(kDueHintsDelaySeconds);
 }

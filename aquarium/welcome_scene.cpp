@@ -13,7 +13,7 @@
 #include "core/fish_scene.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "progression/feedback_anims.h"
 #include "ui/widgets.h"
 
@@ -43,14 +43,14 @@ void buildClockDisplay(eng::World& w, eng::GameObject* hud) {
   gf::ui::TextDef caption;
   caption.name = "Caption";
   caption.pos = {55, 0, 0};
-  caption.size = {130, 56};
+  caption.size = {130, 64};  // two lines of 28
   caption.text = "min played";
   caption.fontSize = 28;
   caption.align = eng::TextAlign::Left;
   gf::ui::text(w, clock, caption);
 
   // The clock itself is a scene root so it can outlive the scene.
-  auto* playClock = w.create("InGameTime")->add<InGameTime>();
+  auto* playClock = eng::create(w, "InGameTime")->add<InGameTime>();
   playClock->Timer = eng::CompRef<eng::Text>(timer->gameObject().ref());
 }
 
@@ -135,7 +135,7 @@ eng::GameObject* buildNameField(eng::World& w, eng::GameObject* root, eng::ObjRe
 }
 
 void buildAwayPanel(eng::World& w, eng::GameObject* panels, eng::ObjRef fishContainer, AwayPanel** out) {
-  eng::GameObject* holder = w.create("Away", panels);
+  eng::GameObject* holder = eng::create(w, "Away", panels);
   auto* holderCanvas = holder->add<eng::Canvas>();
   holderCanvas->sortingLayer = "UI";
   holderCanvas->sortingOrder = kWelcomeSortingOrder;
@@ -174,13 +174,13 @@ void buildWelcomePart(eng::World& world, FishScene& scene) {
   eng::GameObject* hud = scene.hud.get();
   eng::GameObject* panels = scene.panels.get();
   if (!hud || !panels) return;
-  world.create("ReturnReminder")->add<ReturnReminder>();
+  eng::create(world, "ReturnReminder")->add<ReturnReminder>();
   buildClockDisplay(world, hud);
 
   AwayPanel* away = nullptr;
   buildAwayPanel(world, panels, scene.fishContainer, &away);
 
-  eng::GameObject* root = world.create("Welcome", panels);
+  eng::GameObject* root = eng::create(world, "Welcome", panels);
   auto* rootCanvas = root->add<eng::Canvas>();
   rootCanvas->sortingLayer = "UI";
   rootCanvas->sortingOrder = kWelcomeSortingOrder;

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "art/decor.h"
 #include "art/fish_draw.h"
 #include "art/icons.h"
 #include "art/jobs.h"
 #include "art/scenery.h"
+#include "bubbles/map_road.h"
 
 namespace art {
 
@@ -19,6 +22,9 @@ constexpr int kBubble = 96;
 constexpr int kBubbleColours = 6;
 constexpr int kBackgrounds = 5;
 constexpr int kScreenW = 1080, kScreenH = 1920;
+// The top bar's wells, one picture per width the level scene uses (no stretched corners).
+constexpr int kHudWellWidths[] = {160, 200, 230, 300};
+constexpr int kHudWellHeight = 136;
 
 const Rgb kBubbleRgb[kBubbleColours] = {hex(0xf03a3a), hex(0xffd21a), hex(0x3ac04a),
                                         hex(0x2a7ae8), hex(0x9a4ae0), hex(0xff8a1a)};
@@ -139,39 +145,48 @@ void levelBackground(Canvas& c, int n) {
   vignette(cr, w, h, 0.4);
 }
 
-// The level map: a winding sandy path from the bottom to the top over a reef.
+// The level map: the sandy road of bubbles/map_road.h winding from the bottom to the
+// top over a reef; the map scene puts its level buttons on the same road.
 void levelMap(Canvas& c) {
   cairo_t* cr = c.cr();
   const double w = c.width(), h = c.height();
-  WaterPalette p;
-  backgroundPalette(1, p);
   Rng rng(404);
   verticalGradient(cr, 0, 0, w, h, {{0, hex(0x0a3a7a)}, {0.5, hex(0x1a8ac8)}, {1, hex(0x5ad0e8)}});
   lightRays(cr, w, h, rng, 7, hex(0xffffff, 0.1));
-  auto nearPath = [&](double x, double y, double margin) {
-    return std::fabs(x - (w / 2 + 300 * std::sin(y / 300.0))) < margin;
+  const std::vector<bub::maproad::Point> road = bub::maproad::centreLine();
+  // Picture pixels (top-left origin, y down) from the road's canvas units.
+  auto px = [&](bub::maproad::Point p) { return std::pair<double, double>{w / 2 + p.x, h / 2 - p.y}; };
+  auto nearRoad = [&](double x, double y, double margin) {
+    const bub::maproad::Point p{static_cast<float>(x - w / 2), static_cast<float>(h / 2 - y)};
+    return bub::maproad::distanceToRoad(p, road) < margin;
   };
-  for (int i = 0; i < 26; ++i) {
-    const double x = rng.range(0, w), y = rng.range(120, h);
-    if (nearPath(x, y, 190)) continue;
-    boulder(cr, x, y, rng.range(90, 180), rng.range(50, 100), hsv(200, 0.25, 0.45 + y / h * 0.25), rng);
+  // Rocks and kelp beside the road, never on it: the base, the middle and the top of
+  // each stay clear of the sand.
+  auto clear = [&](double x, double baseY, double tall, double margin) {
+    return !nearRoad(x, baseY, margin) && !nearRoad(x, baseY - tall / 2, margin) && !nearRoad(x, baseY - tall, margin);
+  };
+  for (int i = 0; i < 40; ++i) {
+    const double x = rng.range(0, w), y = rng.range(120, h), bw = rng.range(70, 140), bh = rng.range(40, 80);
+    if (!clear(x, y, bh, bub::maproad::kHalfWidth + bw / 2)) continue;
+    boulder(cr, x, y, bw, bh, hsv(200, 0.25, 0.45 + y / h * 0.25), rng);
   }
-  for (int i = 0; i < 30; ++i) {
-    const double x = rng.range(0, w), y = rng.range(100, h);
-    if (nearPath(x, y, 150)) continue;  // keep the path clear
-    kelp(cr, x, y, rng.range(120, 220), 30, hsv(rng.range(100, 150), 0.6, 0.6, 0.9), 20, rng);
+  for (int i = 0; i < 40; ++i) {
+    const double x = rng.range(0, w), y = rng.range(100, h), tall = rng.range(90, 160);
+    if (!clear(x, y, tall, bub::maproad::kHalfWidth + 40)) continue;
+    kelp(cr, x, y, tall, 24, hsv(rng.range(100, 150), 0.6, 0.6, 0.9), 16, rng);
   }
   cairo_new_path(cr);
-  for (double y = h + 20; y >= -20; y -= 10) {
-    const double x = w / 2 + 300 * std::sin(y / 300.0);
-    if (y == h + 20) cairo_move_to(cr, x, y);
+  for (std::size_t i = 0; i < road.size(); ++i) {
+    const auto [x, y] = px(road[i]);
+    if (i == 0) cairo_move_to(cr, x, y);
     else cairo_line_to(cr, x, y);
   }
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   setColour(cr, hex(0xb89a6a));
-  cairo_set_line_width(cr, 130);
+  cairo_set_line_width(cr, 2 * bub::maproad::kHalfWidth);
   cairo_stroke_preserve(cr);
   setColour(cr, hex(0xf4dcaa));
-  cairo_set_line_width(cr, 110);
+  cairo_set_line_width(cr, 2 * bub::maproad::kHalfWidth - 20);
   cairo_stroke_preserve(cr);
   const double dash[] = {18, 30};
   cairo_set_dash(cr, dash, 2, 0);
@@ -182,32 +197,38 @@ void levelMap(Canvas& c) {
   for (int i = 0; i < 10; ++i) bubbleColumn(cr, rng.range(0, w), h, rng.range(0, h * 0.7), rng, 10);
 }
 
+// A level button. The map writes the level's number over the middle, on locked ones
+// too, so the padlock is a small badge at the top right that leaves the number clear.
 void levelNode(Canvas& c, bool locked) {
   cairo_t* cr = c.cr();
   const double m = c.width() / 2.0;
   circle(cr, m, m + 6, m - 8);
   setColour(cr, Rgb{0, 0, 0, 0.3});
   cairo_fill(cr);
-  glossyDisc(cr, m, m, m - 10, locked ? hex(0x7a8498) : hex(0x2a9ae8));
+  glossyDisc(cr, m, m, m - 10, locked ? hex(0x4e586c) : hex(0x2a9ae8));
   circle(cr, m, m, m - 10);
-  setColour(cr, locked ? hex(0xc8ccd8) : hex(0xfff4d0));
+  setColour(cr, locked ? hex(0xaab0c0) : hex(0xfff4d0));
   cairo_set_line_width(cr, 6);
   cairo_stroke(cr);
   if (locked) {
     cairo_save(cr);
-    cairo_translate(cr, m - 34, m - 38);
-    cairo_scale(cr, 0.72, 0.72);
-    // padlock
+    // the badge's middle at (width - 22, 24), its radius 22
+    cairo_translate(cr, c.width() - 46, -5);
+    cairo_scale(cr, 0.5, 0.5);
+    // padlock: a shackle over a gold body, on a dark round badge
+    circle(cr, 48, 58, 44);
+    setColour(cr, hex(0x1a2030, 0.85));
+    cairo_fill(cr);
     cairo_new_path(cr);
-    cairo_arc(cr, 48, 40, 18, kPi, 0);
-    cairo_line_to(cr, 66, 48);
-    cairo_move_to(cr, 30, 48);
-    cairo_line_to(cr, 30, 40);
+    cairo_arc(cr, 48, 44, 16, kPi, 0);
+    cairo_line_to(cr, 64, 52);
+    cairo_move_to(cr, 32, 52);
+    cairo_line_to(cr, 32, 44);
     setColour(cr, hex(0xd8dce8));
-    cairo_set_line_width(cr, 9);
+    cairo_set_line_width(cr, 8);
     cairo_stroke(cr);
-    roundedRect(cr, 18, 44, 60, 44, 8);
-    fillShaded(cr, hex(0xf0b020), 18, 44, 78, 88, 3);
+    roundedRect(cr, 22, 50, 52, 38, 7);
+    fillShaded(cr, hex(0xf0b020), 22, 50, 74, 88, 3);
     cairo_restore(cr);
   }
 }
@@ -257,6 +278,69 @@ void booster(Canvas& c, int n) {
       break;
     }
   }
+}
+
+// The level's top bar: a plain band with a gently curved lower edge; each counter on it
+// sits in its own well (below), so the band itself draws none.
+void topBar(Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double w = c.width(), h = c.height();
+  cairo_move_to(cr, 0, 0);
+  cairo_line_to(cr, w, 0);
+  cairo_line_to(cr, w, h - 12);
+  cairo_curve_to(cr, w * 0.75, h - 2, w * 0.25, h - 2, 0, h - 12);
+  cairo_close_path(cr);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+  addStop(g, 0, hex(0x0a3a6a, 0.95));
+  addStop(g, 1, hex(0x1a6aa0, 0.9));
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  setColour(cr, hex(0x8ad8ff, 0.8));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+}
+
+// A dark rounded well behind one counter of the top bar, drawn at the size it is shown.
+void hudWell(Canvas& c) {
+  cairo_t* cr = c.cr();
+  roundedRect(cr, 3, 3, c.width() - 6, c.height() - 6, 30);
+  setColour(cr, hex(0x05203a, 0.75));
+  cairo_fill_preserve(cr);
+  setColour(cr, hex(0x5ab0e8, 0.8));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+// The extra bubble booster: a plain bubble (no colour symbol to cross the figure) with
+// "+1" written large over it.
+void extraBubble(Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double m = c.width() / 2.0;
+  glossyDisc(cr, m, m, m - 6, hex(0x9a4ae0));
+  ellipse(cr, m - m * 0.32, m - m * 0.5, m * 0.3, m * 0.16);
+  setColour(cr, Rgb{1, 1, 1, 0.6});
+  cairo_fill(cr);
+  centredText(cr, "+1", m, m + 2, m * 0.95, hex(0xffffff), hex(0x2a0a5a), 6);
+}
+
+// The aim booster: a dotted aim line rising to a target ring.
+void aimBooster(Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double m = c.width() / 2.0;
+  glossyDisc(cr, m, m, m - 8, hex(0x1a5aa8));
+  for (int k = 0; k < 5; ++k) {
+    const double t = k / 4.0;
+    circle(cr, m - 34 + 44 * t, m + 40 - 58 * t, 6);
+    setColour(cr, hex(0xffffff, 0.95));
+    cairo_fill(cr);
+  }
+  circle(cr, m + 22, m - 28, 22);
+  setColour(cr, hex(0xffd040));
+  cairo_set_line_width(cr, 7);
+  cairo_stroke(cr);
+  circle(cr, m + 22, m - 28, 7);
+  cairo_fill(cr);
 }
 
 // A pale bulb covering the sprite, so the frontend can tint it and fill it upwards.
@@ -318,6 +402,11 @@ void addShooterJobs(JobList& jobs) {
   for (int n = 1; n <= 4; ++n)
     add(jobs, "Shooter/booster/" + std::to_string(n), 140, 140, [n](Canvas& c) { booster(c, n); });
   add(jobs, "Shooter/lamp", 120, 160, lamp);
+  add(jobs, "Shooter/booster/extra", 140, 140, extraBubble);
+  add(jobs, "Shooter/booster/aim", 140, 140, aimBooster);
+  add(jobs, "Shooter/top_bar", 1080, 160, topBar, 1);
+  for (const int width : kHudWellWidths)
+    add(jobs, "Shooter/hud_well/" + std::to_string(width), width, kHudWellHeight, hudWell);
 }
 
 }  // namespace art

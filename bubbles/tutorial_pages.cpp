@@ -27,17 +27,20 @@ constexpr std::array<Page, kTutorialPageCount> kPages = {{
     {"Bubbles with a fish inside:\npop or drop each one to set its fish free.", "Fish/1"},
     {"A new lamp power: the colour blast\npops every bubble of the ball's colour.", "Effects/sparkle"},
     {"From here on moves are few.\nPlan each shot before you let go.", "Bubbles/5"},
+    {"A new lamp power: the row blast\nclears the whole row the ball lands in.", "Shooter/lamp"},
 }};
 
 }  // namespace
 
 // A tip about a kind of level or bubble comes at the first level that has it: level 4
-// asks to pop a number of bubbles, 13 frees fish, 25 has stones; 26 allows the colour
-// blast (25 already explains its stones). The general tips fill the other early levels.
+// asks to pop a number of bubbles, 12 allows the row blast, 13 frees fish, 25 has
+// stones; 26 allows the colour blast (25 already explains its stones). The general tips
+// fill the other early levels.
 std::optional<int> tutorialPageFor(int level) {
   switch (level) {
     case 4: return 8;
     case 11: return 3;
+    case 12: return 13;
     case 13: return 10;
     case 25: return 9;
     case 26: return 11;
@@ -64,7 +67,7 @@ std::optional<PanelText> boosterTutorial(int n) {
     return PanelText{"COLOUR LAMPS", "Pop bubbles of a lamp's colour to fill it.\nTap a full lamp to power up your bubble.",
                      "Shooter/lamp"};
   static constexpr std::array<std::string_view, 3> kTitles = {"EXTRA BUBBLE", "RAINBOW BUBBLE", "SUPER AIM"};
-  static constexpr std::array<std::string_view, 3> kPictures = {"Bubbles/4", "Shooter/booster/2", "Bubbles/aim_dot"};
+  static constexpr std::array<std::string_view, 3> kPictures = {"Shooter/booster/extra", "Shooter/booster/2", "Shooter/booster/aim"};
   const auto type = boostFromIndex(n - 1);
   return PanelText{kTitles[static_cast<std::size_t>(n - 1)], boostTexts(*type).description,
                    kPictures[static_cast<std::size_t>(n - 1)]};

@@ -9,8 +9,9 @@
 #include "core/keys.h"
 #include "core/timestamp.h"
 #include "engine/log.h"
+#include "engine/object.h"
 #include "engine/store.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 
 namespace gf {
 namespace {
@@ -25,12 +26,12 @@ int saturatedSum(int a, int b) {
 int nonNegative(const eng::Store& store, const char* key) { return std::max(0, store.getInt(key)); }
 
 bool trySpend(eng::World& world, const char* key, const char* currency, int price) {
-  if (!world.hasStore()) return false;
+  if (!eng::hasStore(world)) return false;
   if (price < 0) {
     eng::logWarn("wallet", std::string("refused a negative price of ") + std::to_string(price) + " " + currency);
     return false;
   }
-  eng::Store& store = world.store();
+  eng::Store& store = eng::storeOf(world);
   const int balance = nonNegative(store, key);
   if (balance < price) return false;
   store.setInt(key, balance - price);
@@ -38,8 +39,8 @@ bool trySpend(eng::World& world, const char* key, const char* currency, int pric
 }
 
 void add(eng::World& world, const char* key, int amount) {
-  if (!world.hasStore()) return;
-  eng::Store& store = world.store();
+  if (!eng::hasStore(world)) return;
+  eng::Store& store = eng::storeOf(world);
   store.setInt(key, saturatedSum(nonNegative(store, key), amount));
 }
 
@@ -82,12 +83,12 @@ std::string normalizeLifeTimer(const std::string& text) {
 std::string readLifeTimer(const eng::Store& store) { return normalizeLifeTimer(store.getString(key::lifetimer)); }
 
 void setPendingReward(eng::World& world, int coins) {
-  if (!world.hasStore()) return;
+  if (!eng::hasStore(world)) return;
   if (coins < 0) {
     eng::logWarn("wallet", "a level reward of " + std::to_string(coins) + " coins is stored as 0");
     coins = 0;
   }
-  world.store().setInt(key::levelReward, coins);
+  eng::storeOf(world).setInt(key::levelReward, coins);
 }
 
 int pendingReward(const eng::Store& store) {
@@ -106,8 +107,8 @@ int pendingReward(const eng::Store& store) {
 }
 
 int creditPendingReward(eng::World& world) {
-  if (!world.hasStore()) return 0;
-  eng::Store& store = world.store();
+  if (!eng::hasStore(world)) return 0;
+  eng::Store& store = eng::storeOf(world);
   if (!store.hasKey(key::levelReward)) return 0;
   const int coins = pendingReward(store);
   if (coins > 0) {

@@ -2,18 +2,19 @@
 #include "engine/scene.h"
 #include "game/assembly.h"
 
-#include "engine/world.h"
+#include "engine/object.h"
+#include "engine/world_calls.h"
 #include "game/modules.h"
 
 namespace gf {
 
 void assembleGame(Game& game) {
   eng::World& w = game.world();
-  w.scenes().add(kSplashScene, buildSplashScene);
-  w.scenes().add(kFishScene, buildFishScene);
-  w.scenes().add(kTutorialScene, buildTutorialScene);
-  w.scenes().add(kShooterScene, buildShooterScene);
-  w.scenes().add(kMapScene, buildMapScene);
+  eng::scenes(w).add(kSplashScene, buildSplashScene);
+  eng::scenes(w).add(kFishScene, buildFishScene);
+  eng::scenes(w).add(kTutorialScene, buildTutorialScene);
+  eng::scenes(w).add(kShooterScene, buildShooterScene);
+  eng::scenes(w).add(kMapScene, buildMapScene);
   installModules(game);
 }
 

@@ -18,7 +18,7 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "game/modules.h"
 #include "ui/widgets.h"
 
@@ -171,46 +171,46 @@ eng::GameObject* buildFishTemplate(eng::World& w, eng::GameObject& parent, const
 }  // namespace
 
 void buildFishScene(eng::World& world) {
-  world.sortingLayers = {"Default", "Background", "small", "medium", "full", "Deco", "UI"};
+  eng::sortingLayers(world) = {"Default", "Background", "small", "medium", "full", "Deco", "UI"};
   const FishTables& tables = eng::context<FishTables>(world);
   FishScene scene;
 
   // The tank: a world canvas whose wide background scrolls; fish and decorations live
   // on the background so they scroll with it.
-  eng::GameObject* tank = world.create("Tank");
+  eng::GameObject* tank = eng::create(world, "Tank");
   tank->add<eng::Canvas>()->sortingLayer = "Background";
   scene.tank = tank->ref();
-  eng::GameObject* bg = world.create("BgForMovement", tank);
+  eng::GameObject* bg = eng::create(world, "BgForMovement", tank);
   bg->transform().size = kTankSize;
-  bg->add<eng::Image>()->sprite = "Tank/" + std::to_string(world.store().getInt(key::bgvalue));
+  bg->add<eng::Image>()->sprite = "Tank/" + std::to_string(eng::storeOf(world).getInt(key::bgvalue));
   bg->add<TankPan>();
   scene.background = bg->ref();
-  eng::GameObject* container = world.create("fishInstiator", bg);
-  world.create("FishSpace", container);  // child 0: not a fish
+  eng::GameObject* container = eng::create(world, "fishInstiator", bg);
+  eng::create(world, "FishSpace", container);  // child 0: not a fish
   scene.fishContainer = container->ref();
-  eng::GameObject* decorations = world.create("DecoBackup", bg);
-  world.create("DecoSpace", decorations);  // child 0: not a decoration
+  eng::GameObject* decorations = eng::create(world, "DecoBackup", bg);
+  eng::create(world, "DecoSpace", decorations);  // child 0: not a decoration
   scene.decorations = decorations->ref();
-  scene.supplies = world.create("SuppliesBackup", bg)->ref();
+  scene.supplies = eng::create(world, "SuppliesBackup", bg)->ref();
 
   // The screen: HUD below the pop-up panels.
-  eng::GameObject* canvas = world.create("Canvas");
+  eng::GameObject* canvas = eng::create(world, "Canvas");
   auto* c = canvas->add<eng::Canvas>();
   c->sortingLayer = "UI";
   canvas->add<eng::CanvasScaler>();
   canvas->transform().size = kScreen;
   scene.canvas = canvas->ref();
-  scene.hud = world.create("HUD", canvas)->ref();
-  eng::GameObject* panels = world.create("Panels", canvas);
+  scene.hud = eng::create(world, "HUD", canvas)->ref();
+  eng::GameObject* panels = eng::create(world, "Panels", canvas);
   scene.panels = panels->ref();
   eng::GameObject* statusPanel = buildStatusPanel(world, *panels);
   scene.statusPanel = statusPanel->ref();
 
-  eng::GameObject* sounds = world.create("SoundBank");
+  eng::GameObject* sounds = eng::create(world, "SoundBank");
   sounds->add<SoundCaling>();
   scene.soundBank = sounds->ref();
 
-  eng::GameObject* figures = world.create("FishAnimes", tank);
+  eng::GameObject* figures = eng::create(world, "FishAnimes", tank);
   for (int t = 1; t <= tables.typeCount(); ++t) buildFigureTemplate(world, *figures, t);
   figures->setActive(false);
   scene.figures = figures->ref();

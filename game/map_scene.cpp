@@ -2,9 +2,10 @@
 // way back to the aquarium.
 #include <string>
 
+#include "bubbles/map_road.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "game/modules.h"
 #include "game/shooter_scene.h"
 #include "services/ad_placements.h"
@@ -17,21 +18,19 @@ namespace {
 
 namespace ui = gf::ui;
 
-constexpr int kColumns = 4;
 constexpr float kNodeSize = 150;
+static_assert(maproad::kButtonsPerPage == kLevelsPerPage, "a page's buttons fill the drawn road");
 
-// A winding path from the bottom up: rows go left to right, then right to left.
+// On the road the map's picture draws (bubbles/map_road.h): bottom left first.
 eng::Vec3 nodePosition(int indexOnPage) {
-  const int row = indexOnPage / kColumns;
-  int col = indexOnPage % kColumns;
-  if (row % 2 == 1) col = kColumns - 1 - col;
-  return {-345.0f + 230 * col, -560.0f + 265 * row, 0};
+  const maproad::Point p = maproad::buttonCentre(indexOnPage);
+  return {p.x, p.y, 0};
 }
 
 }  // namespace
 
 void buildLevelMapScene(eng::World& world) {
-  world.sortingLayers = {"Default", "UI"};
+  eng::sortingLayers(world) = {"Default", "UI"};
   eng::GameObject* canvas = ui::object(world, nullptr, {.name = "Canvas", .size = {1080, 1920}});
   canvas->add<eng::Canvas>()->sortingLayer = "UI";
   canvas->add<eng::CanvasScaler>();

@@ -1,5 +1,5 @@
 // The list of module hooks. A module adds its install call here.
-#include "engine/world.h"
+#include "engine/object.h"
 #include "game/modules.h"
 
 #include "aquarium/egg_content.h"
@@ -32,10 +32,10 @@ void installModules(Game& game) {
   // The player's music and sound switches, before the first frame is drawn or heard.
   loadSoundSwitches(game.world());
   // The wheel's supply prize must be one the shop sells.
-  const int supply = game.world().context<WheelContent>().values[1];
-  if (supply > game.world().context<ShopContent>().supplies.itemCount())
+  const int supply = eng::context<WheelContent>(game.world()).values[1];
+  if (supply > eng::context<ShopContent>(game.world()).supplies.itemCount())
     throw ContentError(std::string(kWheelFile) + ": values[1]: expected a supply number the shop has (1 to " +
-                       std::to_string(game.world().context<ShopContent>().supplies.itemCount()) + "), found " +
+                       std::to_string(eng::context<ShopContent>(game.world()).supplies.itemCount()) + "), found " +
                        std::to_string(supply));
 }
 

@@ -8,7 +8,7 @@
 #include "bubbles/view_space.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "game/modules.h"
 #include "game/shooter_panels.h"
 #include "game/win_menu.h"
@@ -77,28 +77,70 @@ void buildField(eng::World& world) {
   ui::object(world, nullptr, {.name = "Sounds"})->add<ShooterSounds>();
 }
 
+// The top bar's counters, each group in its own well (a picture drawn at that width):
+// the level and its target, the coins, the moves, the score with its star bar. The
+// texts stay children of the bar (Canvas/TopBar/Moves, ...); each lies inside its well.
+struct HudWell {
+  const char* name;
+  float x;
+  int width;  // one of the widths art/ draws "Shooter/hud_well/<width>" at
+};
+constexpr float kWellHeight = 136;
+constexpr HudWell kLevelWell{"LevelWell", -415, 230};
+constexpr HudWell kCoinsWell{"CoinsWell", -190, 200};
+constexpr HudWell kMovesWell{"MovesWell", 0, 160};
+constexpr HudWell kScoreWell{"ScoreWell", 255, 300};
+
+void well(eng::World& world, eng::GameObject* bar, const HudWell& w) {
+  ui::image(world, bar,
+            {.name = w.name,
+             .pos = {w.x, 0, 0},
+             .size = {static_cast<float>(w.width), kWellHeight},
+             .sprite = "Shooter/hud_well/" + std::to_string(w.width)});
+}
+
 void buildTopBar(eng::World& world, eng::GameObject* canvas) {
   // The bar's picture takes taps so a tap on the counters never shoots.
-  eng::GameObject* bar =
-      &ui::image(
-           world, canvas,
-           {.name = "TopBar", .pos = {0, kTopBarY, 0}, .size = {1080, 160}, .sprite = "UI/hud_bar", .takesTaps = true})
-           ->gameObject();
+  eng::GameObject* bar = &ui::image(world, canvas,
+                                    {.name = "TopBar",
+                                     .pos = {0, kTopBarY, 0},
+                                     .size = {1080, 160},
+                                     .sprite = "Shooter/top_bar",
+                                     .takesTaps = true})
+                              ->gameObject();
   bar->add<ShooterHud>();
+  // The wells first: drawn under the texts.
+  for (const HudWell& w : {kLevelWell, kCoinsWell, kMovesWell, kScoreWell}) well(world, bar, w);
   ui::text(world, bar,
-           {.name = "Level", .pos = {-400, 32, 0}, .size = {240, 56}, .text = "Level 1", .fontSize = 40, .bold = true});
-  ui::text(world, bar, {.name = "Target", .pos = {-400, -28, 0}, .size = {240, 56}, .fontSize = 40});
-  ui::image(world, bar, {.name = "CoinIcon", .pos = {-232, 0, 0}, .size = {56, 56}, .sprite = "Icons/coin"});
-  ui::text(world, bar, {.name = "Coins", .pos = {-160, 0, 0}, .size = {110, 56}, .fontSize = 36});
-  ui::text(world, bar, {.name = "MovesLabel", .pos = {0, 50, 0}, .size = {200, 40}, .text = "MOVES", .fontSize = 28});
-  ui::text(world, bar, {.name = "Moves", .pos = {0, -12, 0}, .size = {200, 90}, .fontSize = 76, .bold = true});
+           {.name = "Level",
+            .pos = {kLevelWell.x, 30, 0},
+            .size = {210, 50},
+            .text = "Level 1",
+            .fontSize = 36,
+            .bold = true});
+  // What the target counts (bubbles, or fish to free) in a small picture before it.
+  ui::image(world, bar, {.name = "TargetIcon", .pos = {kLevelWell.x - 78, -28, 0}, .size = {40, 40}});
+  ui::text(world, bar, {.name = "Target", .pos = {kLevelWell.x + 18, -28, 0}, .size = {170, 50}, .fontSize = 36});
+  ui::image(world, bar,
+            {.name = "CoinIcon", .pos = {kCoinsWell.x - 58, 0, 0}, .size = {56, 56}, .sprite = "Icons/coin"});
+  ui::text(world, bar, {.name = "Coins", .pos = {kCoinsWell.x + 30, 0, 0}, .size = {120, 56}, .fontSize = 34});
   ui::text(world, bar,
-           {.name = "Score", .pos = {270, 34, 0}, .size = {260, 56}, .text = "0", .fontSize = 42, .bold = true});
-  eng::GameObject* stars = ui::object(world, bar, {.name = "StarBar", .pos = {270, -32, 0}, .size = {240, 32}});
-  ui::image(world, stars, {.name = "Back", .size = {240, 32}, .sprite = "UI/bar_back"});
+           {.name = "MovesLabel", .pos = {kMovesWell.x, 44, 0}, .size = {140, 36}, .text = "MOVES", .fontSize = 26});
+  ui::text(world, bar,
+           {.name = "Moves", .pos = {kMovesWell.x, -14, 0}, .size = {140, 80}, .fontSize = 64, .bold = true});
+  ui::text(world, bar,
+           {.name = "Score",
+            .pos = {kScoreWell.x, 32, 0},
+            .size = {270, 50},
+            .text = "0",
+            .fontSize = 38,
+            .bold = true});
+  eng::GameObject* stars =
+      ui::object(world, bar, {.name = "StarBar", .pos = {kScoreWell.x, -30, 0}, .size = {220, 30}});
+  ui::image(world, stars, {.name = "Back", .size = {220, 30}, .sprite = "UI/bar_back"});
   ui::image(world, stars,
             {.name = "Fill",
-             .size = {240, 32},
+             .size = {220, 30},
              .sprite = "UI/bar_fill_feed",
              .fill = eng::FillMethod::Horizontal,
              .fillAmount = 0});
@@ -106,12 +148,12 @@ void buildTopBar(eng::World& world, eng::GameObject* canvas) {
     ui::image(world, stars,
               {.name = "Star" + std::to_string(i + 1),
                .pos = {-60.0f + 90 * i, 0, 0},
-               .size = {44, 44},
+               .size = {40, 40},
                .sprite = "Icons/star_empty"});
   ui::button(world, bar,
              {.name = "PauseBtn",
-              .pos = {478, 0, 0},
-              .size = {112, 112},
+              .pos = {472, 0, 0},
+              .size = {104, 104},
               .sprite = "Icons/settings",
               .target = canvas->ref(),
               .op = "PauseGame"});
@@ -120,8 +162,8 @@ void buildTopBar(eng::World& world, eng::GameObject* canvas) {
 void buildBottomRow(eng::World& world, eng::GameObject* canvas) {
   eng::GameObject* boosters = ui::object(world, canvas, {.name = "Boosters"});
   // Tiles with a picture of what the booster does; the prices are the level's.
-  const char* pictures[kBoostTypeCount] = {"Bubbles/4", "Shooter/booster/2", ""};
-  const char* labels[kBoostTypeCount] = {"+1", "", "AIM"};
+  const char* pictures[kBoostTypeCount] = {"Shooter/booster/extra", "Shooter/booster/2", ""};
+  const char* labels[kBoostTypeCount] = {"", "", "AIM"};
   const ShooterLevelDef prices;
   for (int t = 0; t < kBoostTypeCount; ++t) {
     eng::Image* tile = ui::image(world, boosters,
@@ -137,10 +179,12 @@ void buildBottomRow(eng::World& world, eng::GameObject* canvas) {
     if (labels[t][0])
       ui::text(world, b,
                {.name = "Label", .pos = {0, 4, 0}, .size = {90, 50}, .text = labels[t], .fontSize = 30, .bold = true});
+    // The price under the tile, in coins: the coin, then the figure.
+    ui::image(world, b, {.name = "Coin", .pos = {-26, -64, 0}, .size = {34, 34}, .sprite = "Icons/coin"});
     ui::text(world, b,
              {.name = "Price",
-              .pos = {0, -62, 0},
-              .size = {96, 34},
+              .pos = {16, -64, 0},
+              .size = {60, 34},
               .text = std::to_string(prices.boostPrices[static_cast<std::size_t>(t)]),
               .fontSize = 28,
               .color = eng::Color::rgba8(255, 224, 120),
@@ -219,7 +263,7 @@ eng::GameObject* infoMenu(eng::World& world, eng::GameObject* canvas, const std:
   eng::GameObject* m = ui::panel(world, canvas, {.name = name, .title = std::string(t.title)}).root;
   ui::image(world, m, {.name = "Picture", .pos = {0, 250, 0}, .size = {240, 240}, .sprite = std::string(t.picture)});
   ui::text(world, m,
-           {.name = "Label", .pos = {0, -40, 0}, .size = {800, 300}, .text = std::string(t.text), .fontSize = 40});
+           {.name = "Label", .pos = {0, -60, 0}, .size = {800, 360}, .text = std::string(t.text), .fontSize = 40});
   ui::button(world, m, {.name = "OkBtn", .pos = {0, -380, 0}, .target = canvas->ref(), .op = closeOp, .label = "OK"});
   return m;
 }
@@ -356,7 +400,7 @@ void buildMenus(eng::World& world, eng::GameObject* canvas) {
 }  // namespace
 
 void buildShooterLevelScene(eng::World& world, const ShooterSceneDef& def) {
-  world.sortingLayers = {view::kLayerBack, view::kLayerField, view::kLayerEffects, view::kLayerUi};
+  eng::sortingLayers(world) = {view::kLayerBack, view::kLayerField, view::kLayerEffects, view::kLayerUi};
   // The state holder and the level first: everything else finds them when it wakes.
   ui::object(world, nullptr, {.name = "LevelState"})->add<ShooterStatus>();
   ui::object(world, nullptr, {.name = "LevelManager"})->add<ShooterLevel>();

@@ -1,7 +1,8 @@
 // The splash scene: the title picture (it carries the game's name) and a loading bar,
 // then the aquarium.
+#include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "game/modules.h"
 #include "ui/scene_switch.h"
 #include "ui/widgets.h"
@@ -9,8 +10,8 @@
 namespace gf {
 
 void buildSplashScene(eng::World& world) {
-  world.sortingLayers = {"Default", "UI"};
-  eng::GameObject* canvas = world.create("Canvas");
+  eng::sortingLayers(world) = {"Default", "UI"};
+  eng::GameObject* canvas = eng::create(world, "Canvas");
   canvas->add<eng::Canvas>()->sortingLayer = "UI";
   canvas->add<eng::CanvasScaler>();
   canvas->transform().size = {1080, 1920};
@@ -32,7 +33,7 @@ void buildSplashScene(eng::World& world) {
                               ->gameObject();
   bar->add<loadingAnim>();
 
-  world.create("SceneSwitch")->add<SceneSwitch>()->time = 2;
+  eng::create(world, "SceneSwitch")->add<SceneSwitch>()->time = 2;
 }
 
 }  // namespace gf

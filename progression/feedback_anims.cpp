@@ -8,7 +8,6 @@
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 #include "ui/text_counter.h"
 
 namespace gf {
@@ -59,7 +58,7 @@ eng::Routine coinsEffect::Burst() {
   const eng::ObjRef self = object();
   shown_ = 0;
   for (int i = 0; i < gameObject().childCount(); ++i) gameObject().child(i)->setActive(false);
-  const int n = world().random().range(kMinCoins, kMaxCoins + 1);
+  const int n = random().range(kMinCoins, kMaxCoins + 1);
   for (int i = 0; i < n; ++i) {
     co_await eng::wait(kCoinSeconds);
     eng::GameObject* o = self.get();
@@ -93,12 +92,12 @@ eng::Routine modifiedtypwriter::Reveal() {
       if (eng::GameObject* next = Next.get()) next->setActive(true);
       co_return;
     }
-    timer_ += world().clock().deltaTime;
+    timer_ += clock().deltaTime;
     const int due = delayBetweenSymbols > 0 ? static_cast<int>(timer_ / delayBetweenSymbols) : length + 1;
     eng::GameObject* sourceObject = audioSourceForTypeEffect.get();
     auto* source = sourceObject ? sourceObject->get<eng::AudioSource>() : nullptr;
     if (!typeSoundEffects.empty() && source && text->maxVisibleCharacters != due) {
-      const int pick = world().random().range(0, static_cast<int>(typeSoundEffects.size()));
+      const int pick = random().range(0, static_cast<int>(typeSoundEffects.size()));
       source->PlayOneShot(typeSoundEffects[static_cast<std::size_t>(pick)]);
     }
     text->maxVisibleCharacters = due;

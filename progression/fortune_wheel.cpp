@@ -14,7 +14,7 @@
 #include "engine/random.h"
 #include "engine/store.h"
 #include "engine/tween.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "ui/msgs_panel.h"
 #include "ui/text_counter.h"
 #include "ui/widgets.h"
@@ -44,16 +44,16 @@ void flushOrLog(eng::Store& store, const char* what) {
 }  // namespace
 
 WheelPrize payWheelPrize(eng::World& world, int sector, eng::ObjRef myItems) {
-  const WheelContent& content = world.context<WheelContent>();
+  const WheelContent& content = eng::context<WheelContent>(world);
   const WheelPrize prize = wheelPrize(content, sector);
-  if (!world.hasStore()) return prize;
-  eng::Store& store = world.store();
+  if (!eng::hasStore(world)) return prize;
+  eng::Store& store = eng::storeOf(world);
   TextCounter* counter = textCounter(world);
   switch (prize.kind) {
     case WheelPrizeKind::Nothing: break;
     case WheelPrizeKind::Supply: {
       eng::GameObject* inventory = myItems.get();
-      if (!inventory || !world.callOperation(*inventory, "AddSupplies", eng::OpArg{prize.amount})) {
+      if (!inventory || !eng::callOperation(world, *inventory, "AddSupplies", eng::OpArg{prize.amount})) {
         // No inventory in this scene: counted where the inventory reads it.
         addTo(store, key::numbered(key::supply, prize.amount).c_str(), 1);
       }
@@ -88,11 +88,11 @@ WheelPrize payWheelPrize(eng::World& world, int sector, eng::ObjRef myItems) {
 }
 
 bool payPendingWheelPrize(eng::World& world, eng::ObjRef myItems) {
-  if (!world.hasStore() || !world.store().hasKey(kWheelPendingKey)) return false;
-  const int sector = world.store().getInt(kWheelPendingKey);
+  if (!eng::hasStore(world) || !eng::storeOf(world).hasKey(kWheelPendingKey)) return false;
+  const int sector = eng::storeOf(world).getInt(kWheelPendingKey);
   if (sector < 0 || sector >= kWheelSectors) {
     eng::logWarn("wheel", "a pending prize of sector " + std::to_string(sector) + " is no sector; dropped");
-    world.store().deleteKey(kWheelPendingKey);
+    eng::storeOf(world).deleteKey(kWheelPendingKey);
     return false;
   }
   eng::logInfo("wheel", "the spin left running when the game closed pays now");
@@ -105,7 +105,7 @@ bool payPendingWheelPrize(eng::World& world, eng::ObjRef myItems) {
 void FortuneWheelPointerManager::UpdateRotation(float angle) {
   eng::Transform& t = transform();
   if (angle > 3 && angle < 6) {
-    world().tweens().stop(object());
+    tweens().stop(object());
     inTween = false;
     t.localEuler = {0, 0, (6 - angle) * kPointerKickPerDegree};
     if (!inSoundEffect) {
@@ -113,14 +113,14 @@ void FortuneWheelPointerManager::UpdateRotation(float angle) {
       inSoundEffect = true;
     }
   } else if (angle <= 3 || angle > 30) {
-    world().tweens().stop(object());
+    tweens().stop(object());
     inTween = false;
     t.localEuler = {0, 0, kPointerRestDegrees};
     if (angle > 30) inSoundEffect = false;
   } else if (t.localEuler != eng::Vec3{} && !inTween) {
     inTween = true;
     eng::ObjRef self = object();
-    world().tweens().rotate(self, {0, 0, 0}, kPointerBackSeconds).onComplete([self] {
+    tweens().rotate(self, {0, 0, 0}, kPointerBackSeconds).onComplete([self] {
       if (eng::GameObject* o = self.get()) {
         o->transform().localEuler = {};
         if (auto* p = o->get<FortuneWheelPointerManager>()) {
@@ -140,7 +140,7 @@ void FortuneWheelManager::OnEnable() {
     if (auto* b = video->get<eng::Button>()) b->setEnabled(false);
   }
   if (eng::Text* t = _canSpin.get())
-    t->text = std::to_string(world().hasStore() ? world().store().getInt(key::currentCoinTotal) : 0);
+    t->text = std::to_string(hasStore() ? store().getInt(key::currentCoinTotal) : 0);
   if (eng::Text* r = result.get()) r->text = "";
 }
 
@@ -155,16 +155,16 @@ void FortuneWheelManager::OnDisable() {
 }
 
 bool FortuneWheelManager::startSpin() {
-  const float speed = kWheelBaseSpeed + world().random().range(kWheelExtraSpeedMin, kWheelExtraSpeedMax);
+  const float speed = kWheelBaseSpeed + random().range(kWheelExtraSpeedMin, kWheelExtraSpeedMax);
   return Go(speed);
 }
 
 void FortuneWheelManager::FreeSpin() {
-  if (inAction || !world().hasStore()) return;
-  eng::Store& store = world().store();
+  if (inAction || !hasStore()) return;
+  eng::Store& store = this->store();
   store.setInt(key::spinWheel, 1);
-  const std::string now = timestampNow(world().wallClock());
-  world().context<SupplyState>().sppinerTimmer = now;
+  const std::string now = timestampNow(wallClock());
+  context<SupplyState>().sppinerTimmer = now;
   // Stored at once (not only by the next save): a crash cannot leave "spinWheel" 1
   // with a free-spin clock that never comes due.
   store.setString(key::spinTime, now);
@@ -173,8 +173,8 @@ void FortuneWheelManager::FreeSpin() {
 }
 
 void FortuneWheelManager::GemsCall() {
-  if (inAction || !world().hasStore()) return;
-  eng::Store& store = world().store();
+  if (inAction || !hasStore()) return;
+  eng::Store& store = this->store();
   TextCounter* counter = textCounter(world());
   if (store.getInt(key::coins) <= 0) {
     (void)showMessage(world(), "noGems");
@@ -196,17 +196,17 @@ bool FortuneWheelManager::Go(float startSpeed) {
   playSound(world(), "Spinner");
   ui::hide(centerButtonFree);
   if (auto* audio = gameObject().get<eng::AudioSource>()) audio->Play();
-  auto& extra = world().context<WheelExtraSpins>();
+  auto& extra = context<WheelExtraSpins>();
   if (extra.count > 0) {
     --extra.count;
     if (eng::Text* t = _canSpin.get()) t->text = std::to_string(extra.count);
   }
   spin_ = {wheelAngle(transform().localEuler.z), startSpeed, 0, true};
   settled_ = wheelSector(stoppingAngle(spin_.z, startSpeed));
-  if (world().hasStore()) {
+  if (hasStore()) {
     // The price just taken and the prize it buys reach the disk together.
-    world().store().setInt(kWheelPendingKey, settled_);
-    flushOrLog(world().store(), "the spin");
+    store().setInt(kWheelPendingKey, settled_);
+    flushOrLog(store(), "the spin");
   }
   if (eng::Text* r = result.get()) r->text = "";
   setBubbles(activeBubble);
@@ -256,14 +256,14 @@ void FortuneWheelManager::Done() {
   if (auto* audio = gameObject().get<eng::AudioSource>()) audio->Stop();
   value = lit;
   const WheelPrize prize = payWheelPrize(world(), lit, myItems);
-  const WheelContent& content = world().context<WheelContent>();
+  const WheelContent& content = context<WheelContent>();
   if (eng::Text* r = result.get()) r->text = wheelPrizeText(content, prize);
   if (prize.spinAgain) {
-    ++world().context<WheelExtraSpins>().count;
+    ++context<WheelExtraSpins>().count;
     ui::hide(gemsBtn);
     ui::show(gemsBtnFreeAgain);
   } else if (static_cast<std::size_t>(lit) < wheelOptions.size()) {
-    world().tweens().punchScale(wheelOptions[static_cast<std::size_t>(lit)], {kOptionPunch - 1, kOptionPunch - 1, 0},
+    tweens().punchScale(wheelOptions[static_cast<std::size_t>(lit)], {kOptionPunch - 1, kOptionPunch - 1, 0},
                                 kOptionPunchSeconds);
   }
   setBubbles(disabledBubble);
@@ -276,7 +276,7 @@ void FortuneWheelManager::Done() {
 }
 
 void FortuneWheelManager::activeOBj() {
-  const int extra = world().context<WheelExtraSpins>().count;
+  const int extra = context<WheelExtraSpins>().count;
   if (extra > 0)
     if (eng::Text* t = _canSpin.get()) t->text = std::to_string(extra);
   if (auto* audio = gameObject().get<eng::AudioSource>()) audio->Stop();
@@ -302,9 +302,9 @@ void FortuneWheelManager::visitRefs(const eng::RefVisitor& v) {
 // --- offers ---
 
 void SpinnerTimmer::OnEnable() {
-  if (!world().hasStore() || world().store().getInt(key::spinWheel) != 1) return;
+  if (!hasStore() || store().getInt(key::spinWheel) != 1) return;
   const float minutes =
-      TimeDiffernceCalculator(world().context<SupplyState>().sppinerTimmer, world().wallClock(), key::spinTime);
+      TimeDiffernceCalculator(context<SupplyState>().sppinerTimmer, wallClock(), key::spinTime);
   const bool due = minutes / 60 >= kFreeSpinHours;
   ui::show(freeSpin, due);
   ui::show(coinsSpins, !due);
@@ -314,6 +314,6 @@ void SpinnerTimmer::OnEnable() {
 
 void wheelcontorler::goBack() { gameObject().setActive(false); }
 
-void wheelcontorler::leaveSpin() { lastRewardTime = timestampNow(world().wallClock()); }
+void wheelcontorler::leaveSpin() { lastRewardTime = timestampNow(wallClock()); }
 
 }  // namespace gf

@@ -9,7 +9,7 @@
 #include "core/fish_scene.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "progression/fortune_wheel.h"
 #include "ui/widgets.h"
 
@@ -43,7 +43,7 @@ eng::Button* spinButton(eng::World& w, eng::GameObject* root, const char* name, 
 }
 
 void buildSectorItems(eng::World& w, eng::GameObject* wheel, FortuneWheelManager* m) {
-  const WheelContent& content = w.context<WheelContent>();
+  const WheelContent& content = eng::context<WheelContent>(w);
   eng::GameObject* sectors = gf::ui::object(w, wheel, {.name = "Sectors", .size = {kWheelSize, kWheelSize}});
   eng::GameObject* bubbles = gf::ui::object(w, wheel, {.name = "Bubbles", .size = {kWheelSize, kWheelSize}});
   eng::GameObject* items = gf::ui::object(w, wheel, {.name = "Items", .size = {kWheelSize, kWheelSize}});
@@ -104,7 +104,7 @@ WheelPart buildWheelPart(eng::World& world, FishScene& scene) {
   gf::ui::label(world, openButton->gameObject(), caption);
   part.openButton = openButton->gameObject().ref();
 
-  eng::GameObject* holder = world.create("Wheel", panels);
+  eng::GameObject* holder = eng::create(world, "Wheel", panels);
   auto* holderCanvas = holder->add<eng::Canvas>();
   holderCanvas->sortingLayer = "UI";
   holderCanvas->sortingOrder = kWheelSortingOrder;
@@ -118,7 +118,7 @@ WheelPart buildWheelPart(eng::World& world, FishScene& scene) {
   eng::GameObject* root = panel.root;
   part.panel = root->ref();
   auto* controller = root->add<wheelcontorler>();
-  controller->values = world.context<WheelContent>().values;
+  controller->values = eng::context<WheelContent>(world).values;
 
   gf::ui::ImageDef wheelDef;
   wheelDef.name = "WheelDisc";
@@ -187,7 +187,7 @@ WheelPart buildWheelPart(eng::World& world, FishScene& scene) {
   close.sprite = "Icons/close";
   part.closeButton = gf::ui::button(world, root, close)->gameObject().ref();
 
-  part.pendingPrize = world.create("WheelPrizes", hud)->add<WheelPendingPrize>()->gameObject().ref();
+  part.pendingPrize = eng::create(world, "WheelPrizes", hud)->add<WheelPendingPrize>()->gameObject().ref();
   return part;
 }
 

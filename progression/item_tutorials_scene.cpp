@@ -3,7 +3,7 @@
 
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "progression/item_tutorials.h"
 #include "progression/item_tutorials_content.h"
 
@@ -15,7 +15,7 @@ constexpr int kHintsSortingOrder = 40;  // above the other panels, below the mes
 void buildItemHintsPart(eng::World& world, FishScene& scene) {
   eng::GameObject* panels = scene.panels.get();
   if (!panels) return;
-  eng::GameObject* root = world.create("ItemTutorials", panels);
+  eng::GameObject* root = eng::create(world, "ItemTutorials", panels);
   auto* canvas = root->add<eng::Canvas>();
   canvas->sortingLayer = "UI";
   canvas->sortingOrder = kHintsSortingOrder;

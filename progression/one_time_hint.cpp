@@ -9,7 +9,7 @@
 #include "engine/store.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "progression/item_tutorials.h"
 #include "ui/text_counter.h"
 #include "ui/widgets.h"
@@ -105,7 +105,7 @@ void OneTimeInteration::OnDestroy() {
 }
 
 eng::GameObject* makeOneTimeHint(eng::World& world, eng::GameObject* parent, const OneTimeHintDef& def) {
-  world.beginBatch();
+  eng::beginBatch(world);
   // A light dim over the whole screen: it takes the tap that moves the hint on.
   eng::GameObject* hint =
       &ui::image(world, parent,
@@ -127,9 +127,23 @@ eng::GameObject* makeOneTimeHint(eng::World& world, eng::GameObject* parent, con
                                        .sprite = "UI/message_panel",
                                        .shown = false})
                                 ->gameObject();
-  ui::text(
-      world, panel,
-      {.name = "Text", .size = {700, 340}, .text = def.text, .fontSize = 42, .color = eng::Color::rgba8(40, 52, 70)});
+  ui::text(world, panel,
+           {.name = "Text",
+            .pos = {0, 30, 0},
+            .size = {700, 290},
+            .text = def.text,
+            .fontSize = 42,
+            .color = eng::Color::rgba8(40, 52, 70)});
+  // The hint holds the screen until a tap: it says so, with the words.
+  ui::text(world, panel,
+           {.name = "TapToContinue",
+            .pos = {0, -160, 0},
+            .size = {700, 50},
+            .text = kTapToContinue,
+            .fontSize = 32,
+            .color = eng::Color::rgba8(150, 90, 20),
+            .bold = true,
+            .wrap = false});
 
   auto picture = [&](const char* name, const std::string& sprite, float x) -> eng::GameObject* {
     if (sprite.empty()) return nullptr;
@@ -158,7 +172,7 @@ eng::GameObject* makeOneTimeHint(eng::World& world, eng::GameObject* parent, con
   c->xValue = def.turtleExit.x;
   c->yValue = def.turtleExit.y;
   c->_time = def.exitSeconds;
-  world.endBatch();
+  eng::endBatch(world);
   return hint;
 }
 

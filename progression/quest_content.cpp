@@ -1,5 +1,5 @@
 // Loading and checking the quest texts and rewards.
-#include "engine/world.h"
+#include "engine/object.h"
 #include "progression/quest_content.h"
 
 #include <nlohmann/json.hpp>
@@ -39,7 +39,7 @@ QuestContent parseQuests(const nlohmann::json& doc, const std::string& fileName)
 
 void installQuests(Game& game) {
   const auto file = game.config().contentDir / kQuestFile;
-  game.world().context<QuestContent>() = parseQuests(loadJsonFile(file), file.filename().string());
+  eng::context<QuestContent>(game.world()) = parseQuests(loadJsonFile(file), file.filename().string());
 }
 
 }  // namespace gf

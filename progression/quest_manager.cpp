@@ -9,7 +9,6 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 #include "progression/feedback_anims.h"
 
 namespace gf {
@@ -33,17 +32,17 @@ std::string doneFlag(int page, int task) {
 
 std::string questPaidKey(int page, int task) { return "questPaid" + std::to_string(page) + "_" + std::to_string(task); }
 
-QuestManager* questManager(eng::World& world) { return world.context<QuestProcess>().instance.get(); }
+QuestManager* questManager(eng::World& world) { return eng::context<QuestProcess>(world).instance.get(); }
 
 // ---- the page ----
 
 void FillerValue::GetCoinReward(int task) {
   eng::logInfo("quests", "Add COins");
-  if (task < 0 || task >= kQuestTaskCount || page < 0 || page >= kQuestCount || !world().hasStore()) return;
-  eng::Store& store = world().store();
+  if (task < 0 || task >= kQuestTaskCount || page < 0 || page >= kQuestCount || !hasStore()) return;
+  eng::Store& store = this->store();
   const std::string paid = questPaidKey(page, task);
   if (store.getInt(paid) == 1) return;  // a reward is paid once, whatever check asks again
-  const QuestContent& content = world().context<QuestContent>();
+  const QuestContent& content = context<QuestContent>();
   const int coins = content.loaded ? content.quests[static_cast<std::size_t>(page)].tasks[static_cast<std::size_t>(task)].reward : 0;
   addCoins(world(), coins);
   store.setInt(paid, 1);
@@ -87,10 +86,10 @@ void QuestManager::registerOps(eng::OpBuilder<QuestManager>& b) {
 }
 
 void QuestManager::OnEnable() {
-  QuestProcess& process = world().context<QuestProcess>();
+  QuestProcess& process = context<QuestProcess>();
   process.instance = eng::CompRef<QuestManager>(object());
-  if (!world().hasStore()) return;
-  eng::Store& store = world().store();
+  if (!hasStore()) return;
+  eng::Store& store = this->store();
   const int level = store.getInt("levelShowNo", 1);
   updateQuestDigits(process.digits, level);
   const QuestDispatch d = dispatchQuest(level, store.getInt("leveler1"), process.digits);
@@ -155,10 +154,10 @@ FillerValue* QuestManager::page(int p) const {
   return o ? o->get<FillerValue>() : nullptr;
 }
 
-int QuestManager::counter(const char* key) const { return world().hasStore() ? world().store().getInt(key) : 0; }
+int QuestManager::counter(const char* key) const { return hasStore() ? store().getInt(key) : 0; }
 
 void QuestManager::deleteCounters(std::initializer_list<const char*> keys) {
-  eng::Store& store = world().store();
+  eng::Store& store = this->store();
   for (const char* k : keys)
     if (store.hasKey(k)) store.deleteKey(k);
 }
@@ -207,7 +206,7 @@ void QuestManager::penalty(int p, int task) {
 }
 
 void QuestManager::GiveReward(int p, int task) {
-  eng::Store& store = world().store();
+  eng::Store& store = this->store();
   const std::string flag = doneFlag(p, task);
   if (store.getInt(flag) == 1) {
     setBarFill(p, task, 1);
@@ -221,7 +220,7 @@ void QuestManager::GiveReward(int p, int task) {
 }
 
 void QuestManager::TakeReward(int p, int task) {
-  eng::Store& store = world().store();
+  eng::Store& store = this->store();
   const std::string flag = doneFlag(p, task);
   if (store.getInt(flag) != 1) {
     store.setInt(flag, 1);
@@ -231,7 +230,7 @@ void QuestManager::TakeReward(int p, int task) {
 }
 
 void QuestManager::ResetRewarder(int p) {
-  for (int t = 0; t < kQuestTaskCount; ++t) world().store().deleteKey(doneFlag(p, t));
+  for (int t = 0; t < kQuestTaskCount; ++t) store().deleteKey(doneFlag(p, t));
 }
 
 void QuestManager::giveOrTake(int p, int task, bool passed) {
@@ -244,7 +243,7 @@ void QuestManager::giveOrTake(int p, int task, bool passed) {
 // ---- quest 1 ----
 
 void QuestManager::firstGiveOrOpen(int task, const char* flag) {
-  eng::Store& store = world().store();
+  eng::Store& store = this->store();
   if (store.getInt(flag) == 1) {
     setBarFill(0, task, 1);
   } else {
@@ -258,7 +257,7 @@ void QuestManager::firstGiveOrOpen(int task, const char* flag) {
 
 void QuestManager::FirstQuest() {
   selectPage(0);
-  eng::Store& store = world().store();
+  eng::Store& store = this->store();
   store.setInt("task", 1);
   if (counter("fb") == 1) firstGiveOrOpen(0, "GetReward3");
   if (counter("decoPur") == 1) firstGiveOrOpen(1, "GetReward4");
@@ -292,7 +291,7 @@ void QuestManager::FirstQuest() {
 
 void QuestManager::FirstQuestFailed() {
   selectPage(0);
-  eng::Store& store = world().store();
+  eng::Store& store = this->store();
   const int open = counter("OpenLevel");
   // Tasks 2 and 3 (the level tasks): judged by the level reached.
   const std::array<std::pair<int, const char*>, 2> levelTasks{{{5, "GetReward1"}, {9, "GetReward2"}}};
@@ -342,7 +341,7 @@ void QuestManager::FirstQuestFailed() {
 // ---- quest 2 ----
 
 void QuestManager::secondGive(int task, const char* flag, bool animate) {
-  eng::Store& store = world().store();
+  eng::Store& store = this->store();
   if (store.getInt(flag) != 1) {
     store.setInt(flag, 1);
     reward(1, task);
@@ -364,9 +363,9 @@ void QuestManager::SecondQuest() {
   selectPage(1);
   deleteCounters({"2starMission", "decoPur", "fb", "checkbst", "checkbstd", "checkbstdd", "bootserDown", "starsd",
                   "rarecommon", "healthbst"});
-  world().store().setInt("task", 2);
-  const int digits = world().context<QuestProcess>().digits.digits;
-  const int leveler = world().context<QuestProcess>().digits.leveler;
+  store().setInt("task", 2);
+  const int digits = context<QuestProcess>().digits.digits;
+  const int leveler = context<QuestProcess>().digits.leveler;
   const int bfish = counter("bfish"), streak = counter("3cons"), shots = counter("move");
   if (bfish >= digits) secondGive(0, "Get2Reward1", false);
   if (streak == 1) secondGive(1, "Get2Reward2", false);
@@ -385,7 +384,7 @@ void QuestManager::SecondQuest() {
 
 void QuestManager::SecondFailer() {
   selectPage(1);
-  const int digits = world().context<QuestProcess>().digits.digits;
+  const int digits = context<QuestProcess>().digits.digits;
   const std::array<bool, 5> passed{counter("bfish") >= digits, counter("3cons") == 1, false, counter("booster") == 1,
                                    counter("move") >= kQuest2Shots};
   const std::array<const char*, 5> flags{"Get2Reward1", "Get2Reward2", "Get2Reward5", "Get2Reward4", "Get2Reward3"};
@@ -408,8 +407,8 @@ void QuestManager::SecondFailer() {
 void QuestManager::ThirdQuest() {
   selectPage(2);
   deleteCounters({"bfish", "3cons", "booster", "moveq", "move", "balls"});
-  world().store().setInt("task", 3);
-  const QuestDigits& d = world().context<QuestProcess>().digits;
+  store().setInt("task", 3);
+  const QuestDigits& d = context<QuestProcess>().digits;
   const bool lostLife = counter("lifelost") == 1;
   if (lostLife) {
     TakeReward(2, 2);
@@ -429,7 +428,7 @@ void QuestManager::ThirdQuest() {
 
 void QuestManager::ThirdQuestFAiled() {
   selectPage(2);
-  const QuestDigits& d = world().context<QuestProcess>().digits;
+  const QuestDigits& d = context<QuestProcess>().digits;
   const bool lostLife = counter("lifelost") == 1;
   // A quest finished without losing a life passes its two no-loss tasks.
   giveOrTake(2, 2, !lostLife);
@@ -454,8 +453,8 @@ struct Quest4 {
 void QuestManager::FourthQuest() {
   selectPage(3);
   deleteCounters({"lifelost", "saleItem", "snailIntro", "starss"});
-  world().store().setInt("task", 4);
-  const int digits = world().context<QuestProcess>().digits.digits;
+  store().setInt("task", 4);
+  const int digits = context<QuestProcess>().digits.digits;
   const Quest4 q{counter("buyRare"), counter("deco"), counter("booster"), counter("cnt"), counter("saveMove"), digits};
   const auto passed = q.passed();
   for (int t = 0; t < kQuestTaskCount; ++t)
@@ -471,7 +470,7 @@ void QuestManager::FourthQuest() {
 
 void QuestManager::FourthFAilure() {
   selectPage(3);
-  const int digits = world().context<QuestProcess>().digits.digits;
+  const int digits = context<QuestProcess>().digits.digits;
   const Quest4 q{counter("buyRare"), counter("deco"), counter("booster"), counter("cnt"), counter("saveMove"), digits};
   const auto passed = q.passed();
   for (int t = 0; t < kQuestTaskCount; ++t) giveOrTake(3, t, passed[static_cast<std::size_t>(t)]);
@@ -484,8 +483,8 @@ void QuestManager::FourthFAilure() {
 void QuestManager::FifthQuest() {
   selectPage(4);
   deleteCounters({"cnt", "booster", "deco", "saveMove", "buyRare"});
-  world().store().setInt("task", 5);
-  const QuestDigits& d = world().context<QuestProcess>().digits;
+  store().setInt("task", 5);
+  const QuestDigits& d = context<QuestProcess>().digits;
   const std::array<bool, 5> passed{counter("fng") == 1, counter("saleDec") >= d.digits + 1, counter("boost") == 1,
                                    counter("limit") == 1, counter("3star") == 6};
   for (int t = 0; t < kQuestTaskCount; ++t)
@@ -500,7 +499,7 @@ void QuestManager::FifthQuest() {
 
 void QuestManager::FiveFAilure() {
   selectPage(4);
-  const QuestDigits& d = world().context<QuestProcess>().digits;
+  const QuestDigits& d = context<QuestProcess>().digits;
   const std::array<bool, 5> passed{counter("fng") == 1, counter("saleDec") >= d.digits + 1, counter("boost") == 1,
                                    counter("limit") == 1, counter("3star") == 6};
   for (int t = 0; t < kQuestTaskCount; ++t) giveOrTake(4, t, passed[static_cast<std::size_t>(t)]);
@@ -511,8 +510,8 @@ void QuestManager::FiveFAilure() {
 void QuestManager::SixthQuest() {
   selectPage(5);
   deleteCounters({"3star", "fng", "limit", "boost", "saleDec"});
-  world().store().setInt("task", 6);
-  const QuestDigits& d = world().context<QuestProcess>().digits;
+  store().setInt("task", 6);
+  const QuestDigits& d = context<QuestProcess>().digits;
   const std::array<bool, 5> passed{counter("fb") == 1, counter("egg") == 1, counter("value1") == 1,
                                    counter("starss2") >= 25, d.leveler >= 8};
   for (int t = 0; t < kQuestTaskCount; ++t)
@@ -536,8 +535,8 @@ void QuestManager::SixFAilure() {
 void QuestManager::SevethQuest() {
   selectPage(6);
   deleteCounters({"value1", "starss2", "fb", "egg"});
-  world().store().setInt("task", 7);
-  const QuestDigits& d = world().context<QuestProcess>().digits;
+  store().setInt("task", 7);
+  const QuestDigits& d = context<QuestProcess>().digits;
   const std::array<bool, 5> passed{counter("salerare") >= d.digits, counter("retivefish") >= 2,
                                    counter("coinslevel") == 3, counter("bootserDown") >= 2, counter("savetime") >= 2};
   for (int t = 0; t < kQuestTaskCount; ++t)
@@ -555,7 +554,7 @@ void QuestManager::SevethQuest() {
 
 void QuestManager::SevethFAilure() {
   selectPage(6);
-  const QuestDigits& d = world().context<QuestProcess>().digits;
+  const QuestDigits& d = context<QuestProcess>().digits;
   const std::array<bool, 5> passed{counter("salerare") >= d.digits, counter("retivefish") >= 2,
                                    counter("coinslevel") == 3, counter("bootserDown") >= 2, counter("savetime") >= 2};
   for (int t = 0; t < kQuestTaskCount; ++t) giveOrTake(6, t, passed[static_cast<std::size_t>(t)]);
@@ -568,8 +567,8 @@ void QuestManager::SevethFAilure() {
 void QuestManager::EightQuest() {
   selectPage(7);
   deleteCounters({"checkbst", "checkbstd", "retivefish", "salerare", "coinslevel", "bootserDown", "savetime"});
-  world().store().setInt("task", 8);
-  const QuestDigits& d = world().context<QuestProcess>().digits;
+  store().setInt("task", 8);
+  const QuestDigits& d = context<QuestProcess>().digits;
   const std::array<bool, 5> passed{counter("healthbst") == 1, counter("rarecommon") >= 2, d.leveler == 9,
                                    counter("bootserDown") >= 3, counter("starsd") >= 25};
   for (int t = 0; t < kQuestTaskCount; ++t)

@@ -7,7 +7,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "progression/feedback_anims.h"
 #include "progression/quest_content.h"
 #include "progression/quest_manager.h"
@@ -145,9 +145,9 @@ void buildQuestPart(eng::World& world, FishScene& scene) {
     eng::logError("quests", "the aquarium scene has no HUD or panels root; no quest panel built");
     return;
   }
-  const QuestContent& content = world.context<QuestContent>();
+  const QuestContent& content = eng::context<QuestContent>(world);
 
-  eng::GameObject* root = world.create("QuestPanel", panels);
+  eng::GameObject* root = eng::create(world, "QuestPanel", panels);
   root->transform().size = {1080, 1920};
   auto* canvas = root->add<eng::Canvas>();
   canvas->sortingLayer = "UI";

@@ -12,7 +12,7 @@
 #include "engine/store.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "ui/widgets.h"
 
 namespace gf {
@@ -79,7 +79,7 @@ void TutorialManager::catchTouches(bool on) {
 }
 
 void TutorialManager::move(eng::ObjRef object, eng::Vec3 to, float seconds) {
-  world().tweens().moveLocal(object, to, seconds).setEase(eng::Ease::Linear);
+  tweens().moveLocal(object, to, seconds).setEase(eng::Ease::Linear);
 }
 
 eng::Routine TutorialManager::Intro() {
@@ -162,10 +162,10 @@ eng::Routine TutorialManager::AfterBuy() {
   co_await eng::wait(0.61);
   eng::GameObject* f = fish.get();
   if (!f) co_return;
-  world().tweens().stop(fish);
+  tweens().stop(fish);
   if (eng::Component* swim = f->findComponent(swimBehaviour)) f->removeComponent(swim);
   // The tank slides so that the fish stands in the middle of the screen.
-  world().tweens().moveLocal(bg, {-f->transform().localPosition().x, 0, 0}, 0.5f, eng::AxisX).setEase(eng::Ease::Linear);
+  tweens().moveLocal(bg, {-f->transform().localPosition().x, 0, 0}, 0.5f, eng::AxisX).setEase(eng::Ease::Linear);
   ui::show(fishInd);
   setButton(fish, true);
 }
@@ -193,7 +193,7 @@ eng::Routine TutorialManager::AfterStatus() {
   co_await eng::wait(0.2);
   if (eng::GameObject* msg = fedMsg.get(); msg && msg->childCount() > 0) {
     const eng::ObjRef turtle = msg->child(0)->ref();
-    world().tweens().scale(turtle, {150, 150, 1}, 0.5f).setEase(eng::Ease::Linear);
+    tweens().scale(turtle, {150, 150, 1}, 0.5f).setEase(eng::Ease::Linear);
     move(turtle, {-891, -1106, 0}, 0.9f);
   }
   co_await eng::wait(0.92);
@@ -254,13 +254,13 @@ void TutorialManager::PlayShooter() {
 }
 
 void TutorialManager::Shoot() {
-  if (world().hasStore()) {
+  if (hasStore()) {
     // Stored before the level loads: leaving that level goes to the aquarium.
-    world().store().setInt(key::tt, 1);
-    (void)world().store().flush();
+    store().setInt(key::tt, 1);
+    (void)store().flush();
   }
   eng::logInfo("tutorial", "the walk-through is done: on to the first level");
-  world().loadScene(kShooterScene);
+  eng::loadScene(world(), kShooterScene);
 }
 
 void TutorialPointer::Update() {
@@ -273,7 +273,7 @@ void TutorialPointer::Update() {
   }
   auto it = places.find(state);
   if (it == places.end()) return;
-  const float bob = kBobHeight * std::fabs(std::sin(static_cast<float>(world().clock().time) * kBobSpeed));
+  const float bob = kBobHeight * std::fabs(std::sin(static_cast<float>(clock().time) * kBobSpeed));
   transform().localPosition() = it->second + eng::Vec3{0, bob, 0};
 }
 

@@ -1,5 +1,5 @@
 // The fortune wheel's table, checked at load.
-#include "engine/world.h"
+#include "engine/object.h"
 #include "progression/wheel_content.h"
 
 #include "core/content.h"
@@ -27,7 +27,7 @@ WheelContent parseWheel(const nlohmann::json& doc, const std::string& fileName) 
 
 void installWheel(Game& game) {
   const auto file = game.config().contentDir / kWheelFile;
-  game.world().context<WheelContent>() = parseWheel(loadJsonFile(file), file.string());
+  eng::context<WheelContent>(game.world()) = parseWheel(loadJsonFile(file), file.string());
 }
 
 }  // namespace gf

@@ -4,7 +4,8 @@
 #include <algorithm>
 
 #include "engine/log.h"
-#include "engine/world.h"
+#include "engine/object.h"
+#include "engine/world_calls.h"
 #include "ui/sound_switch_state.h"
 
 namespace gf {
@@ -34,13 +35,13 @@ AdMediation::AdMediation(eng::World& world, std::array<std::shared_ptr<AdNetwork
 
 void AdMediation::muted() {
   ++showing_;
-  world_.audioVolume = 0;
+  eng::audioVolume(world_) = 0;
 }
 
 void AdMediation::unmuted() {
   if (showing_ > 0) --showing_;
   // The player's own switch decides, not full volume: an advert never turns sound on.
-  if (showing_ == 0) world_.audioVolume = world_.context<SoundSwitchState>().volume();
+  if (showing_ == 0) eng::audioVolume(world_) = eng::context<SoundSwitchState>(world_).volume();
 }
 
 bool AdMediation::offered() const { return !conditions_().reviewGame; }

@@ -2,15 +2,16 @@
 #include "services/ad_placements.h"
 
 #include "core/keys.h"
+#include "engine/object.h"
 #include "engine/store.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "services/services_process.h"
 
 namespace gf {
 namespace {
 
 int levelShowNo(eng::World& world) {
-  return world.hasStore() ? world.store().getInt(key::levelShowNo, 1) : 1;
+  return eng::hasStore(world) ? eng::storeOf(world).getInt(key::levelShowNo, 1) : 1;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "services/services_process.h"
 #include "ui/toast.h"
 
@@ -104,14 +104,14 @@ void sendMail(CurlTransfers& transfers, const MailSettings& s, const MailMessage
 }
 
 void FeedbackMail::OnEnable() {
-  if (world().hasStore() && world().store().hasKey("playerName"))
-    if (eng::GameObject* o = world().resolve(userName))
-      if (auto* t = o->get<eng::Text>()) t->text = world().store().getString("playerName");
+  if (hasStore() && store().hasKey("playerName"))
+    if (eng::GameObject* o = eng::resolve(world(), userName))
+      if (auto* t = o->get<eng::Text>()) t->text = store().getString("playerName");
 }
 
 void FeedbackMail::Type(const std::string& text) {
   feedBack = text;
-  if (eng::GameObject* o = world().resolve(inputFieldRef))
+  if (eng::GameObject* o = eng::resolve(world(), inputFieldRef))
     if (auto* input = o->get<eng::InputField>()) {
       input->text = text;
       input->refresh();
@@ -120,7 +120,7 @@ void FeedbackMail::Type(const std::string& text) {
 
 void FeedbackMail::SendEmail() {
   eng::InputField* field = nullptr;
-  if (eng::GameObject* o = world().resolve(inputFieldRef)) field = o->get<eng::InputField>();
+  if (eng::GameObject* o = eng::resolve(world(), inputFieldRef)) field = o->get<eng::InputField>();
   if (field) feedBack = field->text;
   if (feedBack.empty()) return;
   if (sending_) {
@@ -134,7 +134,7 @@ void FeedbackMail::SendEmail() {
   const eng::ObjRef self = object();
   eng::World& w = world();
   sendMail(*s.transfers, mail, message, [&w, self](bool sent, const std::string& why) {
-    eng::GameObject* o = w.resolve(self);
+    eng::GameObject* o = eng::resolve(w, self);
     FeedbackMail* form = o ? o->get<FeedbackMail>() : nullptr;
     if (form) form->sending_ = false;
     if (!sent) {
@@ -146,7 +146,7 @@ void FeedbackMail::SendEmail() {
     showToast(w, "Thanks for your feedback..");
     if (!form) return;
     form->feedBack.clear();
-    if (eng::GameObject* f = w.resolve(form->inputFieldRef))
+    if (eng::GameObject* f = eng::resolve(w, form->inputFieldRef))
       if (auto* input = f->get<eng::InputField>()) {
         input->text.clear();
         input->refresh();

@@ -10,7 +10,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "ui/widgets.h"
 
 namespace gf {
@@ -66,9 +66,9 @@ void HouseAds::poll() {
 }
 
 eng::GameObject& HouseAds::root() {
-  for (eng::GameObject* r : world_.roots())
+  for (eng::GameObject* r : eng::roots(world_))
     if (r->name() == kAdvertsRoot && !r->destroyPending()) return *r;
-  eng::GameObject* r = world_.create(kAdvertsRoot);
+  eng::GameObject* r = eng::create(world_, kAdvertsRoot);
   r->dontDestroyOnLoad();
   auto* canvas = r->add<eng::Canvas>();
   canvas->sortingLayer = "UI";
@@ -78,7 +78,7 @@ eng::GameObject& HouseAds::root() {
 }
 
 bool HouseAds::cardShowing() const {
-  for (eng::GameObject* r : world_.roots())
+  for (eng::GameObject* r : eng::roots(world_))
     if (r->name() == kAdvertsRoot && !r->destroyPending())
       for (eng::GameObject* c : r->children())
         if (c->get<HouseAdCountdown>() && !c->destroyPending()) return true;
@@ -155,7 +155,7 @@ eng::GameObject* buildCard(eng::World& world, eng::GameObject& parent, const cha
 }  // namespace
 
 bool HouseAds::showInterstitial(std::function<void()> closed) {
-  if (!interstitialLoaded_ || world_.activeSceneName().empty()) return false;
+  if (!interstitialLoaded_ || eng::activeSceneName(world_).empty()) return false;
   interstitialLoaded_ = false;
   eng::GameObject* card = buildCard(world_, root(), "Interstitial", nextCard(), "Close");
   auto* countdown = card->add<HouseAdCountdown>();
@@ -168,7 +168,7 @@ bool HouseAds::showInterstitial(std::function<void()> closed) {
 }
 
 bool HouseAds::showRewardedVideo(VideoDone done) {
-  if (!videoLoaded_ || world_.activeSceneName().empty()) return false;
+  if (!videoLoaded_ || eng::activeSceneName(world_).empty()) return false;
   videoLoaded_ = false;
   eng::GameObject* card = buildCard(world_, root(), "RewardedVideo", nextCard(), "Skip");
   auto* countdown = card->add<HouseAdCountdown>();
@@ -180,7 +180,7 @@ bool HouseAds::showRewardedVideo(VideoDone done) {
 }
 
 void HouseAds::setBannerShown(bool shown) {
-  if (world_.activeSceneName().empty()) return;
+  if (eng::activeSceneName(world_).empty()) return;
   eng::GameObject& r = root();
   eng::GameObject* banner = r.find("Banner");
   if (!banner && shown) {
@@ -202,7 +202,7 @@ void HouseAds::setBannerShown(bool shown) {
 
 void HouseAdCountdown::Update() {
   if (ended_) return;
-  age_ += world().clock().unscaledDeltaTime;
+  age_ += clock().unscaledDeltaTime;
   if (seconds > 0) {
     ui::setText(gameObject(), "Countdown", countdownText("Reward in", seconds - age_));
     if (age_ >= seconds) end(VideoOutcome::Watched);
@@ -218,7 +218,7 @@ void HouseAdCountdown::Close() { end(VideoOutcome::Closed); }
 void HouseAdCountdown::end(VideoOutcome outcome) {
   if (ended_) return;
   ended_ = true;
-  world().destroy(&gameObject());
+  eng::destroy(world(), &gameObject());
   // Taken out first: the callbacks may show the next advert.
   auto closed = std::move(onClosed);
   auto videoEnd = std::move(onVideoEnd);

@@ -8,7 +8,7 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "services/address_opener.h"
 #include "services/app_quit.h"
 #include "services/services_process.h"
@@ -17,34 +17,34 @@
 
 namespace gf {
 
-void requestQuit(eng::World& world) { world.context<QuitRequest>().requested = true; }
-bool quitRequested(eng::World& world) { return world.context<QuitRequest>().requested; }
+void requestQuit(eng::World& world) { eng::context<QuitRequest>(world).requested = true; }
+bool quitRequested(eng::World& world) { return eng::context<QuitRequest>(world).requested; }
 
 namespace {
 
 bool shown(eng::World& w, eng::ObjRef o) {
-  eng::GameObject* g = w.resolve(o);
+  eng::GameObject* g = eng::resolve(w, o);
   return g && g->activeInHierarchy();
 }
 
 }  // namespace
 
 void MainPageFunctions::Start() {
-  if (world().store().getInt("privacy") == 0) {
+  if (store().getInt("privacy") == 0) {
     ui::show(GDPRPanel, true);
     ispanel = true;
   }
 }
 
 void MainPageFunctions::Update() {
-  eng::Input& input = world().input();
+  eng::Input& input = this->input();
   if (!input.backPressed()) return;
   input.useBack();
   Back();
 }
 
 void MainPageFunctions::Back() {
-  const double now = world().clock().unscaledTime;
+  const double now = clock().unscaledTime;
   if (armedAt_ >= 0 && now - armedAt_ <= kTapAgainSeconds) {
     eng::logInfo("app", "back pressed again: quitting");
     requestQuit(world());
@@ -53,17 +53,26 @@ void MainPageFunctions::Back() {
   armedAt_ = -1;
   for (const BackClosable& c : closables) {
     if (!shown(world(), c.panel)) continue;
-    eng::GameObject* panel = world().resolve(c.panel);
-    if (c.op.empty() || !world().callOperation(*panel, c.op)) panel->setActive(false);
+    eng::GameObject* panel = eng::resolve(world(), c.panel);
+    if (c.op.empty() || !eng::callOperation(world(), *panel, c.op)) panel->setActive(false);
     return;
   }
-  if (eng::GameObject* root = world().resolve(panelsRoot); root && closeTopmost(*root)) return;
+  if (eng::GameObject* root = eng::resolve(world(), panelsRoot); root && closeTopmost(*root)) return;
+  for (eng::ObjRef ref : underPanels) {
+    eng::GameObject* panel = eng::resolve(world(), ref);
+    if (!panel || !panel->activeInHierarchy()) continue;
+    eng::GameObject* close = panel->find("Close");
+    auto* button = close ? close->get<eng::Button>() : nullptr;
+    eng::logInfo("app", "back key: closes " + panel->path());
+    if (!button || !button->click()) panel->setActive(false);
+    return;
+  }
   if (ispanel) {
     ClosePanel();
     return;
   }
   ispanel = true;
-  ui::show(world().store().getInt("rateus") != 0 ? ExistPanel : RateUs, true);
+  ui::show(store().getInt("rateus") != 0 ? ExistPanel : RateUs, true);
   showToast(world(), "Tap Again To Exit");
   armedAt_ = now;
 }
@@ -76,7 +85,7 @@ bool MainPageFunctions::closeTopmost(eng::GameObject& root) {
     if (!o.activeInHierarchy() || o.destroyPending()) continue;
     if (o.findComponent("OneTimeInteration")) {  // a hint on screen: as a tap on it
       eng::logInfo("app", "back key: taps the hint " + o.path());
-      world().callOperation(o, "isClicked");
+      eng::callOperation(world(), o, "isClicked");
       return true;
     }
     if (o.findComponent("MsgsPanel")) {  // a message shows over its dimming layer
@@ -85,13 +94,13 @@ bool MainPageFunctions::closeTopmost(eng::GameObject& root) {
       for (auto m = o.children().rbegin(); m != o.children().rend(); ++m)
         if (*m != dim && (*m)->activeInHierarchy() && (*m)->get<eng::Image>()) {
           eng::logInfo("app", "back key: closes the message " + (*m)->path());
-          world().callOperation(o, "DeActivePanel", (*m)->ref());
+          eng::callOperation(world(), o, "DeActivePanel", (*m)->ref());
           return true;
         }
       continue;
     }
     if (closeTopmost(o)) return true;
-    for (const char* name : {"CloseBtn", "Close"})
+    for (const char* name : {"CloseBtn", "Close", "OkBtn"})
       if (eng::GameObject* close = o.find(name); close && close->activeInHierarchy())
         if (auto* button = close->get<eng::Button>()) {
           eng::logInfo("app", "back key: closes " + o.path());
@@ -111,7 +120,7 @@ void MainPageFunctions::ClosePanel() {
 void MainPageFunctions::ExitApplication() { requestQuit(world()); }
 
 void MainPageFunctions::CloseGDPRPanel() {
-  world().store().setInt("privacy", 1);
+  store().setInt("privacy", 1);
   ui::hide(GDPRPanel);
   ispanel = false;
 }
@@ -119,7 +128,7 @@ void MainPageFunctions::CloseGDPRPanel() {
 void MainPageFunctions::MoreGames() { openAddress(world(), services(world()).more_games, "maker's page"); }
 
 void MainPageFunctions::RateUsLink() {
-  world().store().setInt("rateus", 1);
+  store().setInt("rateus", 1);
   openAddress(world(), services(world()).rates_us, "store page");
 }
 
@@ -130,8 +139,8 @@ void MainPageFunctions::PrivacyPolicyLink() {
 void MainPageFunctions::TermsOfUseLink() { openAddress(world(), services(world()).terms_of_use, "terms of use"); }
 
 void RateUs::Start() {
-  if (world().store().getInt("RateUs") == 1) return;
-  int& counter = world().context<RateUsCounter>().counter;
+  if (store().getInt("RateUs") == 1) return;
+  int& counter = context<RateUsCounter>().counter;
   ++counter;
   if (counter % 4 == 0) {
     counter = 2;
@@ -142,7 +151,7 @@ void RateUs::Start() {
 void RateUs::HideAllPanel() { ui::hide(oth); }
 
 void RateUs::GoingToStore() {
-  world().store().setInt("RateUs", 1);
+  store().setInt("RateUs", 1);
   openAddress(world(), services(world()).rates_us, "store page");
 }
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/log.h"
-#include "engine/world.h"
+#include "engine/object.h"
 #include "services/address_opener.h"
 #include "services/clipboard.h"
 #include "services/frame_read_back.h"
@@ -12,7 +12,7 @@
 namespace gf {
 
 void installAddressOpener(eng::World& world, std::shared_ptr<AddressOpener> opener) {
-  world.context<AddressOpenerSlot>().opener = std::move(opener);
+  eng::context<AddressOpenerSlot>(world).opener = std::move(opener);
 }
 
 void openAddress(eng::World& world, const std::string& address, const std::string& what) {
@@ -21,7 +21,7 @@ void openAddress(eng::World& world, const std::string& address, const std::strin
     showToast(world, "Page Not Available");
     return;
   }
-  auto& opener = world.context<AddressOpenerSlot>().opener;
+  auto& opener = eng::context<AddressOpenerSlot>(world).opener;
   if (opener && opener->open(address)) {
     eng::logInfo("links", "opened the " + what + ": " + address);
     return;
@@ -31,11 +31,11 @@ void openAddress(eng::World& world, const std::string& address, const std::strin
 }
 
 void installClipboard(eng::World& world, std::shared_ptr<Clipboard> clipboard) {
-  world.context<ClipboardSlot>().clipboard = std::move(clipboard);
+  eng::context<ClipboardSlot>(world).clipboard = std::move(clipboard);
 }
 
 bool copyToClipboard(eng::World& world, const std::string& text) {
-  auto& clipboard = world.context<ClipboardSlot>().clipboard;
+  auto& clipboard = eng::context<ClipboardSlot>(world).clipboard;
   if (clipboard && clipboard->setText(text)) return true;
   eng::logWarn("clipboard", clipboard ? "the system refused the text" : "no clipboard in this run");
   return false;
@@ -57,11 +57,11 @@ void RecordingReadBack::capture(FrameDone done) {
 }
 
 void installFrameReadBack(eng::World& world, std::shared_ptr<FrameReadBack> readBack) {
-  world.context<FrameReadBackSlot>().readBack = std::move(readBack);
+  eng::context<FrameReadBackSlot>(world).readBack = std::move(readBack);
 }
 
 void captureFrame(eng::World& world, FrameDone done) {
-  auto& readBack = world.context<FrameReadBackSlot>().readBack;
+  auto& readBack = eng::context<FrameReadBackSlot>(world).readBack;
   if (!readBack) {
     eng::logWarn("share", "no frame read-back in this run");
     done(std::nullopt);

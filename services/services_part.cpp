@@ -7,7 +7,7 @@
 #include "core/fish_scene.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "services/ad_placements.h"
 #include "services/feedback_mail.h"
 #include "services/main_page.h"
@@ -198,7 +198,7 @@ void buildServicesPart(eng::World& world, FishScene& scene) {
   eng::GameObject* panels = scene.panels.get();
   eng::GameObject* hud = scene.hud.get();
   if (!panels || !hud) return;
-  eng::GameObject* loads = world.create("AdsInit", panels);
+  eng::GameObject* loads = eng::create(world, "AdsInit", panels);
   loads->add<Ads_Initialization>();
 
   eng::GameObject* feedback = buildFeedback(world, panels);

@@ -10,14 +10,14 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "services/rewarded_video.h"
 #include "ui/toast.h"
 
 namespace gf {
 
 ServicesProcess& services(eng::World& world) {
-  auto& s = world.context<ServicesProcess>();
+  auto& s = eng::context<ServicesProcess>(world);
   if (!s.transfers) s.transfers = std::make_unique<CurlTransfers>();
   return s;
 }
@@ -64,9 +64,9 @@ std::shared_ptr<AdNetwork> otherNetwork(const std::string& name, const std::stri
 }
 
 void ensureAdsValues(eng::World& world) {
-  for (eng::GameObject* r : world.roots())
+  for (eng::GameObject* r : eng::roots(world))
     if (r->name() == kAdsValuesObject && !r->destroyPending()) return;
-  eng::GameObject* o = world.create(kAdsValuesObject);
+  eng::GameObject* o = eng::create(world, kAdsValuesObject);
   o->dontDestroyOnLoad();
   o->add<AdsValues>();
 }
@@ -93,7 +93,7 @@ void installServices(Game& game) {
   s.terms_of_use = s.settings.termsPage;
   s.social.configure(s.settings.social.apiBase, s.settings.social.token, s.settings.social.loginAddress);
   s.social.onLoggedIn = [&world] {
-    if (world.hasStore()) questlog::socialLoggedIn(world.store());
+    if (eng::hasStore(world)) questlog::socialLoggedIn(eng::storeOf(world));
   };
 
   s.house = std::make_shared<HouseAds>(world, loadHouseAds(game.config().contentDir / kHouseAdsFile));
@@ -110,7 +110,7 @@ void installServices(Game& game) {
                                          [answer](bool available, int) { answer(available); });
       });
   installRewardedVideo(world, s.mediation);
-  world.onSceneLoaded([&world](const std::string&) { ensureAdsValues(world); });
+  eng::onSceneLoaded(world, [&world](const std::string&) { ensureAdsValues(world); });
 }
 
 void AdsValues::Update() {

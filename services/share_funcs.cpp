@@ -4,7 +4,7 @@
 #include "core/sound_bank.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "services/address_opener.h"
 #include "services/clipboard.h"
 #include "services/frame_read_back.h"
@@ -33,7 +33,7 @@ void StaticFuncsShare::ShareImage() {
   eng::World& w = world();
   const eng::ObjRef self = object();
   captureFrame(w, [&w, self](std::optional<FrameImage> frame) {
-    eng::GameObject* o = w.resolve(self);
+    eng::GameObject* o = eng::resolve(w, self);
     auto* me = o ? o->get<StaticFuncsShare>() : nullptr;
     if (!frame || !frame->valid()) {
       eng::logWarn("share", "the frame could not be read; nothing shared");
@@ -53,7 +53,7 @@ void StaticFuncsShare::ShareImage() {
     }
     const ServicesProcess& s = services(w);
     copyToClipboard(w, std::string(kGameTitle) + " " + s.rates_us);
-    if (auto& opener = w.context<AddressOpenerSlot>().opener) {
+    if (auto& opener = eng::context<AddressOpenerSlot>(w).opener) {
       if (!opener->open("file://" + (s.saveDir / kShareFolder).string()))
         eng::logInfo("share", "the screenshot folder could not be opened");
     }
@@ -68,7 +68,7 @@ void StaticFuncsShare::FaceBookLogin() {
   eng::World& w = world();
   ServicesProcess& s = services(w);
   const bool started = s.social.logIn([&w](const std::string& address) {
-    auto& opener = w.context<AddressOpenerSlot>().opener;
+    auto& opener = eng::context<AddressOpenerSlot>(w).opener;
     return opener && opener->open(address);
   });
   if (!started) showToast(w, "Log In Not Available");

@@ -4,7 +4,7 @@
 #include "core/sound_bank.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "services/video_reward.h"
 #include "ui/widgets.h"
 
@@ -51,12 +51,12 @@ eng::GameObject* questionPanel(eng::World& w, eng::GameObject* root, const char*
 
 }  // namespace
 
-StaticRef* staticRef(eng::World& world) { return world.context<StaticRefInstance>().instnace.get(); }
+StaticRef* staticRef(eng::World& world) { return eng::context<StaticRefInstance>(world).instnace.get(); }
 
-void StaticRef::Start() { world().context<StaticRefInstance>().instnace = eng::CompRef<StaticRef>(object()); }
+void StaticRef::Start() { context<StaticRefInstance>().instnace = eng::CompRef<StaticRef>(object()); }
 
 void StaticRef::OnDestroy() {
-  auto& slot = world().context<StaticRefInstance>().instnace;
+  auto& slot = context<StaticRefInstance>().instnace;
   if (slot.get() == this) slot = {};
 }
 
@@ -89,7 +89,7 @@ void playAdvert::NextPlay() {
 }
 
 eng::GameObject* buildVideoPanels(eng::World& world, eng::GameObject* panels) {
-  eng::GameObject* root = world.create("VideoPanels", panels);
+  eng::GameObject* root = eng::create(world, "VideoPanels", panels);
   root->transform().size = {1080, 1920};
   auto* refs = root->add<StaticRef>();
   refs->VideoConformiation =

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "ui/text_counter.h"
 #include "core/wallet.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "services/rewarded_video.h"
+#include "ui/text_counter.h"
 
 namespace gf {
 
@@ -19,7 +19,7 @@ void CallingRewardedVideo(eng::World& world, std::string_view placement) {
       eng::logInfo("ads", "rewarded video for " + name + " ended: " + videoOutcomeName(outcome) + "; nothing paid");
       return;
     }
-    eng::GameObject* target = world.resolve(world.context<InilizationRewardedVideo>().callBackObject);
+    eng::GameObject* target = eng::resolve(world, eng::context<InilizationRewardedVideo>(world).callBackObject);
     if (!target) {
       eng::logInfo("ads", "rewarded video watched, but the object that asked is gone; nothing paid");
       return;
@@ -30,7 +30,7 @@ void CallingRewardedVideo(eng::World& world, std::string_view placement) {
 }
 
 void RewadedAdCaller::WatchRewardedVideo() {
-  world().context<InilizationRewardedVideo>().callBackObject = object();
+  context<InilizationRewardedVideo>().callBackObject = object();
   CallingRewardedVideo(world(), gameObject().name());
 }
 

@@ -6,7 +6,7 @@
 #include "bubbles/view_space.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shooter/catapult.h"
 
 namespace bub {
@@ -26,7 +26,7 @@ void AimInput::OnPointerUp(eng::Vec2 world) {
 void AimLineView::Awake() {
   if (!dots_.empty()) return;
   for (int i = 0; i < kDots; ++i) {
-    eng::GameObject* dot = world().create("Dot", &gameObject());
+    eng::GameObject* dot = eng::create(world(), "Dot", &gameObject());
     dot->transform().size = {view::kAimDotSize, view::kAimDotSize};
     auto* sr = dot->add<eng::SpriteRenderer>();
     sr->sprite = "Bubbles/aim_dot";
@@ -35,7 +35,7 @@ void AimLineView::Awake() {
     dot->setActive(false);
     dots_.push_back(dot->ref());
   }
-  eng::GameObject* ghost = world().create("Landing", &gameObject());
+  eng::GameObject* ghost = eng::create(world(), "Landing", &gameObject());
   ghost->transform().size = {view::kBallSize, view::kBallSize};
   auto* sr = ghost->add<eng::SpriteRenderer>();
   sr->sortingLayer = view::kLayerField;

@@ -6,7 +6,7 @@
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 
 namespace bub {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 constexpr float kMarkSize = 46;
 constexpr float kPopParticlesSeconds = 0.45f;  // particles outlive the pop frames
 
-eng::GameObject* effectsRoot(eng::World& world) { return world.find(kEffectsObject); }
+eng::GameObject* effectsRoot(eng::World& world) { return eng::find(world, kEffectsObject); }
 
 // The picture that tells a ball's power: the bomb and the fireball are the lamp art.
 const char* powerMark(Power power) {
@@ -28,7 +28,7 @@ const char* powerMark(Power power) {
 }
 
 eng::GameObject* makeBase(eng::World& world, eng::GameObject* parent, eng::Vec3 worldPos) {
-  eng::GameObject* o = world.create("Ball", parent);
+  eng::GameObject* o = eng::create(world, "Ball", parent);
   o->setTag(kBallTag);
   o->transform().setPosition(worldPos);
   o->transform().size = {view::kBallSize, view::kBallSize};
@@ -59,7 +59,7 @@ void BallBehaviour::setMark(const char* sprite, float size) {
     return;
   }
   if (!mark) {
-    mark = world().create("Mark", &gameObject());
+    mark = eng::create(world(), "Mark", &gameObject());
     auto* sr = mark->add<eng::SpriteRenderer>();
     sr->sortingLayer = view::kLayerField;
     sr->sortingOrder = 3;
@@ -110,7 +110,7 @@ void BallBehaviour::StartFall() {
   const eng::Vec3 at = transform().position();
   const float drift = random().range(-140.0f, 140.0f);
   tweens().moveWorld(object(), {at.x + drift, view::kBelowScreenY, 0}, view::kFallSeconds).setEase(eng::Ease::InQuad);
-  world().destroy(&gameObject(), view::kFallSeconds + 0.05f);
+  eng::destroy(world(), &gameObject(), view::kFallSeconds + 0.05f);
 }
 
 void BallBehaviour::PushOut() {
@@ -119,7 +119,7 @@ void BallBehaviour::PushOut() {
   leaveField();
   const float x = random().range(-420.0f, 420.0f);
   tweens().moveWorld(object(), {x, view::kAboveScreenY, 0}, view::kPushOutSeconds).setEase(eng::Ease::InQuad);
-  world().destroy(&gameObject(), view::kPushOutSeconds + 0.05f);
+  eng::destroy(world(), &gameObject(), view::kPushOutSeconds + 0.05f);
 }
 
 void BallBehaviour::Pop(float delay) {
@@ -135,7 +135,7 @@ eng::Routine BallBehaviour::PopLater(float delay) {
   anim->states["pop"] = {{"Bubbles/pop0", "Bubbles/pop1", "Bubbles/pop2"}, 3 / view::kPopSeconds, false};
   anim->play("pop");
   tweens().scale(object(), {1.35f, 1.35f, 1}, view::kPopSeconds);
-  eng::GameObject* burst = world().create("Burst", &gameObject());
+  eng::GameObject* burst = eng::create(world(), "Burst", &gameObject());
   auto* ps = burst->add<eng::ParticleSystem>();
   ps->sprite = "Effects/bubble";
   ps->color = ballColor(bubble_.color);
@@ -154,7 +154,7 @@ eng::Routine BallBehaviour::PopLater(float delay) {
   if (auto* sr = gameObject().get<eng::SpriteRenderer>()) sr->color.a = 0;
   if (eng::GameObject* mark = gameObject().find("Mark")) mark->setActive(false);
   anim->setEnabled(false);
-  world().destroy(&gameObject(), kPopParticlesSeconds);
+  eng::destroy(world(), &gameObject(), kPopParticlesSeconds);
 }
 
 }  // namespace bub

@@ -6,7 +6,7 @@
 #include "bubbles/view_space.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shooter/ball_behaviour.h"
 
 namespace bub {
@@ -28,7 +28,7 @@ eng::GameObject* BallField::place(Cell cell, Bubble bubble) {
 
 void BallField::build(const Board& board) {
   for (auto& r : cells_) {
-    if (eng::GameObject* o = r.get()) world().destroy(o);
+    if (eng::GameObject* o = r.get()) eng::destroy(world(), o);
     r = {};
   }
   for (int row = 0; row < kRows; ++row)
@@ -81,7 +81,7 @@ int BallField::sync(const Board& board) {
       const Bubble bubble = board.at(cell);
       if (bubble.empty()) {
         if (o) {
-          world().destroy(o);
+          eng::destroy(world(), o);
           slot = {};
           ++fixes;
         }

@@ -1,6 +1,7 @@
 // The booster panel: open, buy, free after videos, and the quest records.
 #include "shooter/boost_shop.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -11,22 +12,25 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "services/rewarded_video.h"
 #include "shooter/booster_video.h"
-#include "shooter/effects.h"
+#include "shooter/shooter_hud.h"
 #include "shooter/shooter_level.h"
 #include "shooter/shooter_sounds.h"
+#include "ui/toast.h"
 #include "ui/widgets.h"
 
 namespace gf {
 namespace {
 
+// A booster's own name on the title line ("SUPER AIM BOOSTER") fits the panel at this size.
+constexpr float kLongTitleSize = 60;
 
 }  // namespace
 
 BoostShop* boostShop(eng::World& world) {
-  eng::GameObject* o = world.find("Canvas/BoostShop");
+  eng::GameObject* o = eng::find(world, "Canvas/BoostShop");
   return o ? o->get<BoostShop>() : nullptr;
 }
 
@@ -79,9 +83,33 @@ void BoostShop::SetBoost(bub::BoostType type, BuyCallback buySuccess) {
     if (auto* img = o->get<eng::Image>()) img->sprite = def.icons[i];
   ui::setText(videtime.get(), std::to_string(left(i)));
   const bub::BoostTexts texts = bub::boostTexts(type);
-  if (!texts.title.empty()) ui::setText(title.get(), std::string(texts.title));
+  showTitle(texts.title);
   ui::setText(description.get(), std::string(texts.description));
   ui::setText(price.get(), std::to_string(def.prices[i]));
+}
+
+void BoostShop::showTitle(std::string_view name) {
+  eng::GameObject* o = title.get();
+  auto* t = o ? o->get<eng::Text>() : nullptr;
+  if (!t) return;
+  if (panelTitleSize_ <= 0) {
+    panelTitle_ = t->text;
+    panelTitleSize_ = t->fontSize;
+  }
+  if (name.empty()) {
+    t->text = panelTitle_;
+    t->fontSize = panelTitleSize_;
+    return;
+  }
+  std::string line;
+  for (const char ch : name) {
+    const char c = ch == '\n' ? ' ' : ch;
+    if (c == ' ' && (line.empty() || line.back() == ' ')) continue;
+    line.push_back(c);
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  t->text = line;
+  t->fontSize = std::min(panelTitleSize_, kLongTitleSize);
 }
 
 void BoostShop::SetBoostForAds(bub::BoostType type, BuyCallback buySuccess) {
@@ -92,10 +120,11 @@ void BoostShop::SetBoostForAds(bub::BoostType type, BuyCallback buySuccess) {
 void BoostShop::BuyBoost() {
   bub::playShooterSound(world(), bub::clip::kClick);
   const int cost = def.prices[index()];
-  const bool covered = world().hasStore() && coinBalance(world().store()) >= cost;
+  const bool covered = hasStore() && coinBalance(store()) >= cost;
   const bool bought = covered && buySuccess_ && buySuccess_(cost);
   if (!covered) {
-    bub::spawnScorePopup(world(), {0, 0, 0}, "Not enough coins", eng::Color::rgba8(255, 120, 100));
+    // A toast on its own dark band, readable over the field and the aim line.
+    showToast(world(), bub::boosterRefusal(cost));
     eng::logInfo("bubbles", "booster refused: " + std::to_string(cost) + " coins needed");
   }
   if (bought) bub::playShooterSound(world(), bub::clip::kPowerUps[0]);
@@ -139,7 +168,7 @@ void BoostShop::grant(int coins) {
 }
 
 void BoostShop::recordForQuests() {
-  if (world().hasStore()) questlog::boosterTakenByVideo(world().store(), static_cast<int>(boostType_));
+  if (hasStore()) questlog::boosterTakenByVideo(store(), static_cast<int>(boostType_));
 }
 
 void BoostShop::Close() { gameObject().setActive(false); }

@@ -16,7 +16,7 @@
 #include "engine/object.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shooter/aim_view.h"
 #include "shooter/ball_behaviour.h"
 #include "shooter/ball_field.h"
@@ -47,7 +47,7 @@ eng::Vec3 catapultWorld() { return toWorld(layout::kCatapult); }
 }  // namespace
 
 Catapult* findCatapult(eng::World& world) {
-  eng::GameObject* o = world.find(kCatapultObject);
+  eng::GameObject* o = eng::find(world, kCatapultObject);
   return o ? o->get<Catapult>() : nullptr;
 }
 
@@ -87,14 +87,14 @@ void Catapult::Shoot(float degrees) {
   flying_ = true;
   inFlight_ = true;
   level->shotFired();
-  if (world().hasStore()) gf::questlog::shotFired(world().store());
+  if (hasStore()) gf::questlog::shotFired(store());
   refreshQueue();
   StartCoroutine(Flight(std::move(report), ball));
 }
 
 eng::Routine Catapult::Flight(ShotReport report, eng::ObjRef ballRef) {
   if (eng::GameObject* ball = ballRef.get()) {
-    if (eng::GameObject* flying = world().find(kFlyingObject)) ball->setParent(flying, true);
+    if (eng::GameObject* flying = eng::find(world(), kFlyingObject)) ball->setParent(flying, true);
     tweens().stop(ballRef);
     ball->transform().localScale = {1, 1, 1};
     if (auto* sr = ball->get<eng::SpriteRenderer>()) sr->sortingOrder = 4;
@@ -114,7 +114,7 @@ eng::Routine Catapult::Flight(ShotReport report, eng::ObjRef ballRef) {
   }
   inFlight_ = false;
   ShooterLevel* level = shooterLevel(world());
-  eng::GameObject* fieldObject = world().find(kFieldObject);
+  eng::GameObject* fieldObject = eng::find(world(), kFieldObject);
   BallField* field = fieldObject ? fieldObject->get<BallField>() : nullptr;
   const Settle& settle = report.shot.settle;
   eng::Vec3 landed = toWorld(report.shot.flight.contact);
@@ -162,7 +162,7 @@ eng::ObjRef Catapult::takeBonusShot() {
     queue_.erase(queue_.begin() + 1);
   }
   if (eng::GameObject* o = ball.get()) {
-    if (eng::GameObject* flying = world().find(kFlyingObject)) o->setParent(flying, true);
+    if (eng::GameObject* flying = eng::find(world(), kFlyingObject)) o->setParent(flying, true);
     o->setTag(kBallTag);
     if (auto* b = o->get<BallBehaviour>()) b->PushOut();
     spawnScorePopup(world(), o->transform().position(), std::string("+").append(std::to_string(kBonusShotPoints)),
@@ -199,7 +199,7 @@ void Catapult::refreshQueue() {
     return !o || o->destroyPending() || !o->get<BallBehaviour>() || o->get<BallBehaviour>()->leaving();
   });
   while (queue_.size() > balls.size()) {
-    world().destroy(queue_.back());
+    eng::destroy(world(), queue_.back());
     queue_.pop_back();
   }
   while (queue_.size() < balls.size()) {
@@ -221,7 +221,7 @@ void Catapult::refreshQueue() {
 
 void Catapult::showAim() {
   ShooterLevel* level = shooterLevel(world());
-  eng::GameObject* lineObject = world().find(kAimLineObject);
+  eng::GameObject* lineObject = eng::find(world(), kAimLineObject);
   AimLineView* line = lineObject ? lineObject->get<AimLineView>() : nullptr;
   if (!level || !line) return;
   line->show(level->session().aim(angle_), level->session().current().color);
@@ -229,7 +229,7 @@ void Catapult::showAim() {
 }
 
 void Catapult::hideAim() {
-  if (eng::GameObject* lineObject = world().find(kAimLineObject))
+  if (eng::GameObject* lineObject = eng::find(world(), kAimLineObject))
     if (auto* line = lineObject->get<AimLineView>()) line->hide();
   aimShown_ = false;
 }

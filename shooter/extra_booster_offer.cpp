@@ -10,13 +10,12 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 #include "services/rewarded_video.h"
 #include "shooter/booster_video.h"
-#include "shooter/effects.h"
 #include "shooter/shooter_hud.h"
 #include "shooter/shooter_sounds.h"
 #include "shooter/shooter_status.h"
+#include "ui/toast.h"
 #include "ui/widgets.h"
 
 namespace gf {
@@ -38,7 +37,7 @@ int TembryExtraBooster::videosLeft(int lamp) {
 }
 
 int TembryExtraBooster::offered() const {
-  const int b = world().context<OfferedLamp>().valplus;
+  const int b = context<OfferedLamp>().valplus;
   if (b >= 0 && b < kOfferLamps) return b;
   eng::logWarn("bubbles", "the lamp offer was opened for lamp " + std::to_string(b) + "; showing lamp 0");
   return 0;
@@ -71,19 +70,24 @@ bool TembryExtraBooster::grant() {
   return true;
 }
 
+std::string lampRefusal(int gems) {
+  return "Not enough gems: charging this lamp costs " + std::to_string(gems);
+}
+
 void TembryExtraBooster::BuyBooster() {
   bub::playShooterSound(world(), bub::clip::kClick);
   const auto b = static_cast<std::size_t>(offered());
   // The gems are taken from the stored balance and saved before the lamp is charged.
   if (!trySpendGems(world(), def.prices[b])) {
     Close();
-    bub::spawnScorePopup(world(), {0, 0, 0}, "Not enough gems", eng::Color::rgba8(255, 120, 100));
+    // A toast on its own dark band, readable over the field and the aim line.
+    showToast(world(), lampRefusal(def.prices[b]));
     return;
   }
-  if (!world().store().flush()) eng::logWarn("bubbles", "the lamp's price could not be saved yet; it will be retried");
+  if (!store().flush()) eng::logWarn("bubbles", "the lamp's price could not be saved yet; it will be retried");
   if (!grant()) {
     addGems(world(), def.prices[b]);  // nothing to charge: the gems go back
-    (void)world().store().flush();
+    (void)store().flush();
   }
   Close();
 }
@@ -123,7 +127,7 @@ void plusval::ActivePanel(int lamp) {
     return;
   }
   bub::playShooterSound(world(), bub::clip::kClick);
-  world().context<OfferedLamp>().valplus = lamp;
+  context<OfferedLamp>().valplus = lamp;
   if (eng::GameObject* panel = panelPlus.get()) panel->setActive(true);
 }
 

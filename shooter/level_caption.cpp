@@ -5,7 +5,6 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 
 namespace gf {
 
@@ -16,8 +15,8 @@ std::optional<std::string> levelRangeCaption(int levelShowNo) {
 }
 
 void textLevel::Start() {
-  if (!world().hasStore()) return;
-  const auto caption = levelRangeCaption(world().store().getInt(key::levelShowNo, 0));
+  if (!hasStore()) return;
+  const auto caption = levelRangeCaption(store().getInt(key::levelShowNo, 0));
   if (!caption) return;
   if (auto* t = gameObject().get<eng::Text>()) t->text = *caption;
 }

@@ -7,7 +7,7 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 
 namespace gf {
 
@@ -21,10 +21,10 @@ void playShooter::PlayGame() {
     if (eng::GameObject* panel = loading.get()) panel->setActive(true);
     Invoke("CAllScne", kLoadDelaySeconds);
   }
-  if (eng::GameObject* tank = SaveToDb.get()) (void)world().callOperation(*tank, "StoreToDb");
+  if (eng::GameObject* tank = SaveToDb.get()) (void)eng::callOperation(world(), *tank, "StoreToDb");
 }
 
-void playShooter::CAllScne() { world().loadScene(kShooterScene); }
+void playShooter::CAllScne() { eng::loadScene(world(), kShooterScene); }
 
 void playShooter::CloseLifePanel() {
   playSound(world(), "popClose");

@@ -3,8 +3,9 @@
 
 #include "core/fish_scene.h"
 #include "engine/log.h"
+#include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shooter/level_entry.h"
 #include "ui/widgets.h"
 
@@ -36,7 +37,7 @@ void buildPlayPart(eng::World& world, FishScene& scene) {
   ui::text(world, loading, {.name = "Text", .size = {900, 160}, .text = "Loading level...", .fontSize = 72});
   loading->setActive(false);
 
-  eng::GameObject* lives = world.create("LifePanel", panels);
+  eng::GameObject* lives = eng::create(world, "LifePanel", panels);
   ui::tapBlocker(world, lives, {.name = "Dim", .color = {0, 0, 0, 0.55f}});
   ui::image(world, lives, {.name = "Frame", .size = {800, 420}, .sprite = "UI/message_panel", .takesTaps = true});
   ui::text(

@@ -7,13 +7,13 @@
 
 #include "bubbles/level_files.h"
 #include "core/keys.h"
-#include "core/wallet.h"
 #include "core/quest_counters.h"
+#include "core/wallet.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/store.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shooter/ball_behaviour.h"
 #include "shooter/catapult.h"
 #include "shooter/level_library.h"
@@ -30,17 +30,17 @@ namespace {
 constexpr int kQuestTaskLosingALife = 3;  // the quest that counts a run-out of moves
 
 ShooterMenus* menusOf(eng::World& world) {
-  eng::GameObject* o = world.find("Canvas");
+  eng::GameObject* o = eng::find(world, "Canvas");
   return o ? o->get<ShooterMenus>() : nullptr;
 }
 
 void showOnCanvas(eng::World& world, const char* child, bool visible) {
-  gf::ui::show(world.find(std::string("Canvas/") + child), visible);
+  gf::ui::show(eng::find(world, std::string("Canvas/") + child), visible);
 }
 
 std::vector<eng::ObjRef> ballsInPlay(eng::World& world) {
   std::vector<eng::ObjRef> out;
-  for (eng::GameObject* o : world.findAllWithTag(kBallTag))
+  for (eng::GameObject* o : eng::findAllWithTag(world, kBallTag))
     if (!o->destroyPending()) out.push_back(o->ref());
   return out;
 }
@@ -115,8 +115,8 @@ void DefaultLevelFlow::fixProvisionalReward() {
   // before the win menu loses neither; the win menu replaces them with the final stars'
   // reward and pays the third star's gem.
   const ShooterLevel* level = shooterLevel(world());
-  if (!level || !world().hasStore()) return;
-  eng::Store& store = world().store();
+  if (!level || !hasStore()) return;
+  eng::Store& store = this->store();
   gf::setPendingReward(world(), gf::starRewardCoins(level->stars(), gf::rewardLevelCounter(store)));
   if (!store.flush()) eng::logWarn("bubbles", "the level's advance could not be saved yet; it will be retried");
 }
@@ -161,7 +161,7 @@ eng::Routine DefaultLevelFlow::WinAction() {
   co_await eng::wait(1.0);
 
   std::vector<eng::ObjRef> kept;
-  if (eng::GameObject* field = world().find(kFieldObject))
+  if (eng::GameObject* field = eng::find(world(), kFieldObject))
     for (eng::GameObject* o : field->children()) kept.push_back(o->ref());
   for (eng::ObjRef ref : kept) startFalling(ref);
   showOnCanvas(world(), "LevelCleared", true);

@@ -13,21 +13,22 @@
 #include "engine/store.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shooter/level_library.h"
 #include "shooter/shooter_menus.h"
+#include "ui/toast.h"
 
 namespace bub {
 namespace {
 eng::GameObject* nodeObject(eng::World& world, int level) {
-  return world.find("Canvas/Levels/Level" + std::to_string(level));
+  return eng::find(world, "Canvas/Levels/Level" + std::to_string(level));
 }
 }  // namespace
 
 int storedStars(eng::World& world, int level) {
-  if (!world.hasStore()) return 0;
+  if (!eng::hasStore(world)) return 0;
   const std::string key = gf::key::levelStars(level);
-  const int stored = world.store().getInt(key);
+  const int stored = eng::storeOf(world).getInt(key);
   const int stars = std::clamp(stored, 0, kStarCount);
   if (stars != stored)
     eng::logWarn("bubbles", "\"" + key + "\" holds " + std::to_string(stored) + " stars; shown as " + std::to_string(stars));
@@ -37,23 +38,28 @@ int storedStars(eng::World& world, int level) {
 bool levelOpen(eng::World& world, int level) {
   const int count = levelCount(world);
   if (level < 1 || level > count) return false;
-  if (level == 1 || !world.hasStore()) return level == 1;
-  const eng::Store& store = world.store();
+  if (level == 1 || !eng::hasStore(world)) return level == 1;
+  const eng::Store& store = eng::storeOf(world);
   if (store.getInt(gf::key::LevelAllDone) == 1) return true;
   if (level <= store.getInt(gf::key::OpenLevel, 1)) return true;
   return storedStars(world, level) > 0 || storedStars(world, level - 1) > 0;
 }
 
+std::string lockedLevelNote(int level) {
+  // A won level opens the one after it, so the level before is always the way in.
+  return "Win level " + std::to_string(std::max(1, level - 1)) + " first";
+}
+
 MapProgress readMapProgress(eng::World& world) {
   MapProgress p;
   p.count = levelCount(world);
-  p.allDone = world.hasStore() && world.store().getInt(gf::key::LevelAllDone) == 1;
+  p.allDone = eng::hasStore(world) && eng::storeOf(world).getInt(gf::key::LevelAllDone) == 1;
   // The next level is the first open one not yet won; replaying an early level does not
   // move the highlight back.
   p.next = 0;
   for (int n = 1; n <= p.count && p.next == 0; ++n)
     if (levelOpen(world, n) && storedStars(world, n) == 0) p.next = n;
-  if (p.next == 0) p.next = std::clamp(world.hasStore() ? world.store().getInt(gf::key::OpenLevel, 1) : 1, 1,
+  if (p.next == 0) p.next = std::clamp(eng::hasStore(world) ? eng::storeOf(world).getInt(gf::key::OpenLevel, 1) : 1, 1,
                                        std::max(1, p.count));
   return p;
 }
@@ -78,7 +84,8 @@ void LevelMap::refreshNode(int level, const MapProgress& progress) {
   if (!node) return;
   const bool open = levelOpen(world(), level);
   if (auto* img = node->get<eng::Image>()) img->sprite = open ? "Shooter/level_node" : "Shooter/level_node_locked";
-  if (eng::GameObject* number = node->find("Number")) number->setActive(open);
+  // Locked levels show their number too, so a player sees where the road leads.
+  if (eng::GameObject* number = node->find("Number")) number->setActive(true);
   const int stars = open ? storedStars(world(), level) : 0;
   for (int i = 0; i < kStarCount; ++i)
     if (eng::GameObject* star = node->find("Star" + std::to_string(i + 1))) {
@@ -111,8 +118,10 @@ void LevelMap::openLevel(int level) {
   if (leaving_) return;
   if (!levelOpen(world(), level)) {
     eng::logInfo("bubbles", "level " + std::to_string(level) + " is not open yet");
-    if (eng::GameObject* node = nodeObject(world(), level))
+    if (eng::GameObject* node = nodeObject(world(), level)) {
       tweens().punchScale(node->ref(), {0.2f, 0.2f, 0}, 0.3f);
+      gf::showToast(world(), lockedLevelNote(level));
+    }
     return;
   }
   leaving_ = true;
@@ -127,13 +136,13 @@ void LevelMap::openLevel(int level) {
       store.deleteKey(gf::key::replayLevel);
     }
   }
-  world().loadScene(gf::kShooterScene);
+  eng::loadScene(world(), gf::kShooterScene);
 }
 
 void LevelMap::Back() {
   if (leaving_) return;
   leaving_ = true;
-  world().loadScene(tankScene(world()));
+  eng::loadScene(world(), tankScene(world()));
 }
 
 void LevelMap::CloseCongratulations() {
@@ -150,7 +159,7 @@ void LevelMap::Update() {
 }
 
 bool LevelNode::OnPointerClick() {
-  if (eng::GameObject* canvas = world().find("Canvas"))
+  if (eng::GameObject* canvas = eng::find(world(), "Canvas"))
     if (auto* map = canvas->get<LevelMap>()) map->openLevel(level);
   return true;
 }

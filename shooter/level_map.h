@@ -1,10 +1,13 @@
-// The level map "map": the levels as nodes, twenty to a page, with the stars each has
-// earned; open levels can be played, the next one to play is highlighted. Tapping an
-// open level stores it as "OpenLevel" and loads the level scene.
+// The level map "map": the levels as numbered nodes on the road (bubbles/map_road.h),
+// twenty to a page, with the stars each has earned; open levels can be played, the next
+// one to play is highlighted. Tapping an open level stores it as "OpenLevel" and loads
+// the level scene; tapping a locked one says, in a toast, which win opens it.
 //
 // Paths: Canvas/Levels/Level7 (a node; only the shown page's nodes are active),
 // Canvas/PrevBtn, Canvas/NextBtn, Canvas/BackBtn, Canvas/Congratulations.
 #pragma once
+#include <string>
+
 #include "engine/component.h"
 
 namespace eng {
@@ -27,6 +30,8 @@ struct MapProgress {
 // Whether a level can be played: level 1, any level up to "OpenLevel", any level won
 // before or right after a won one, every level once all are done.
 [[nodiscard]] bool levelOpen(eng::World& world, int level);
+// What a tap on a locked level says: the level whose win opens it ("Win level 4 first").
+[[nodiscard]] std::string lockedLevelNote(int level);
 
 // On the map's canvas.
 class LevelMap : public eng::ComponentT<LevelMap> {

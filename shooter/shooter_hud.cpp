@@ -11,15 +11,20 @@
 #include "engine/store.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shooter/boost_shop.h"
 #include "shooter/catapult.h"
 #include "shooter/effects.h"
 #include "shooter/shooter_level.h"
 #include "shooter/shooter_sounds.h"
 #include "shooter/shooter_status.h"
+#include "ui/toast.h"
 
 namespace bub {
+std::string targetIcon(TargetType target) {
+  return target == TargetType::FreeFish ? "Fish/1" : ballSprite(3);
+}
+
 void ShooterHud::set(const char* child, const std::string& text) {
   if (eng::GameObject* o = gameObject().find(child))
     if (auto* t = o->get<eng::Text>()) t->text = text;
@@ -45,6 +50,8 @@ void ShooterHud::Update() {
     shownLevel_ = level->levelNumber();
     set("Level", "Level " + std::to_string(shownLevel_));
     placeStars(level->session().level().stars);
+    if (eng::GameObject* icon = gameObject().find("TargetIcon"))
+      if (auto* img = icon->get<eng::Image>()) img->sprite = targetIcon(level->session().level().target);
   }
   if (level->moves() != shownMoves_) {
     shownMoves_ = level->moves();
@@ -163,6 +170,10 @@ bool LampButton::OnPointerClick() {
   return true;
 }
 
+std::string boosterRefusal(int price) {
+  return "Not enough coins: this booster costs " + std::to_string(price);
+}
+
 void BoosterButton::Update() {
   const ShooterLevel* level = shooterLevel(world());
   const auto boost = boostFromIndex(type);
@@ -191,7 +202,7 @@ bool BoosterButton::OnPointerClick() {
     BoosterButton* button = self.get();
     ShooterLevel* lvl = button ? shooterLevel(button->world()) : nullptr;
     if (!lvl || !lvl->buyBoost(t, coins)) return false;
-    button->world().tweens().punchScale(button->object(), {0.3f, 0.3f, 0}, 0.4f);
+    eng::tweensOf(button->world()).punchScale(button->object(), {0.3f, 0.3f, 0}, 0.4f);
     return true;
   };
   if (gf::BoostShop* shop = gf::boostShop(world())) {
@@ -201,8 +212,7 @@ bool BoosterButton::OnPointerClick() {
   playShooterSound(world(), clip::kClick);
   const int price = level->def.boostPrices[static_cast<std::size_t>(type)];
   if (level->coins() < price) {
-    spawnScorePopup(world(), transform().position() + eng::Vec3{0, 100, 0}, "Not enough coins",
-                    eng::Color::rgba8(255, 120, 100));
+    gf::showToast(world(), boosterRefusal(price));
     return true;
   }
   if (bought(price))

@@ -10,7 +10,12 @@
 
 namespace bub {
 
-// On "Canvas/TopBar": keeps its texts and the star bar in step with the level.
+// The picture before the target's count on the top bar: a bubble, or a fish where the
+// level asks to free fish.
+[[nodiscard]] std::string targetIcon(TargetType target);
+
+// On "Canvas/TopBar": keeps its texts and the star bar in step with the level (and the
+// target's picture).
 class ShooterHud : public eng::ComponentT<ShooterHud> {
  public:
   static constexpr const char* kTypeName = "ShooterHud";
@@ -61,6 +66,9 @@ class LampButton : public eng::ComponentT<LampButton> {
   void firstCharge();
   void showChild(const char* name, bool shown);
 };
+
+// What a booster bought without the coins for it says (a toast).
+[[nodiscard]] std::string boosterRefusal(int price);
 
 // A booster button ("Canvas/Boosters/Boost0".."Boost2"): in play, a tap opens the
 // booster panel for its booster (or, with no panel in the scene, buys it at once).

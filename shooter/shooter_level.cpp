@@ -12,7 +12,7 @@
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/store.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shooter/ball_behaviour.h"
 #include "shooter/ball_field.h"
 #include "shooter/catapult.h"
@@ -35,8 +35,8 @@ void saveNow(eng::Store& store, const char* why) {
 }  // namespace
 
 int openLevelNumber(const eng::World& world, int count) {
-  if (!world.hasStore()) return 1;
-  const int stored = world.store().getInt(gf::key::OpenLevel, 1);
+  if (!eng::hasStore(world)) return 1;
+  const int stored = eng::storeOf(world).getInt(gf::key::OpenLevel, 1);
   const int last = std::max(1, count);
   const int level = std::clamp(stored, 1, last);
   if (level != stored)
@@ -76,7 +76,7 @@ void ShooterLevel::Awake() {
 }
 
 void ShooterLevel::Start() {
-  if (eng::GameObject* f = world().find(kFieldObject))
+  if (eng::GameObject* f = eng::find(world(), kFieldObject))
     if (auto* field = f->get<BallField>()) field->build(session_->board());
   if (Catapult* c = findCatapult(world())) c->refreshQueue();
   request(GameState::WaitForPopup);

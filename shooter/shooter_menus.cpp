@@ -12,7 +12,7 @@
 #include "engine/store.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shooter/level_library.h"
 #include "shooter/shooter_level.h"
 #include "shooter/shooter_sounds.h"
@@ -197,7 +197,7 @@ void ShooterMenus::OpenMap() {
   if (leaving_ || !shown("PlayMenu")) return;
   leaving_ = true;
   playShooterSound(world(), clip::kClick);
-  world().loadScene(gf::kMapScene);
+  eng::loadScene(world(), gf::kMapScene);
 }
 
 void ShooterMenus::LeaveToTank() {
@@ -320,11 +320,11 @@ void ShooterMenus::LoadNext() {
     Invoke("LoadNext", 0.1f);
     return;
   }
-  world().loadScene(tankScene(world()));
+  eng::loadScene(world(), tankScene(world()));
 }
 
 const char* tankScene(eng::World& world) {
-  const bool tutorialDone = world.hasStore() && world.store().getInt(gf::key::tt) != 0;
+  const bool tutorialDone = eng::hasStore(world) && eng::storeOf(world).getInt(gf::key::tt) != 0;
   return tutorialDone ? gf::kFishScene : gf::kTutorialScene;
 }
 

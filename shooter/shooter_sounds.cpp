@@ -7,7 +7,7 @@
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "ui/sound_switches.h"
 
 namespace bub {
@@ -26,11 +26,11 @@ const char* const kBankClips[] = {clip::kWin,  clip::kApplause,    clip::kOutOfM
 void ShooterSounds::Awake() {
   for (const char* name : kBankClips) {
     if (gameObject().find(name)) continue;
-    auto* source = world().create(name, &gameObject())->add<eng::AudioSource>();
+    auto* source = eng::create(world(), name, &gameObject())->add<eng::AudioSource>();
     source->clip = std::string("Sounds/") + name;
   }
   if (!gameObject().find("Music")) {
-    auto* music = world().create("Music", &gameObject())->add<eng::AudioSource>();
+    auto* music = eng::create(world(), "Music", &gameObject())->add<eng::AudioSource>();
     music->clip = clip::kLevelMusic;
     music->music = true;
     music->loop = true;

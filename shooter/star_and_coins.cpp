@@ -12,7 +12,6 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 #include "shooter/shooter_level.h"
 
 namespace gf {
@@ -46,8 +45,8 @@ int rewardLevelCounter(const eng::Store& store) {
 }
 
 void starAndCoins::Start() {
-  if (!world().hasStore()) return;
-  eng::Store& store = world().store();
+  if (!hasStore()) return;
+  eng::Store& store = this->store();
   const bub::ShooterLevel* level = bub::shooterLevel(world());
   stars_ = std::clamp(level ? level->stars() : 0, 0, kGemStars);
   const int counter = rewardLevelCounter(store);
@@ -68,7 +67,7 @@ void starAndCoins::Start() {
 }
 
 void TargetCoinsPanel::Start() {
-  const int counter = world().hasStore() ? rewardLevelCounter(world().store()) : 0;
+  const int counter = hasStore() ? rewardLevelCounter(store()) : 0;
   divider = counter / 10;
   if (auto* t = gameObject().get<eng::Text>()) t->text = "Get " + std::to_string(timesCounter(initalAmnt, counter)) + " Coins";
 }

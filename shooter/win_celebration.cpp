@@ -7,7 +7,7 @@
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "ui/tween_helpers.h"
 
 namespace gf {
@@ -33,7 +33,7 @@ eng::Vec3 worldPos(eng::ObjRef o) {
 
 // Sets local x, keeping y and z, over `seconds`.
 void moveLocalX(eng::World& w, eng::ObjRef o, float x, float seconds, eng::Ease ease = eng::Ease::Linear) {
-  if (o.get()) w.tweens().moveLocalX(o, x, seconds).setEase(ease);
+  if (o.get()) eng::tweensOf(w).moveLocalX(o, x, seconds).setEase(ease);
 }
 
 float localX(eng::ObjRef o) {
@@ -51,7 +51,7 @@ void WinCelebration::Start() {
 }
 
 eng::Routine WinCelebration::Entrance() {
-  eng::TweenSystem& tweens = world().tweens();
+  eng::TweenSystem& tweens = this->tweens();
   co_await eng::wait(1.2);
   for (eng::ObjRef o : {lft, lft1, rght, pnlbble, pnlbble1}) show(o);
   co_await eng::wait(0.8);  // 2.0 s
@@ -77,7 +77,7 @@ eng::Routine WinCelebration::Entrance() {
 }
 
 eng::Routine WinCelebration::Stars() {
-  eng::TweenSystem& tweens = world().tweens();
+  eng::TweenSystem& tweens = this->tweens();
   const eng::ObjRef stars[3] = {star1, star2, star3};
   eng::GameObject* row = star1.get() ? star1.get()->parent() : nullptr;
   show(NextBle);
@@ -102,7 +102,7 @@ eng::Routine WinCelebration::Stars() {
   moveLocalX(world(), rightbble, 100, 0.45f);
   const eng::GameObject* third = star3.get();
   const eng::Vec3 centre = third ? third->transform().localPosition() : eng::Vec3{};
-  eng::Random& rng = world().random();
+  eng::Random& rng = random();
   for (eng::ObjRef s : stars) {
     if (!s.get()) continue;
     const float x = centre.x + rng.range(-250.0f, 250.0f);
@@ -130,7 +130,7 @@ eng::Routine WinCelebration::Stars() {
 void btnsWinCelebration::Start() { StartCoroutine(Entrance()); }
 
 eng::Routine btnsWinCelebration::Entrance() {
-  eng::TweenSystem& tweens = world().tweens();
+  eng::TweenSystem& tweens = this->tweens();
   const eng::GameObject* b2 = btn2.get();
   const eng::ObjRef btn2Button = b2 && b2->childCount() > 0 ? b2->child(0)->ref() : eng::ObjRef{};
   show(btn1);

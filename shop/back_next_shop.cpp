@@ -8,7 +8,7 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "ui/msgs_panel.h"
 #include "ui/text_counter.h"
 #include "ui/widgets.h"
@@ -30,7 +30,7 @@ void arrowUsable(eng::ObjRef arrow, bool usable) {
 
 }  // namespace
 
-bool tankOwned(eng::World& world, int n) { return world.store().getInt(key::numbered(key::Auqrium, n)) != 0; }
+bool tankOwned(eng::World& world, int n) { return eng::storeOf(world).getInt(key::numbered(key::Auqrium, n)) != 0; }
 
 std::string perTank(const std::vector<std::string>& table, int n, const char* what) {
   if (table.empty()) return {};
@@ -48,7 +48,7 @@ void BackNextShop::visitRefs(const eng::RefVisitor& v) {
 
 void BackNextShop::Start() {
   value = 0;
-  world().store().setInt(key::numbered(key::Auqrium, 0), 1);
+  store().setInt(key::numbered(key::Auqrium, 0), 1);
   inUseState();
   if (!price.empty()) tankDisplay();
   arrowLook(backBtn, false);
@@ -144,7 +144,7 @@ void BackNextShop::tankDisplay() {
 }
 
 void BackNextShop::inUseState() {
-  const bool onShow = world().store().getInt(key::bgvalue) == value;
+  const bool onShow = store().getInt(key::bgvalue) == value;
   ui::show(acqupiedBtn, onShow);
   ui::show(useBtn, !onShow);
 }
@@ -158,10 +158,10 @@ void BackNextShop::SelectedBackground() {
   }
   const int p = price[static_cast<std::size_t>(v)];
   if (!tankOwned(w, v) && trySpendCoins(w, p)) {
-    w.store().setInt(key::numbered(key::Auqrium, v), 1);
+    eng::storeOf(w).setInt(key::numbered(key::Auqrium, v), 1);
     select(v);
     // The price and the tank it bought reach the disk together.
-    w.store().requestFlush();
+    eng::storeOf(w).requestFlush();
     if (TextCounter* t = textCounter(w)) t->IndicateCoins();
     apply(v);
     ui::show(acqupiedBtn);
@@ -178,9 +178,9 @@ void BackNextShop::SelectedBackground() {
 void BackNextShop::select(int v) {
   eng::World& w = world();
   playSound(w, "buy");
-  w.store().setInt(key::bgvalue, v);
-  if (w.store().getInt(key::bgvalue1) < v) {
-    w.store().setInt(key::bgvalue1, v);
+  eng::storeOf(w).setInt(key::bgvalue, v);
+  if (eng::storeOf(w).getInt(key::bgvalue1) < v) {
+    eng::storeOf(w).setInt(key::bgvalue1, v);
     if (TextCounter* t = textCounter(w)) {
       t->RefreshFish();
       t->IndicateFishNumber();
@@ -197,7 +197,7 @@ void BackNextShop::apply(int v) {
 
 void BacckgroundDb::Awake() {
   if (auto* img = gameObject().get<eng::Image>(); img && !bgImges.empty())
-    img->sprite = perTank(bgImges, world().store().getInt(key::bgvalue), "picture");
+    img->sprite = perTank(bgImges, store().getInt(key::bgvalue), "picture");
 }
 
 }  // namespace gf

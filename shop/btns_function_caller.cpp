@@ -5,7 +5,6 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 
 namespace gf {
 

@@ -13,7 +13,7 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "progression/hint_queue.h"
 #include "shop/my_items_obj.h"
 #include "shop/shop_content.h"
@@ -106,8 +106,12 @@ void buyObjectShop::PreviewImageData(int n) {
 
   if (path == kSupplyCatalogue) {
     if (icon) icon->sprite = n >= kFirstGemSupply ? gemsImg : coinsImage;
-    if (eng::GameObject* lock = locked.get())
-      lock->setActive(n == kRareEggSupply && store().getInt(key::levelShowNo) < kRareLockLevel);
+    // A locked item shows the lock in the buy button's place, never a BUY beside or under it.
+    const bool isLocked = n == kRareEggSupply && store().getInt(key::levelShowNo) < kRareLockLevel;
+    if (eng::GameObject* lock = locked.get()) {
+      lock->setActive(isLocked);
+      if (eng::GameObject* buy = gameObject().find(kBuyButtonName)) buy->setActive(!isLocked);
+    }
   } else if (path == kDecorationCatalogue) {
     if (eng::GameObject* img = previewImg.get()) {
       const float s = n >= kFirstPlantItem ? kPlantPreviewScale : 1.0f;
@@ -135,7 +139,7 @@ void buyObjectShop::BuyFish() {
     eng::logError("shop", "BuyFish: the fish catalogue has no fish container; nothing bought or charged");
     return;
   }
-  const int cap = capacityOf(fishesInAq, w.store().getInt(key::bgvalue1));
+  const int cap = capacityOf(fishesInAq, eng::storeOf(w).getInt(key::bgvalue1));
   if (container->childCount() > cap) {
     withCounters(w, [](TextCounter& t) { t.IndicateFishNumber(); });
     (void)showMessage(w, "capictyFull");
@@ -150,7 +154,7 @@ void buyObjectShop::BuyFish() {
       if (rare) addGems(w, price); else addCoins(w, price);
       eng::logError("shop", "BuyFish: fish " + std::to_string(value) + " could not be made; the price was returned");
     } else {
-      questlog::fishBought(w.store(), rare);
+      questlog::fishBought(eng::storeOf(w), rare);
       withCounters(w, [](TextCounter& t) { t.RefreshFish(); });
       (void)showMessage(w, "fishGot");
       save();
@@ -179,8 +183,8 @@ void buyObjectShop::BuyDecoration() {
   if (trySpendCoins(w, price)) {
     withCounters(w, [](TextCounter& t) { t.RefreshFish(); });
     playSound(w, buySound);
-    (void)w.callOperation(*store, "DecorationInst", value);
-    questlog::decorationBought(w.store());
+    (void)eng::callOperation(w, *store, "DecorationInst", value);
+    questlog::decorationBought(eng::storeOf(w));
     (void)showMessage(w, "decorationGot");
     save();
   } else {

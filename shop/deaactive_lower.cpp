@@ -7,13 +7,13 @@
 #include "core/sound_bank.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 
 namespace gf {
 
 void DeaactiveLower::OnEnable() {
   if (eng::GameObject* panel = statusPanel.get(); panel && panel->activeSelf())
-    (void)world().callOperation(*panel, "Close");
+    (void)eng::callOperation(world(), *panel, "Close");
   // The music holds where it is while the tank is covered, and goes on from there.
   if (auto* source = musicSource()) {
     source->Pause();

@@ -5,10 +5,10 @@
 #include "core/keys.h"
 #include "core/prefs.h"
 #include "engine/object.h"
-#include "engine/tween.h"
 #include "engine/store.h"
+#include "engine/tween.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "progression/hint_queue.h"
 #include "shop/drag_bg.h"
 #include "shop/zoom_in_out.h"
@@ -22,8 +22,8 @@ void showSelectionMark(eng::GameObject& o, bool shown) {
 }
 
 void DecorationObMovment::Start() {
-  auto& hint = world().context<DecorationHintState>();
-  if (world().store().getInt(key::isdeco) == 0 && !hint.isdone) {
+  auto& hint = context<DecorationHintState>();
+  if (store().getInt(key::isdeco) == 0 && !hint.isdone) {
     if (eng::GameObject* pointer = indiactor.get()) {
       // The hint points at this decoration wherever the tank has put it.
       pointer->transform().setPosition(transform().position() + eng::Vec3{0, canvasUnits(0.9f), 0});
@@ -35,7 +35,7 @@ void DecorationObMovment::Start() {
 
 void DecorationObMovment::ClickedObj() {
   eng::World& w = world();
-  if (w.store().getInt(key::isdeco) == 0)
+  if (eng::storeOf(w).getInt(key::isdeco) == 0)
     raiseItemHint(w, static_cast<int>(TutorialType::decoration), key::isdeco, 0.5f);
   if (eng::GameObject* pointer = indiactor.get()) pointer->setActive(false);
   if (eng::GameObject* store = docParent.get())
@@ -75,11 +75,11 @@ void DecorationObMovment::Clcikded2() {
     // Back to where the move began, in the store's own space (the tank may pan meanwhile).
     eng::GameObject* store = gameObject().parent();
     const eng::Vec3 back = store ? store->transform().toLocal(intial) : intial;
-    w.tweens().moveLocal(object(), back, kDecorationReturnSeconds).setEase(eng::Ease::Linear);
-    writeVector(w.store(), key::named(key::decopos, gameObject().name()), back);
+    eng::tweensOf(w).moveLocal(object(), back, kDecorationReturnSeconds).setEase(eng::Ease::Linear);
+    writeVector(eng::storeOf(w), key::named(key::decopos, gameObject().name()), back);
   } else {
     // Kept at once: a move the player made is not lost to a crash before the next save.
-    writeVector(w.store(), key::named(key::decopos, gameObject().name()), transform().localPosition());
+    writeVector(eng::storeOf(w), key::named(key::decopos, gameObject().name()), transform().localPosition());
   }
 }
 

@@ -10,10 +10,10 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/random.h"
-#include "engine/tween.h"
 #include "engine/store.h"
+#include "engine/tween.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shop/shop_content.h"
 
 namespace gf {
@@ -49,7 +49,7 @@ eng::GameObject* DecorationObjDB::copyTemplate() {
     eng::logError("decorations", "the decoration store has no template; no decoration made");
     return nullptr;
   }
-  eng::GameObject* deco = world().instantiate(*tmpl, &gameObject());
+  eng::GameObject* deco = eng::instantiate(world(), *tmpl, &gameObject());
   deco->transform().localEuler = {};
   return deco;
 }
@@ -57,7 +57,7 @@ eng::GameObject* DecorationObjDB::copyTemplate() {
 void DecorationObjDB::GetDecorationBackUp() {
   if (rebuilt_) return;  // once per scene: a second rebuild would double every decoration
   rebuilt_ = true;
-  eng::Store& s = world().store();
+  eng::Store& s = store();
   const int last = s.getInt(key::decoAmounnt);
   const int known = shopContent(world()).decorations.itemCount();
   for (int n = 1; n <= last; ++n) {
@@ -82,7 +82,7 @@ void DecorationObjDB::GetDecorationBackUp() {
 }
 
 void DecorationObjDB::DecorationInst(int val) {
-  eng::Store& s = world().store();
+  eng::Store& s = store();
   const int n = s.getInt(key::decoAmounnt) + 1;
   eng::GameObject* deco = copyTemplate();
   if (!deco) return;
@@ -106,18 +106,18 @@ void DecorationObjDB::DecorationInst(int val) {
   // paused, for the covering shop to close. The landing place is where it is kept from
   // now on, so a crash before the drop finds it on the sand.
   const eng::Vec3 top = decorationObj.get()->transform().localPosition();
-  const float x = canvasUnits(world().random().range(-kDecorationSpreadX, kDecorationSpreadX));
+  const float x = canvasUnits(random().range(-kDecorationSpreadX, kDecorationSpreadX));
   eng::Vec3 landing = transform().toLocal({x, canvasUnits(kDecorationDropY), 0});
   landing.z = top.z;
   deco->transform().localPosition() = landing;
-  world().tweens().moveLocal(deco->ref(), landing, kDecorationDropSeconds, eng::AxisY)
+  tweens().moveLocal(deco->ref(), landing, kDecorationDropSeconds, eng::AxisY)
       .from({landing.x, top.y, top.z})
       .setEase(eng::Ease::Linear)
       .onComplete([ref = deco->ref()] {
         if (eng::GameObject* o = ref.get())
           if (auto* landed = o->get<eng::AudioSource>(); landed && landed->enabled()) landed->Play();
       });
-  world().tweens().pause(deco->ref());
+  tweens().pause(deco->ref());
   deco->setActive(true);
   writeVector(s, key::numbered(key::decopos, n), deco->transform().localPosition());
   writeVector(s, key::numbered(key::decoScale, n), deco->transform().localScale);

@@ -6,7 +6,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shop/decoration_ob_movment.h"
 #include "shop/decoration_obj_db.h"
 #include "shop/drag_bg.h"
@@ -28,7 +28,7 @@ constexpr float kTemplateY = 3.5f;  // aquarium units: a new decoration drops fr
 
 eng::GameObject* buildTemplate(eng::World& w, eng::GameObject& store) {
   // Child 0 of the store: the hidden decoration copied for every new one.
-  eng::GameObject* tmpl = store.childCount() > 0 ? store.child(0) : w.create("DecoSpace", &store);
+  eng::GameObject* tmpl = store.childCount() > 0 ? store.child(0) : eng::create(w, "DecoSpace", &store);
   tmpl->transform().localPosition() = {0, canvasUnits(kTemplateY), 0};
   tmpl->transform().size = {200, 200};
   auto* img = tmpl->add<eng::Image>();
@@ -193,7 +193,7 @@ void buildDecorationPart(eng::World& world, FishScene& scene) {
   hintDef.shown = false;
   eng::GameObject* hint = &ui::image(world, bg, hintDef)->gameObject();
   hint->add<DelayedHide>()->_delay = kPointerHintSeconds;  // it goes away by itself too
-  eng::GameObject* bubbles = world.create("Bubbles", bg);
+  eng::GameObject* bubbles = eng::create(world, "Bubbles", bg);
   auto* ps = bubbles->add<eng::ParticleSystem>();
   ps->sprite = "Effects/bubble";
   ps->sortingLayer = "Deco";

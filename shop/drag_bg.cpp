@@ -5,7 +5,7 @@
 #include "engine/draw_list.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shop/decoration_ob_movment.h"
 #include "shop/zoom_in_out.h"
 #include "ui/widgets.h"
@@ -23,7 +23,7 @@ void placeAt(eng::GameObject& o, eng::Vec2 finger) {
 void closeFishStatus(eng::World& world, eng::ObjRef panel) {
   eng::GameObject* p = panel.get();
   if (!p || !p->activeSelf()) return;
-  if (!world.callOperation(*p, "Close")) p->setActive(false);
+  if (!eng::callOperation(world, *p, "Close")) p->setActive(false);
 }
 
 bool dragBg::OnPointerDown(eng::Vec2 world) {

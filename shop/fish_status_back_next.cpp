@@ -16,7 +16,7 @@
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shop/fish_status_panel.h"
 #include "shop/supply_care.h"
 #include "ui/confirm_question.h"
@@ -27,7 +27,7 @@ namespace gf {
 void removeFishNow(eng::GameObject& fish) {
   fish.setActive(false);
   fish.setParent(nullptr);
-  fish.world().destroy(&fish);
+  eng::destroy(fish.world(), &fish);
 }
 
 void saveTank(eng::ObjRef container) {
@@ -151,7 +151,7 @@ void FishStatusBackNext::Cure() { careWithSupply(world(), kMedicineSupply); }
 void FishStatusBackNext::Clean() { careWithSupply(world(), kCleanerSupply); }
 
 void FishStatusBackNext::AskSale() {
-  if (world().clock().time - lastSaleAt_ < kSaleSettleSeconds) return;  // the finger that just sold
+  if (clock().time - lastSaleAt_ < kSaleSettleSeconds) return;  // the finger that just sold
   FishPropertiesTembry* fish = selectedFish();
   if (!fish || fish->isDead || fish->isBaby) {
     playSound(world(), "unAbleToSell");
@@ -186,9 +186,9 @@ void FishStatusBackNext::Sale() {
     playSound(world(), "unAbleToSell");
     return;
   }
-  lastSaleAt_ = world().clock().time;
+  lastSaleAt_ = clock().time;
   addCoins(world(), fishSalePriceNow(world(), fish->SellPrice));
-  questlog::fishSold(world().store(), FishTables::isRare(fish->Type));
+  questlog::fishSold(store(), FishTables::isRare(fish->Type));
   Delete1();
 }
 

@@ -1,8 +1,7 @@
 // The revival panel: the dead fish of the tank, their revival prices, revival and deletion.
-#include "engine/random.h"
 #include "core/quest_counters.h"
+#include "engine/random.h"
 #include "engine/tween.h"
-#include "engine/world.h"
 #include "shop/fish_status_panel.h"
 
 #include <algorithm>
@@ -199,7 +198,7 @@ void FishStatusPanel::retiveFish() {
       eng::logError("revival", "fish type " + std::to_string(t) + " could not be made; the price is refunded");
       rare ? addGems(world(), price) : addCoins(world(), price);
     } else {
-      questlog::fishRevived(world().store());
+      questlog::fishRevived(store());
       DeleteRet();
     }
     if (TextCounter* counter = textCounter(world())) counter->RefreshFish();

@@ -7,7 +7,6 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 
 namespace gf {
 
@@ -24,7 +23,7 @@ void highliter::frame(eng::GameObject* button) {
   if (auto* img = h->get<eng::Image>()) img->setNativeSize();
 }
 
-void highliter::Clicked() { frame(world().input().currentSelection().get()); }
+void highliter::Clicked() { frame(input().currentSelection().get()); }
 
 void highliter::ClickedFromTip(int val) {
   if (val < 0 || val >= static_cast<int>(highPos.size())) {

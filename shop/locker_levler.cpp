@@ -7,13 +7,13 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shop/shop_content.h"
 #include "ui/toast.h"
 
 namespace gf {
 
-int shopLevel(eng::World& world) { return world.store().getInt(key::levelShowNo, 0); }
+int shopLevel(eng::World& world) { return eng::storeOf(world).getInt(key::levelShowNo, 0); }
 
 void LockerLevler::showCover(int level) {
   eng::GameObject* cover = buyBtn.get();

@@ -4,11 +4,13 @@
 #include <limits>
 
 #include "core/keys.h"
+#include "engine/clock.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shop/my_items_daily.h"
 #include "shop/obj_use_destory.h"
 
@@ -28,7 +30,7 @@ void setText(eng::ObjRef ref, const std::string& s) {
 
 int supplyCount(eng::World& world, int n) {
   const std::string k = key::numbered(key::supply, n);
-  const int count = world.store().getInt(k);
+  const int count = eng::storeOf(world).getInt(k);
   if (count < 0) {
     eng::logWarn("inventory", k + " holds " + std::to_string(count) + "; counted as 0");
     return 0;
@@ -49,7 +51,7 @@ void MyItemsObj::OnDestroy() {
 }
 
 void MyItemsObj::Start() {
-  if (eng::GameObject* careBar = world().findByName(kCareBarName); careBar && careBar->activeSelf()) {
+  if (eng::GameObject* careBar = eng::findByName(world(), kCareBarName); careBar && careBar->activeSelf()) {
     careBar->setActive(false);
     eng::logInfo("inventory", "the inventory takes the place of the temporary care buttons");
   }
@@ -102,7 +104,7 @@ eng::GameObject* MyItemsObj::addTile(int n) {
   }
   if (n >= 1 && static_cast<std::size_t>(n - 1) < suppliesAmount.size())
     setText(suppliesAmount[static_cast<std::size_t>(n - 1)], std::to_string(supplyCount(world(), n)));
-  eng::GameObject* tile = world().instantiate(*original, list);
+  eng::GameObject* tile = eng::instantiate(world(), *original, list);
   tile->setActive(true);
   return tile;
 }
@@ -119,11 +121,14 @@ void MyItemsObj::AddSupplies(int n) {
   const int count = supplyCount(world(), n) + 1;
   store().setInt(key::numbered(key::supply, n), count);
   if (!built_) return;  // the list, built at its start, shows the count
-  if (!tileOf(n)) {
+  eng::GameObject* tile = tileOf(n);
+  if (!tile) {
     (void)addTile(n);
     layoutTiles();
     return;
   }
+  // A used-up tile still in its place takes the new one (nothing moves).
+  if (auto* use = tile->get<ObjUseDestory>(); use && use->spent()) use->revive();
   for (eng::GameObject* tile : tiles())
     if (auto* use = tile->get<ObjUseDestory>(); use && tile->ref() != foodTile_) use->Refersh();
 }
@@ -142,6 +147,32 @@ void MyItemsObj::layoutTiles() {
                                        top - static_cast<float>(row) * kTileSpacing, 0};
     ++i;
   }
+}
+
+void MyItemsObj::retireTile(eng::GameObject& tile) {
+  if (auto* use = tile.get<ObjUseDestory>()) use->markSpent();
+  noteTouch();
+  if (settling_) return;
+  settling_ = true;
+  StartCoroutine(Settle());
+}
+
+void MyItemsObj::noteTouch() { lastTouch_ = clock().unscaledTime; }
+
+eng::Routine MyItemsObj::Settle() {
+  for (;;) {
+    co_await eng::nextFrame();
+    if (input().pointerHeld()) noteTouch();
+    if (clock().unscaledTime - lastTouch_ >= kTileSettleSeconds) break;
+  }
+  settling_ = false;
+  bool removed = false;
+  for (eng::GameObject* tile : tiles())
+    if (auto* use = tile->get<ObjUseDestory>(); use && use->spent()) {
+      eng::destroy(world(), tile);
+      removed = true;
+    }
+  if (removed) layoutTiles();
 }
 
 void MyItemsObj::visitRefs(const eng::RefVisitor& v) {

@@ -11,11 +11,14 @@
 //  6. the egg tiles place their egg first and count only when it was placed; without room
 //     the reserved slots go back and "capictyFull" shows;
 //  7. one supply less (never below 0); with 2 or more left the button rests 1.3 s; with
-//     none left the tile goes.
+//     none left the tile is used up: it keeps its place, inert, until the screen has been
+//     left alone a moment (MyItemsObj::retireTile), so the next tile never slides under
+//     a finger that taps again.
 #include "shop/obj_use_destory.h"
 
 #include <algorithm>
 
+#include "aquarium/egg_slots.h"
 #include "aquarium/feed_anim.h"
 #include "aquarium/fish_producer.h"
 #include "aquarium/fish_properties.h"
@@ -27,7 +30,7 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shop/my_items_obj.h"
 #include "shop/tank_room.h"
 #include "ui/msgs_panel.h"
@@ -37,9 +40,21 @@ namespace {
 
 constexpr const char* kSupplyDropPrefix = "supplies/";
 
+std::string places(int n) { return std::to_string(n) + (n == 1 ? " free place" : " free places"); }
+
+// The full-tank refusal of an egg says how much room this egg needs and how much there is
+// (a tank at 3 of 5 is not full, yet a common egg's three babies do not fit).
+void sayNoRoomForEgg(eng::World& w, const eng::GameObject* container, int needed) {
+  const int free = freePlaces(w, container);
+  const std::string text = "This egg needs " + places(needed) + " in the tank and it has " +
+                           (free == 0 ? std::string("none") : std::to_string(free)) +
+                           ". Sell a fish, or get a bigger tank in the shop.";
+  (void)showMessage(w, "capictyFull", "No room for this egg", text);
+}
+
 eng::GameObject* firstWithComponent(eng::World& world, const std::string& typeName) {
   eng::GameObject* found = nullptr;
-  world.forEachObject([&](eng::GameObject& o) {
+  eng::forEachObject(world, [&](eng::GameObject& o) {
     if (!found && !o.destroyPending() && o.findComponent(typeName)) found = &o;
   });
   return found;
@@ -49,6 +64,11 @@ eng::GameObject* firstWithComponent(eng::World& world, const std::string& typeNa
 
 void ObjUseDestory::OnEnable() {
   if (amntVal) Refersh();
+}
+
+bool ObjUseDestory::OnPointerDown(eng::Vec2) {
+  if (MyItemsObj* list = myItemsList(world())) list->noteTouch();
+  return false;  // the press goes on to the tile's button
 }
 
 bool ObjUseDestory::nameHas(const char* mark) const {
@@ -70,7 +90,7 @@ bool ObjUseDestory::hasEgg() const {
   if (const eng::GameObject* parent = fishParent.get())
     return std::any_of(parent->children().begin(), parent->children().end(), isEgg);
   // No egg parent wired: any egg shown in the scene (the egg templates are hidden).
-  const auto shown = world().findAllWithTag("egg");
+  const auto shown = eng::findAllWithTag(world(), "egg");
   return std::any_of(shown.begin(), shown.end(), isEgg);
 }
 
@@ -84,7 +104,7 @@ void ObjUseDestory::playDrop() {
       img->sprite = kSupplyDropPrefix + std::to_string(val);
       img->setNativeSize();
     }
-  eng::GameObject* drop = w.instantiate(*original, objInstPa.get());
+  eng::GameObject* drop = eng::instantiate(w, *original, objInstPa.get());
   drop->setActive(true);
 }
 
@@ -105,7 +125,7 @@ bool ObjUseDestory::runCare() {
   }
   bool ran = false;
   for (const std::string& op : careOps) {
-    if (world().callOperation(*target, op)) {
+    if (eng::callOperation(world(), *target, op)) {
       ran = true;
     } else {
       eng::logError("inventory", "tile " + gameObject().name() + ": " + target->name() + " has no operation " + op);
@@ -116,17 +136,17 @@ bool ObjUseDestory::runCare() {
 
 bool ObjUseDestory::placeEgg() {
   eng::World& w = world();
-  eng::Store& store = w.store();
+  eng::Store& store = eng::storeOf(w);
   const bool rare = val == kRareEggTileSupply;
   const char* countKey = rare ? key::RareeggId : key::eggId;
-  const int slots = rare ? 2 : 3;  // fish reserved per egg
+  const int slots = eggSlots(rare);  // fish reserved per egg
   eng::GameObject* container = fishContainerOf(w);
 
   if (careOps.empty()) {
     // The scene's button placed the egg before this check and reserved its slots.
     if (!eggsOverflowTank(w, container)) return true;
     store.setInt(key::eggtank, std::max(0, store.getInt(key::eggtank) - slots));
-    (void)showMessage(w, "capictyFull");
+    sayNoRoomForEgg(w, container, slots);
     return false;
   }
 
@@ -145,7 +165,7 @@ bool ObjUseDestory::placeEgg() {
   const int reserved = store.getInt(key::eggtank) - reservedBefore;
   if (reserved > 0) store.setInt(key::eggtank, std::max(0, store.getInt(key::eggtank) - reserved));
   if (full) {
-    (void)showMessage(w, "capictyFull");
+    sayNoRoomForEgg(w, container, slots);
   } else {
     eng::logWarn("inventory", "tile " + gameObject().name() + ": the egg was not placed; the supply is kept");
   }
@@ -153,9 +173,11 @@ bool ObjUseDestory::placeEgg() {
 }
 
 void ObjUseDestory::CheckToDestory() {
+  if (MyItemsObj* list = myItemsList(world())) list->noteTouch();
+  if (spent_) return;
   if (!tankReady(world(), "using a supply")) return;
   eng::World& w = world();
-  eng::Store& store = w.store();
+  eng::Store& store = eng::storeOf(w);
   playSound(w, "taping");
   const std::string countKey = key::numbered(key::supply, val);
   if (store.getInt(countKey) <= 0) {
@@ -196,6 +218,7 @@ void ObjUseDestory::CheckToDestory() {
 }
 
 void ObjUseDestory::Feeder() {
+  if (MyItemsObj* list = myItemsList(world())) list->noteTouch();
   if (!tankReady(world(), "feeding")) return;
   playSound(world(), "taping");
   playDrop();
@@ -210,15 +233,42 @@ void ObjUseDestory::Refersh() {
   if (text) text->text = std::to_string(supplyCount(world(), val));
 }
 
-void ObjUseDestory::EnableBtn() { setButtonUsable(true); }
+void ObjUseDestory::EnableBtn() {
+  if (!spent_) setButtonUsable(true);
+}
+
+void ObjUseDestory::markSpent() {
+  spent_ = true;
+  CancelInvoke("EnableBtn");
+  setButtonUsable(false);
+  setLook(true);
+}
+
+void ObjUseDestory::revive() {
+  spent_ = false;
+  setButtonUsable(true);
+  setLook(false);
+  Refersh();
+}
+
+void ObjUseDestory::setLook(bool spent) {
+  const float alpha = spent ? 0.35f : 1.0f;
+  if (auto* img = gameObject().get<eng::Image>()) img->color.a = alpha;
+  if (eng::GameObject* icon = gameObject().find("Icon"))
+    if (auto* img = icon->get<eng::Image>()) img->color.a = alpha;
+  if (eng::GameObject* count = amntVal.get()) count->setActive(!spent);
+}
 
 void ObjUseDestory::setButtonUsable(bool usable) {
   if (auto* b = gameObject().get<eng::Button>()) b->interactable = usable;
 }
 
 void ObjUseDestory::removeTile() {
-  world().destroy(&gameObject());
-  if (MyItemsObj* list = myItemsList(world())) list->layoutTiles();
+  if (MyItemsObj* list = myItemsList(world())) {
+    list->retireTile(gameObject());
+    return;
+  }
+  eng::destroy(world(), &gameObject());
 }
 
 void ObjUseDestory::visitRefs(const eng::RefVisitor& v) {

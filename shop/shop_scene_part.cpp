@@ -11,7 +11,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shop/btns_function_caller.h"
 #include "shop/buy_object_shop.h"
 #include "shop/deaactive_lower.h"
@@ -31,6 +31,7 @@ namespace {
 
 constexpr eng::Vec3 kShopAt{0, -60, 0};
 constexpr eng::Vec2 kShopSize{1040, 1560};
+constexpr float kFrameExtraBelow = 110;  // the frame's bottom at y -950, 10 above the screen's foot
 constexpr float kTabsY = 690;
 constexpr float kSubTabsY = 180;
 constexpr eng::Vec2 kTabSize{240, 100};
@@ -94,7 +95,7 @@ struct Catalogue {
 Catalogue buildCatalogue(eng::World& w, eng::GameObject* page, const char* path, const ShopCatalogue& table,
                          const char* buyOp) {
   Catalogue c;
-  c.root = w.create("Catalogue", page);
+  c.root = eng::create(w, "Catalogue", page);
   c.shop = c.root->add<buyObjectShop>();
   buyObjectShop& s = *c.shop;
   s.path = path;
@@ -103,7 +104,7 @@ Catalogue buildCatalogue(eng::World& w, eng::GameObject* page, const char* path,
   s.prices = table.prices;
   s.tapSound = "itemClick";
 
-  eng::GameObject* holder = w.create("Preview", c.root);
+  eng::GameObject* holder = eng::create(w, "Preview", c.root);
   holder->transform().localPosition() = {-320, 410, 0};
   holder->transform().localScale = {kPreviewScale, kPreviewScale, 1};
   // The fish preview keeps this size (the fish pictures share it); the others take their
@@ -129,7 +130,8 @@ Catalogue buildCatalogue(eng::World& w, eng::GameObject* page, const char* path,
                     ->gameObject()
                     .ref();
   eng::GameObject* buy =
-      &ui::button(w, c.root, {.name = "Buy", .pos = {380, 300, 0}, .size = {220, 100}, .sprite = "UI/button_green"})
+      &ui::button(w, c.root,
+                  {.name = kBuyButtonName, .pos = {380, 300, 0}, .size = {220, 100}, .sprite = "UI/button_green"})
            ->gameObject();
   ui::text(w, buy, {.name = "Label", .size = {220, 100}, .text = "BUY", .fontSize = 44, .bold = true});
   buy->get<eng::Button>()->addHandler(c.root->ref(), buyOp);
@@ -149,7 +151,7 @@ void sayUnlockLevel(eng::World& w, eng::GameObject& cover, int level) {
 // A level lock cover over an item: the shade (made see-through when unlocked) and the
 // cover that takes the taps and names the level while locked.
 void lockCover(eng::World& w, eng::GameObject* parent, int unlockLevel, eng::Vec2 size, bool shade) {
-  eng::GameObject* lock = w.create("Lock", parent);
+  eng::GameObject* lock = eng::create(w, "Lock", parent);
   if (shade) ui::image(w, lock, {.name = "Shade", .size = size, .color = kShade});
   eng::GameObject* cover = &ui::tapBlocker(w, lock, {.name = "Cover", .size = size})->gameObject();
   ui::text(w, cover,
@@ -171,7 +173,7 @@ void lockCover(eng::World& w, eng::GameObject* parent, int unlockLevel, eng::Vec
 // empty table: no locks). The page previews `first` when shown.
 eng::GameObject* gridPage(eng::World& w, const std::string& name, eng::GameObject* parent, const Catalogue& c,
                           int first, int last, const std::vector<int>& unlock, float top) {
-  eng::GameObject* page = w.create(name, parent);
+  eng::GameObject* page = eng::create(w, name, parent);
   auto* tf = page->add<tapFunction>();
   tf->obj1 = c.root->ref();
   tf->val = first;
@@ -213,7 +215,7 @@ eng::GameObject* gridPage(eng::World& w, const std::string& name, eng::GameObjec
 void subTabs(eng::World& w, eng::GameObject* page, const char* leftName, const char* rightName,
              eng::GameObject* leftGrid, eng::GameObject* rightGrid, eng::GameObject** leftTab,
              eng::GameObject** rightTab) {
-  eng::GameObject* bar = w.create("SubTabs", page);
+  eng::GameObject* bar = eng::create(w, "SubTabs", page);
   *leftTab = tab(w, leftName, bar, leftName, {-200, kSubTabsY, 0}, kSubTabSize, true);
   *rightTab = tab(w, rightName, bar, rightName, {200, kSubTabsY, 0}, kSubTabSize, true);
   auto* l = leftGrid->get<tapFunction>();
@@ -239,7 +241,7 @@ void buildFishPage(eng::World& w, eng::GameObject* page, const ShopContent& cont
   eng::GameObject* rare = gridPage(w, "Rare", page, c, kFirstRareFishItem, last, content.unlock.levelsRare, kGridTop);
 
   // The rare page stays covered below level 15, and so does its tab.
-  eng::GameObject* pageLock = w.create("PageLock", rare);
+  eng::GameObject* pageLock = eng::create(w, "PageLock", rare);
   eng::GameObject* cover =
       &ui::tapBlocker(w, pageLock, {.name = "Cover", .pos = {0, -200, 0}, .size = {1000, 520}})->gameObject();
   ui::text(w, cover,
@@ -262,13 +264,16 @@ void buildFishPage(eng::World& w, eng::GameObject* page, const ShopContent& cont
   eng::GameObject* rareCover =
       &ui::image(w, rareTab, {.name = "RareLock", .size = kSubTabSize, .sprite = kTabSprite, .takesTaps = true})
            ->gameObject();
-  ui::image(w, rareCover, {.name = "Icon", .pos = {-110, 0, 0}, .size = {64, 64}, .sprite = "Icons/lock"});
+  // Locked, the tab still names its page, with the level that opens it.
+  ui::image(w, rareCover, {.name = "Icon", .pos = {-135, 0, 0}, .size = {56, 56}, .sprite = "Icons/lock"});
   ui::text(w, rareCover,
            {.name = "Label",
-            .pos = {40, 0, 0},
-            .size = {240, 60},
-            .text = "Level " + std::to_string(kRareLockLevel),
-            .fontSize = 36});
+            .pos = {25, 0, 0},
+            .size = {270, 60},
+            .text = "Rare: level " + std::to_string(kRareLockLevel),
+            .fontSize = 32,
+            .bold = true,
+            .wrap = false});
   rareCover->add<rareLock>();
   unlock.cFishIndactor = commonTab->find("New")->ref();
   unlock.rFishIndactor = rareTab->find("New")->ref();
@@ -295,16 +300,20 @@ void buildSupplyPage(eng::World& w, eng::GameObject* page, const ShopContent& co
   Catalogue c = buildCatalogue(w, page, kSupplyCatalogue, content.supplies, "BuySupply");
   c.shop->fishContainer = scene.fishContainer;
   refs.supplyCatalogue = c.root->ref();
-  // The rare egg's lock over the buy button, shown by the preview below level 15.
+  // The rare egg's lock in the buy button's place below level 15: a grey button that says
+  // the level (the BUY under it is hidden while it shows).
   eng::GameObject* locked =
       &ui::tapBlocker(w, c.root, {.name = "Locked", .pos = {380, 300, 0}, .size = {220, 100}})->gameObject();
-  ui::image(w, locked, {.name = "Icon", .pos = {-70, 0, 0}, .size = {56, 56}, .sprite = "Icons/lock"});
+  ui::image(w, locked, {.name = "Face", .size = {220, 100}, .sprite = "UI/button_grey"});
+  ui::image(w, locked, {.name = "Icon", .pos = {-70, 2, 0}, .size = {52, 52}, .sprite = "Icons/lock"});
   ui::text(w, locked,
            {.name = "Label",
-            .pos = {30, 0, 0},
+            .pos = {35, 2, 0},
             .size = {150, 50},
             .text = "Level " + std::to_string(kRareLockLevel),
-            .fontSize = 30});
+            .fontSize = 28,
+            .bold = true,
+            .wrap = false});
   sayUnlockLevel(w, *locked, kRareLockLevel);
   locked->setActive(false);
   c.shop->locked = locked->ref();
@@ -319,14 +328,14 @@ void wireOpenClose(eng::World& w, const ShopSceneRefs& refs, eng::GameObject* op
   const eng::ObjRef panel = refs.shopPanel, blink = refs.blinkingShop;
   auto staticFuncs = [world]() -> eng::GameObject* {
     eng::GameObject* found = nullptr;
-    world->forEachObject([&](eng::GameObject& o) {
+    eng::forEachObject(*world, [&](eng::GameObject& o) {
       if (!found && !o.destroyPending() && o.findComponent(kStaticFuncsType)) found = &o;
     });
     return found;
   };
   openBtn->get<eng::Button>()->addHandler([world, panel, blink, staticFuncs] {
     playSound(*world, "shopBtn");
-    if (eng::GameObject* funcs = staticFuncs()) (void)world->callOperation(*funcs, "OpenShop");
+    if (eng::GameObject* funcs = staticFuncs()) (void)eng::callOperation(*world, *funcs, "OpenShop");
     if (eng::GameObject* p = panel.get(); p && !p->activeSelf()) {
       p->setActive(true);
       ui::show(blink.get(), false);
@@ -334,7 +343,7 @@ void wireOpenClose(eng::World& w, const ShopSceneRefs& refs, eng::GameObject* op
   });
   closeBtn->get<eng::Button>()->addHandler([world, panel, staticFuncs] {
     eng::GameObject* funcs = staticFuncs();
-    if (funcs) (void)world->callOperation(*funcs, "ClosedShop");
+    if (funcs) (void)eng::callOperation(*world, *funcs, "ClosedShop");
     if (eng::GameObject* p = panel.get(); p && p->activeSelf()) {
       if (!funcs) playSound(*world, "popClose");
       p->setActive(false);
@@ -355,6 +364,16 @@ void wireOpenClose(eng::World& w, const ShopSceneRefs& refs, eng::GameObject* op
 
 ShopSceneRefs& shopSceneRefs(eng::World& world) { return eng::context<ShopSceneRefs>(world); }
 
+void captionUnder(eng::World& world, eng::GameObject& button, const std::string& words) {
+  const float below = -button.transform().size.y / 2 + 6;
+  eng::GameObject* well =
+      &ui::image(world, &button,
+                 {.name = "Caption", .pos = {0, below, 0}, .size = {190, 52}, .sprite = "UI/counter_well"})
+           ->gameObject();
+  ui::text(world, well,
+           {.name = "Text", .size = {180, 48}, .text = words, .fontSize = 32, .bold = true, .wrap = false});
+}
+
 void buildShopPart(eng::World& world, FishScene& scene) {
   eng::GameObject* hud = scene.hud.get();
   eng::GameObject* panels = scene.panels.get();
@@ -373,13 +392,31 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   eng::GameObject* blink = indicator(world, shopButton, {150, 150});
   blink->setName("Blink");
   blink->add<SpriteOnOff>();
+  captionUnder(world, *shopButton, "Shop");
   refs.shopButton = shopButton->ref();
   refs.blinkingShop = blink->ref();
 
-  eng::GameObject* shop = world.create("Shop", panels);
+  eng::GameObject* shop = eng::create(world, "Shop", panels);
   shop->transform().localPosition() = kShopAt;
   shop->transform().size = kShopSize;
-  ui::image(world, shop, {.name = "Frame", .size = kShopSize, .sprite = "UI/panel", .takesTaps = true});
+  // Behind the frame, the tank and the buttons at the foot of the screen are dimmed and
+  // take no taps; the top bar above stays as it is (its counters open their panels over
+  // the shop).
+  constexpr float kTopBarFoot = 775;
+  ui::image(world, shop,
+            {.name = "Dim",
+             .pos = {0, (kTopBarFoot - 960) / 2 - kShopAt.y, 0},
+             .size = {1080, kTopBarFoot + 960},
+             .color = {0, 0, 0, 0.45f},
+             .takesTaps = true});
+  // The frame reaches down to the screen's foot, so the buttons under the shop (PLAY, the
+  // bag and the chest) do not show beneath its edge.
+  ui::image(world, shop,
+            {.name = "Frame",
+             .pos = {0, -kFrameExtraBelow / 2, 0},
+             .size = {kShopSize.x, kShopSize.y + kFrameExtraBelow},
+             .sprite = "UI/panel",
+             .takesTaps = true});
   refs.shopPanel = shop->ref();
   eng::GameObject* close =
       &ui::button(world, shop, {.name = "Close", .pos = {470, 740, 0}, .size = {96, 96}, .sprite = "Icons/close"})
@@ -393,26 +430,26 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   cover->bgMusic = scene.music;
   cover->statusPanel = scene.statusPanel;
 
-  eng::GameObject* unlockObject = world.create("ShopUnlock", hud);
+  eng::GameObject* unlockObject = eng::create(world, "ShopUnlock", hud);
   refs.unlock = unlockObject->ref();
   // The scan wakes with the scene: add the component once its indicators are wired.
   FishUnlock unlock;
 
-  eng::GameObject* tabs = world.create("Tabs", shop);
+  eng::GameObject* tabs = eng::create(world, "Tabs", shop);
   eng::GameObject* fishTab = tab(world, "FishTab", tabs, "Fish", {-375, kTabsY, 0}, kTabSize, false);
   eng::GameObject* decoTab = tab(world, "DecoTab", tabs, "Decor", {-125, kTabsY, 0}, kTabSize, false);
   eng::GameObject* supplyTab = tab(world, "SupplyTab", tabs, "Supplies", {125, kTabsY, 0}, kTabSize, false);
   eng::GameObject* tankTab = tab(world, "TankTab", tabs, "Tanks", {375, kTabsY, 0}, kTabSize, false);
   fishTab->get<eng::Image>()->sprite = kTabSelectedSprite;
 
-  eng::GameObject* pages = world.create("Pages", shop);
-  eng::GameObject* fishPage = world.create("Fish", pages);
-  eng::GameObject* decoPage = world.create("Decorations", pages);
-  eng::GameObject* supplyPage = world.create("Supplies", pages);
+  eng::GameObject* pages = eng::create(world, "Pages", shop);
+  eng::GameObject* fishPage = eng::create(world, "Fish", pages);
+  eng::GameObject* decoPage = eng::create(world, "Decorations", pages);
+  eng::GameObject* supplyPage = eng::create(world, "Supplies", pages);
   buildFishPage(world, fishPage, content, scene, refs, unlock);
   buildDecorationPage(world, decoPage, content, scene, refs, unlock);
   buildSupplyPage(world, supplyPage, content, scene, refs);
-  eng::GameObject* tankPage = world.create("Tanks", pages);
+  eng::GameObject* tankPage = eng::create(world, "Tanks", pages);
   buildTankPage(world, *tankPage, content, scene);
   refs.tankPage = tankPage->ref();
   refs.tabs = {fishTab->ref(), decoTab->ref(), supplyTab->ref(), tankTab->ref()};

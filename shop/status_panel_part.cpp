@@ -11,7 +11,7 @@
 #include "core/fish_scene.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shop/fish_status_back_next.h"
 #include "shop/fish_status_panel.h"
 #include "ui/confirm_question.h"
@@ -138,11 +138,11 @@ void buildStatusPanelPart(eng::World& world, FishScene& scene) {
 
   eng::GameObject* background = scene.background.get();
   eng::GameObject* tank = scene.tank.get();
-  eng::GameObject* eggs = world.create("Eggs", background);
-  eng::GameObject* templates = world.create("EggTemplates", tank);
+  eng::GameObject* eggs = eng::create(world, "Eggs", background);
+  eng::GameObject* templates = eng::create(world, "EggTemplates", tank);
   templates->setActive(false);  // never found among the eggs, never woken
 
-  eng::GameObject* funcs = world.create(kStaticFuncsPath);
+  eng::GameObject* funcs = eng::create(world, kStaticFuncsPath);
   auto* f = funcs->add<StaticFuncsComponent>();
   f->eggparents = eggs->ref();
   f->eggPrefb = buildEggTemplate(world, *templates, false)->ref();

@@ -5,7 +5,7 @@
 
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shop/buy_object_shop.h"
 #include "shop/my_items_obj.h"
 #include "shop/obj_use_destory.h"
@@ -37,7 +37,7 @@ void openSupplyShop(eng::World& world, int n) {
     return;
   }
   // A short-lived opener: the shop opens the usual way, on the supplies tab.
-  eng::GameObject* holder = world.create("SupplyShopOpener", shop);
+  eng::GameObject* holder = eng::create(world, "SupplyShopOpener", shop);
   auto* opener = holder->add<UpperPanelOpener>();
   opener->panelActive = refs.shopPanel;
   opener->opener = refs.shopButton;
@@ -45,7 +45,7 @@ void openSupplyShop(eng::World& world, int n) {
   opener->dataParent = pages->ref();
   opener->btns = refs.tabs;
   opener->Shop();
-  world.destroy(holder);
+  eng::destroy(world, holder);
   if (eng::GameObject* catalogue = refs.supplyCatalogue.get())
     if (auto* c = catalogue->get<buyObjectShop>()) c->PreviewImageData(n);
 }

@@ -9,7 +9,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shop/shop_content.h"
 #include "ui/text_counter.h"
 
@@ -32,19 +32,26 @@ int capacityOf(const std::vector<int>& fishesInAq, int tank) {
 int tankCapacity(eng::World& world) {
   if (TextCounter* counters = textCounter(world); counters && !counters->fishesInAq.empty())
     return counters->capacity();
-  return capacityOf(shopContent(world).fishesInAq, world.store().getInt(key::bgvalue1));
+  return capacityOf(shopContent(world).fishesInAq, eng::storeOf(world).getInt(key::bgvalue1));
 }
 
 eng::GameObject* fishContainerOf(eng::World& world) {
   if (TextCounter* counters = textCounter(world))
     if (eng::GameObject* container = counters->fishParent.get()) return container;
-  return world.findByName("fishInstiator");
+  return eng::findByName(world, "fishInstiator");
 }
 
 bool eggsOverflowTank(eng::World& world, const eng::GameObject* container) {
-  const int waiting = world.store().getInt(key::eggtank);
+  const int waiting = eng::storeOf(world).getInt(key::eggtank);
   const int children = container ? container->childCount() : 1;
   return waiting + children - 1 > tankCapacity(world);
+}
+
+int freePlaces(eng::World& world, const eng::GameObject* container) {
+  const int waiting = std::max(0, eng::storeOf(world).getInt(key::eggtank));
+  const int fish = container ? container->childCount() - 1 : 0;
+  const long long free = static_cast<long long>(tankCapacity(world)) - waiting - fish;
+  return static_cast<int>(std::clamp<long long>(free, 0, tankCapacity(world)));
 }
 
 void saveAfterPurchase(eng::World& world, eng::GameObject* container) {
@@ -52,7 +59,7 @@ void saveAfterPurchase(eng::World& world, eng::GameObject* container) {
     producer->saveNow();
   } else {
     eng::logWarn("shop", "no fish container to save after the purchase; only the balance is written");
-    world.store().requestFlush();
+    eng::storeOf(world).requestFlush();
   }
 }
 

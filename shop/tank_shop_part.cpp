@@ -6,7 +6,7 @@
 #include "core/fish_scene.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shop/back_next_shop.h"
 #include "shop/locker_levler.h"
 #include "shop/shop_content.h"
@@ -47,7 +47,7 @@ eng::GameObject* labelled(eng::World& w, eng::GameObject* parent, const char* na
 
 // The level cover over a tank page's buttons while the player's level is below it.
 void levelCover(eng::World& w, eng::GameObject* tankPage, int level) {
-  eng::GameObject* lock = w.create("Lock", tankPage);
+  eng::GameObject* lock = eng::create(w, "Lock", tankPage);
   ui::BlockerDef cover;
   cover.name = "Cover";
   cover.pos = {0, -260, 0};
@@ -78,7 +78,7 @@ void buildTankPage(eng::World& w, eng::GameObject& page, const ShopContent& cont
   const eng::ObjRef self = page.ref();
   eng::GameObject* bg = scene.background.get();
   for (int n = 0; n < tanks.count(); ++n) {
-    eng::GameObject* p = w.create("Tank" + std::to_string(n), &page);
+    eng::GameObject* p = eng::create(w, "Tank" + std::to_string(n), &page);
     ui::ImageDef pic;
     pic.name = "Picture";
     pic.sprite = "TankPreview/" + std::to_string(n);
@@ -108,7 +108,7 @@ void buildTankPage(eng::World& w, eng::GameObject& page, const ShopContent& cont
   shop->nextBtn = ui::button(w, &page, arrow)->gameObject().ref();
 
   shop->aquriumText = words(w, &page, "Capacity", "", {0, -10, 0}, {900, 140}, 50)->gameObject().ref();
-  eng::GameObject* tag = w.create("PriceTag", &page);
+  eng::GameObject* tag = eng::create(w, "PriceTag", &page);
   tag->transform().localPosition() = {0, -190, 0};
   ui::ImageDef coin;
   coin.name = "Coin";

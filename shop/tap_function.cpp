@@ -3,7 +3,7 @@
 
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shop/buy_object_shop.h"
 #include "shop/locker_levler.h"
 #include "shop/shop_content.h"
@@ -22,7 +22,7 @@ void tapFunction::OnEnable() {
   if (eng::GameObject* catalogue = obj1.get()) {
     if (auto* shop = catalogue->get<buyObjectShop>()) shop->PreviewImageData(val);
   }
-  if (nextbackreset && !world().callOperation(gameObject(), "ResetButn"))
+  if (nextbackreset && !eng::callOperation(world(), gameObject(), "ResetButn"))
     eng::logWarn("shop", "tab page " + gameObject().name() + " has no page flipper to reset");
   if (eng::GameObject* lockObject = islock.get())
     if (auto* lock = lockObject->get<LockerLevler>()) lock->LockCheck(kRareLockLevel);

@@ -8,7 +8,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shop/shop_scene_part.h"
 #include "shop/upper_panel_opener.h"
 #include "ui/delayed_activators.h"
@@ -122,7 +122,7 @@ void buildTopBarPart(eng::World& world, FishScene& scene) {
   // The panel's own opener shows the shop as it was last left (its first page at start).
   eng::GameObject* shopPages = tanks ? tanks->parent() : nullptr;
   eng::GameObject* first = shopPages && shopPages->childCount() > 0 ? shopPages->child(0) : nullptr;
-  eng::GameObject* opener = world.create("ShopOpener", root);
+  eng::GameObject* opener = eng::create(world, "ShopOpener", root);
   shopOpener(*opener, refs, first);
   messages->shopPanel = opener->ref();
   // A refusal is heard as well as read.

@@ -10,7 +10,7 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "ui/msgs_panel.h"
 #include "ui/text_counter.h"
 #include "ui/widgets.h"
@@ -61,7 +61,7 @@ void UpperPanelOpener::BuyLife(int val) {
     if (counters) counters->IndicateGems();
     return;
   }
-  eng::Store& s = w.store();
+  eng::Store& s = eng::storeOf(w);
   const long long more = static_cast<long long>(lives(s)) + offer->lives;
   s.setInt(key::Lifes, static_cast<int>(more > INT_MAX ? INT_MAX : more));
   // With lives to play the refill clock stops; the gems, the lives and the stopped clock

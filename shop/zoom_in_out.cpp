@@ -13,7 +13,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shop/decoration_ob_movment.h"
 #include "shop/drag_bg.h"
 #include "ui/text_counter.h"
@@ -76,7 +76,7 @@ void zoomInOut::ShiftLeftRight() {
 
 void zoomInOut::storeScale() {
   if (eng::GameObject* deco = Obj.get())
-    writeVector(world().store(), key::named(key::decoScale, deco->name()), deco->transform().localScale);
+    writeVector(store(), key::named(key::decoScale, deco->name()), deco->transform().localScale);
 }
 
 void zoomInOut::setMoving(bool moving) {
@@ -109,7 +109,7 @@ int zoomInOut::selectedSalePrice() const {
   eng::GameObject* deco = Obj.get();
   if (!deco) return -1;
   const std::string typeKey = key::named(key::decotype, deco->name());
-  const eng::Store& s = world().store();
+  const eng::Store& s = store();
   if (!s.hasKey(typeKey)) return -1;
   const int d = s.getInt(typeKey);
   if (d < 1 || d > static_cast<int>(salePrice.size())) return -1;
@@ -136,16 +136,16 @@ void zoomInOut::SaleDecorate() {
   }
   playSound(w, "sell");
   addCoins(w, price);
-  questlog::decorationSold(w.store());
+  questlog::decorationSold(eng::storeOf(w));
   // Paid and no longer owned in the same flush.
-  w.store().deleteKey(key::named(key::decotype, deco->name()));
-  w.store().requestFlush();
+  eng::storeOf(w).deleteKey(key::named(key::decotype, deco->name()));
+  eng::storeOf(w).requestFlush();
   if (TextCounter* t = textCounter(w)) {
     t->RefreshFish();
     t->IndicateCoins();
   }
   close();
-  w.destroy(deco);
+  eng::destroy(w, deco);
   Obj = {};
 }
 

@@ -5,7 +5,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "ui/widgets.h"
 
 namespace gf {
@@ -34,7 +34,7 @@ void ConfirmQuestion::Yes() {
     eng::logWarn("confirm", "the question's object is gone; nothing done");
     return;
   }
-  world().callOperation(*o, operation);
+  eng::callOperation(world(), *o, operation);
 }
 
 void ConfirmQuestion::No() {

@@ -3,7 +3,6 @@
 
 #include "core/sound_bank.h"
 #include "engine/object.h"
-#include "engine/world.h"
 
 namespace gf {
 

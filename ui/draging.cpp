@@ -4,7 +4,6 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 #include "ui/widgets.h"
 
 namespace gf {

@@ -4,21 +4,21 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 
 namespace gf {
 
 void HoldButton::press() {
   held_ = true;
   eng::GameObject* t = target.get();
-  if (t && !pressOp.empty() && !world().callOperation(*t, pressOp))
+  if (t && !pressOp.empty() && !eng::callOperation(world(), *t, pressOp))
     eng::logWarn("ui", gameObject().path() + ": " + t->path() + " has no operation " + pressOp);
 }
 
 void HoldButton::release() {
   if (!held_) return;
   held_ = false;
-  if (eng::GameObject* t = target.get(); t && !releaseOp.empty()) (void)world().callOperation(*t, releaseOp);
+  if (eng::GameObject* t = target.get(); t && !releaseOp.empty()) (void)eng::callOperation(world(), *t, releaseOp);
 }
 
 bool HoldButton::OnPointerDown(eng::Vec2 /*world*/) {
@@ -29,7 +29,7 @@ bool HoldButton::OnPointerDown(eng::Vec2 /*world*/) {
 
 void HoldButton::OnPointerUp(eng::Vec2 /*world*/) {
   release();
-  if (world().input().dragging()) pressedByFinger_ = false;  // no click follows a drag
+  if (input().dragging()) pressedByFinger_ = false;  // no click follows a drag
 }
 
 bool HoldButton::OnPointerClick() {

@@ -2,7 +2,7 @@
 #include "core/fish_scene.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "ui/msgs_panel.h"
 #include "ui/msgs_panel_texts.h"
 #include "ui/widgets.h"
@@ -20,7 +20,7 @@ const eng::Color kInk = eng::Color::rgba8(60, 40, 20);  // brown on the message'
 void buildMessagePanelsPart(eng::World& world, FishScene& scene) {
   eng::GameObject* panels = scene.panels.get();
   if (!panels) return;
-  eng::GameObject* root = world.create("MsgsPanel", panels);
+  eng::GameObject* root = eng::create(world, "MsgsPanel", panels);
   auto* canvas = root->add<eng::Canvas>();
   canvas->sortingLayer = "UI";
   canvas->sortingOrder = kMessagesSortingOrder;

@@ -4,7 +4,6 @@
 #include "core/sound_bank.h"
 #include "engine/context.h"
 #include "engine/object.h"
-#include "engine/world.h"
 #include "ui/msgs_panel.h"
 #include "ui/widgets.h"
 

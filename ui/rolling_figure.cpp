@@ -8,7 +8,6 @@
 #include "engine/random.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 
 namespace gf {
 
@@ -16,10 +15,10 @@ void textcounterCoins::Start() { StartCoroutine(Roll()); }
 
 eng::Routine textcounterCoins::Roll() {
   for (int i = 0; i < kRolls; ++i) {
-    if (auto* t = gameObject().get<eng::Text>()) t->text = std::to_string(world().random().range(kRollLow, kRollHigh + 1));
+    if (auto* t = gameObject().get<eng::Text>()) t->text = std::to_string(random().range(kRollLow, kRollHigh + 1));
     co_await eng::wait(kRollSeconds);
   }
-  const int reward = world().hasStore() ? pendingReward(world().store()) : 0;
+  const int reward = hasStore() ? pendingReward(store()) : 0;
   if (auto* t = gameObject().get<eng::Text>()) t->text = std::to_string(reward);
   settled_ = true;
   if (auto* source = gameObject().get<eng::AudioSource>()) {
@@ -33,8 +32,8 @@ void COINSGEMS::OnEnable() { show(); }
 void COINSGEMS::Update() { show(); }
 
 void COINSGEMS::show() {
-  if (!world().hasStore()) return;
-  const int balance = isgems ? gemBalance(world().store()) : coinBalance(world().store());
+  if (!hasStore()) return;
+  const int balance = isgems ? gemBalance(store()) : coinBalance(store());
   if (balance == shown_) return;
   shown_ = balance;
   if (auto* t = gameObject().get<eng::Text>()) t->text = std::to_string(balance);

@@ -5,9 +5,10 @@
 #include "core/keys.h"
 #include "core/wallet.h"
 #include "engine/log.h"
+#include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 
 namespace gf {
 
@@ -26,8 +27,8 @@ const char* firstScene(const eng::Store& store) {
 }
 
 void SceneSwitch::LoadNext() {
-  if (hasStore()) world().loadScene(firstScene(store()));
-  else world().loadScene(1);
+  if (hasStore()) eng::loadScene(world(), firstScene(store()));
+  else eng::loadScene(world(), 1);
 }
 
 eng::Routine loadingAnim::Fill() {

@@ -8,7 +8,7 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "ui/sound_switch_state.h"
 #include "ui/widgets.h"
 
@@ -36,18 +36,18 @@ void muteMusic(eng::ObjRef o, bool mute) {
 }  // namespace
 
 void loadSoundSwitches(eng::World& world) {
-  if (!world.hasStore()) return;
-  eng::Store& s = world.store();
-  world.context<MusicSwitchState>().val = readSwitch(s, kMusicSwitchKey);
-  auto& sound = world.context<SoundSwitchState>();
+  if (!eng::hasStore(world)) return;
+  eng::Store& s = eng::storeOf(world);
+  eng::context<MusicSwitchState>(world).val = readSwitch(s, kMusicSwitchKey);
+  auto& sound = eng::context<SoundSwitchState>(world);
   sound.val = readSwitch(s, kSoundSwitchKey);
-  world.audioVolume = sound.volume();
+  eng::audioVolume(world) = sound.volume();
 }
 
-bool musicMuted(eng::World& world) { return !world.context<MusicSwitchState>().on(); }
+bool musicMuted(eng::World& world) { return !eng::context<MusicSwitchState>(world).on(); }
 
 void musicOnOff::apply() {
-  const bool on = world().context<MusicSwitchState>().on();
+  const bool on = context<MusicSwitchState>().on();
   muteMusic(musicAud, !on);
   muteMusic(musicAud1, !on);
   showState(soundOffBtn, soundOnBtn, on);
@@ -56,34 +56,34 @@ void musicOnOff::apply() {
 void musicOnOff::Start() { apply(); }
 
 void musicOnOff::SoundOff() {
-  world().context<MusicSwitchState>().val = 0;
-  world().store().setInt(kMusicSwitchKey, 0);
+  context<MusicSwitchState>().val = 0;
+  store().setInt(kMusicSwitchKey, 0);
   apply();
 }
 
 void musicOnOff::SoundOn() {
-  world().context<MusicSwitchState>().val = 1;
-  world().store().setInt(kMusicSwitchKey, 1);
+  context<MusicSwitchState>().val = 1;
+  store().setInt(kMusicSwitchKey, 1);
   apply();
 }
 
 void SOUNDBTN::apply() {
-  auto& state = world().context<SoundSwitchState>();
-  world().audioVolume = state.volume();
+  auto& state = context<SoundSwitchState>();
+  eng::audioVolume(world()) = state.volume();
   showState(soundOffBtn, soundOnBtn, state.val != 0);
 }
 
 void SOUNDBTN::Start() { apply(); }
 
 void SOUNDBTN::SoundOff() {
-  world().context<SoundSwitchState>().val = 0;
-  world().store().setInt(kSoundSwitchKey, 0);
+  context<SoundSwitchState>().val = 0;
+  store().setInt(kSoundSwitchKey, 0);
   apply();
 }
 
 void SOUNDBTN::SoundOn() {
-  world().context<SoundSwitchState>().val = 1;
-  world().store().setInt(kSoundSwitchKey, 1);
+  context<SoundSwitchState>().val = 1;
+  store().setInt(kSoundSwitchKey, 1);
   apply();
   playSound(world(), "Btn");  // heard now that the sound is back
 }

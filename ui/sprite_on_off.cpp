@@ -4,7 +4,6 @@
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/ui.h"
-#include "engine/world.h"
 
 namespace gf {
 
@@ -20,7 +19,7 @@ void SpriteOnOff::setVisible(bool on) {
 }
 
 void SpriteOnOff::OnEnable() {
-  if (onOffRandomly) onOffAfterTime = world().random().range(minRange, maxRange);
+  if (onOffRandomly) onOffAfterTime = random().range(minRange, maxRange);
   if (!OnOffOnClick) StartCoroutine(blink());
 }
 
@@ -28,7 +27,7 @@ void SpriteOnOff::OnDisable() { setVisible(true); }
 
 eng::Routine SpriteOnOff::blink() {
   for (;;) {
-    const float t = world().random().range(minRange, maxRange);
+    const float t = random().range(minRange, maxRange);
     if (visible()) {
       setVisible(false);
       co_await eng::wait(t);

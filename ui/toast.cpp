@@ -7,7 +7,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 
 namespace gf {
 namespace {
@@ -17,7 +17,7 @@ constexpr float kToastY = -640;           // in the lower third, clear of the bo
 constexpr eng::Color kBackColor{0.08f, 0.08f, 0.1f, 0.85f};
 
 eng::GameObject* makeToastObject(eng::World& world) {
-  eng::GameObject* root = world.create(kToastObjectName);
+  eng::GameObject* root = eng::create(world, kToastObjectName);
   root->dontDestroyOnLoad();
   auto* canvas = root->add<eng::Canvas>();
   canvas->sortingLayer = "UI";
@@ -27,7 +27,7 @@ eng::GameObject* makeToastObject(eng::World& world) {
   auto* back = root->add<eng::Image>();
   back->color = kBackColor;
   back->raycastTarget = false;  // a toast never takes a tap
-  eng::GameObject* label = world.create("Text", root);
+  eng::GameObject* label = eng::create(world, "Text", root);
   label->transform().size = {860, 160};
   auto* text = label->add<eng::Text>();
   text->color = eng::Color::white();
@@ -39,11 +39,11 @@ eng::GameObject* makeToastObject(eng::World& world) {
 }  // namespace
 
 void showToast(eng::World& world, const std::string& text) {
-  world.context<ToastLog>().shown.push_back(text);
+  eng::context<ToastLog>(world).shown.push_back(text);
   eng::logInfo("toast", text);
-  if (world.activeSceneName().empty()) return;
+  if (eng::activeSceneName(world).empty()) return;
   eng::GameObject* root = nullptr;
-  for (eng::GameObject* r : world.roots())
+  for (eng::GameObject* r : eng::roots(world))
     if (r->name() == kToastObjectName && !r->destroyPending()) root = r;
   if (!root) root = makeToastObject(world);
   if (auto* t = root->find("Text")) t->get<eng::Text>()->text = text;
@@ -57,7 +57,7 @@ void ToastFade::restart() {
 }
 
 void ToastFade::Update() {
-  age_ += world().clock().unscaledDeltaTime;  // a toast fades in real time, also when paused
+  age_ += clock().unscaledDeltaTime;  // a toast fades in real time, also when paused
   apply();
 }
 

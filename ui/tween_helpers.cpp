@@ -2,7 +2,6 @@
 #include "ui/tween_helpers.h"
 
 #include "engine/object.h"
-#include "engine/world.h"
 
 namespace gf {
 namespace {
@@ -20,7 +19,7 @@ eng::TweenRef shape(eng::TweenRef t, const TweenHelperDef& def, bool looping) {
 
 }  // namespace
 
-bool moveHelperSequenceTaken(eng::World& world) { return !world.context<MoveHelperOnce>().playTweenForOnce; }
+bool moveHelperSequenceTaken(eng::World& world) { return !eng::context<MoveHelperOnce>(world).playTweenForOnce; }
 
 void TweenMoveHelper::OnEnable() {
   rest_ = transform().localPosition();
@@ -30,12 +29,12 @@ void TweenMoveHelper::OnEnable() {
 }
 
 void TweenMoveHelper::OnDisable() {
-  world().tweens().stop(object());
+  tweens().stop(object());
   if (remembered_) transform().localPosition() = rest_;
 }
 
 void TweenMoveHelper::Update() {
-  auto& once = world().context<MoveHelperOnce>();
+  auto& once = context<MoveHelperOnce>();
   if (!once.playTweenForOnce) return;
   once.playTweenForOnce = false;
   StartCoroutine(OneTime());
@@ -48,7 +47,7 @@ eng::Routine TweenMoveHelper::OneTime() {
 }
 
 eng::TweenRef TweenMoveHelper::startMove(bool looping) {
-  eng::TweenSystem& tweens = world().tweens();
+  eng::TweenSystem& tweens = this->tweens();
   // Moving from the end point comes back to where the object rests, whenever it starts.
   const eng::Vec3 here = islocal ? rest_ : restWorld_;
   const eng::Vec3 end{EndPoint.x, EndPoint.y, here.z};
@@ -60,7 +59,7 @@ eng::TweenRef TweenMoveHelper::startMove(bool looping) {
 }
 
 void TweenRotateHelperSplash::Start() {
-  eng::TweenSystem& tweens = world().tweens();
+  eng::TweenSystem& tweens = this->tweens();
   const bool to = def.toTransform == TweenDirection::MoveTo;
   const eng::Vec3 here = transform().localEuler;
   eng::TweenRef t = tweens.rotate(object(), to ? EndingRotation : here, def.time);
@@ -69,7 +68,7 @@ void TweenRotateHelperSplash::Start() {
 }
 
 void TweenScaleHelperSplash::Start() {
-  eng::TweenSystem& tweens = world().tweens();
+  eng::TweenSystem& tweens = this->tweens();
   const bool to = def.toTransform == TweenDirection::MoveTo;
   const eng::Vec3 here = transform().localScale;
   const eng::Vec3 end{EndPoint.x, EndPoint.y, here.z};
@@ -84,7 +83,7 @@ eng::Routine AnimDownObj::SlideDown() {
   if (_delay > 0) co_await eng::wait(_delay);
   for (eng::GameObject* child : gameObject().children()) {
     const eng::Vec3 at = child->transform().position();
-    world().tweens().moveWorld(child->ref(), {at.x, downToY, at.z}, seconds);
+    tweens().moveWorld(child->ref(), {at.x, downToY, at.z}, seconds);
   }
 }
 

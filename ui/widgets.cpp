@@ -2,14 +2,14 @@
 #include "ui/widgets.h"
 
 #include "engine/object.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 
 namespace gf::ui {
 namespace {
 
 eng::GameObject* place(eng::World& world, eng::GameObject* parent, const std::string& name, eng::Vec3 pos,
                        eng::Vec2 size) {
-  eng::GameObject* o = world.create(name, parent);
+  eng::GameObject* o = eng::create(world, name, parent);
   o->transform().localPosition() = pos;
   o->transform().size = size;
   return o;

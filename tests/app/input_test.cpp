@@ -13,7 +13,7 @@
 #include "engine/clock.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "game/assembly.h"
 
 namespace {
@@ -38,11 +38,11 @@ class InputTest : public ::testing::Test {
     game_ = gf::createGame(config, &error);
     ASSERT_TRUE(game_) << error;
     eng::World& w = game_->world();
-    eng::GameObject* button = w.create("FeedBtn");
+    eng::GameObject* button = eng::create(w, "FeedBtn");
     button->transform().size = {300, 200};
     button->add<eng::Image>();
     button->add<eng::Button>()->addHandler([this] { ++taps_; });
-    w.create("Listener")->add<Notices>(&journal_);
+    eng::create(w, "Listener")->add<Notices>(&journal_);
   }
 
   void send(SDL_Event e) { router_.handle(e, box_, *game_); }
@@ -113,21 +113,21 @@ TEST_F(InputTest, MouseAndFingerTapsReachTheButtonOnce) {
 TEST_F(InputTest, ADragIsNotATap) {
   mouse(SDL_MOUSEBUTTONDOWN, 270, 480);
   mouse(SDL_MOUSEMOTION, 400, 480);
-  EXPECT_TRUE(game_->world().input().pointerHeld());
+  EXPECT_TRUE(eng::inputOf(game_->world()).pointerHeld());
   mouse(SDL_MOUSEMOTION, 270, 480);
   mouse(SDL_MOUSEBUTTONUP, 270, 480);
   EXPECT_EQ(taps_, 0);
-  EXPECT_FALSE(game_->world().input().pointerHeld());
+  EXPECT_FALSE(eng::inputOf(game_->world()).pointerHeld());
 }
 
 TEST_F(InputTest, EscapeIsTheBackKeyOncePerPress) {
   key(SDL_KEYDOWN, SDLK_ESCAPE);
-  EXPECT_TRUE(game_->world().input().backPressed());
+  EXPECT_TRUE(eng::inputOf(game_->world()).backPressed());
   game_->frame(0.02f);
   key(SDL_KEYDOWN, SDLK_ESCAPE, /*repeat=*/true);
-  EXPECT_FALSE(game_->world().input().backPressed()) << "holding the key is not another press";
+  EXPECT_FALSE(eng::inputOf(game_->world()).backPressed()) << "holding the key is not another press";
   key(SDL_KEYUP, SDLK_ESCAPE);
-  EXPECT_FALSE(game_->world().input().keyHeld(eng::Key::Back));
+  EXPECT_FALSE(eng::inputOf(game_->world()).keyHeld(eng::Key::Back));
 }
 
 TEST_F(InputTest, LeavingAndComingBackSendTheNoticesOnceAndCloseQuits) {
@@ -151,7 +151,7 @@ namespace {
 
 TEST_F(InputTest, TypedTextBackspaceAndEnterGoToTheFieldBeingEdited) {
   eng::World& w = game_->world();
-  eng::GameObject* o = w.create("NameField");
+  eng::GameObject* o = eng::create(w, "NameField");
   o->transform().localPosition() = {0, 600, 0};
   o->transform().size = {600, 100};
   o->add<eng::Image>();
@@ -173,12 +173,12 @@ TEST_F(InputTest, TypedTextBackspaceAndEnterGoToTheFieldBeingEdited) {
   text("ox");
   key(SDL_KEYDOWN, SDLK_BACKSPACE);
   key(SDL_KEYDOWN, SDLK_SPACE);  // typing keys are the field's, not the game's
-  EXPECT_FALSE(w.input().keyHeld(eng::Key::Space));
+  EXPECT_FALSE(eng::inputOf(w).keyHeld(eng::Key::Space));
   key(SDL_KEYDOWN, SDLK_RETURN);
   EXPECT_EQ(kept, "Nemo");
   EXPECT_EQ(eng::focusedInputField(w), nullptr);
   key(SDL_KEYDOWN, SDLK_RETURN);
-  EXPECT_TRUE(w.input().keyHeld(eng::Key::Enter)) << "after the edit Enter is the game's again";
+  EXPECT_TRUE(eng::inputOf(w).keyHeld(eng::Key::Enter)) << "after the edit Enter is the game's again";
 }
 
 }  // namespace

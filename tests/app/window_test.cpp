@@ -23,7 +23,7 @@
 #include "engine/clock.h"
 #include "engine/object.h"
 #include "engine/store.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "game/assembly.h"
 
 extern char** environ;
@@ -196,7 +196,7 @@ TEST_F(WindowTest, TheNormalStartIsNotBlank) {
   ASSERT_TRUE(game) << error;
   ASSERT_TRUE(game->launch());
   int objects = 0;
-  game->world().forEachObject([&](eng::GameObject&) { ++objects; });
+  eng::forEachObject(game->world(), [&](eng::GameObject&) { ++objects; });
   game.reset();
   if (objects == 0) GTEST_SKIP() << "the start scene is still empty";
   if (!fs::exists(fs::path(GF_ASSET_DIR) / "manifest.json")) GTEST_SKIP() << "no generated art to look at";

@@ -45,12 +45,12 @@ class EggTest : public TankTest {
   }
   int capacity() { return gf::shopContent(world()).fishesInAq.back(); }
 
-  gf::StaticFuncsComponent& funcs() { return *world().find(gf::kStaticFuncsPath)->get<gf::StaticFuncsComponent>(); }
-  void place(bool rare = false) { world().callOperation(*world().find(gf::kStaticFuncsPath), rare ? "HatchRare" : "Hatch"); }
+  gf::StaticFuncsComponent& funcs() { return *eng::find(world(), gf::kStaticFuncsPath)->get<gf::StaticFuncsComponent>(); }
+  void place(bool rare = false) { eng::callOperation(world(), *eng::find(world(), gf::kStaticFuncsPath), rare ? "HatchRare" : "Hatch"); }
   // The eggs waiting in the tank, in child order (hatched ones excluded).
   std::vector<eng::GameObject*> eggs() {
     std::vector<eng::GameObject*> out;
-    for (eng::GameObject* c : world().find(gf::kEggParentPath)->children())
+    for (eng::GameObject* c : eng::find(world(), gf::kEggParentPath)->children())
       if (!c->destroyPending() && c->get<gf::egg>() && !c->get<gf::egg>()->hatched()) out.push_back(c);
     return out;
   }
@@ -59,7 +59,7 @@ class EggTest : public TankTest {
     for (eng::GameObject* e : eggs()) names.push_back(e->name());
     return names;
   }
-  eng::GameObject* eggNamed(const std::string& name) { return world().find(std::string(gf::kEggParentPath) + "/" + name); }
+  eng::GameObject* eggNamed(const std::string& name) { return eng::find(world(), std::string(gf::kEggParentPath) + "/" + name); }
   std::string eggText(const std::string& name) {
     return eggNamed(name)->child(gf::kEggTimeTextChild)->get<eng::Text>()->text;
   }

@@ -289,9 +289,9 @@ TEST_F(EggTest, OverdueEggsHatchIntoTypesOfTheUnlockScanEvenWhenTheScanIsHidden)
     store().setInt(gf::key::eggId, 5);
     store().setInt(gf::key::eggtank, 15);
     for (int n = 0; n < 5; ++n) store().setString(gf::eggDateKey(gf::eggName(false, n)), minutesAgo(20));
-    world().scenes().add("eggscan", [hiddenScan](eng::World& w) {
+    eng::scenes(world()).add("eggscan", [hiddenScan](eng::World& w) {
       gf::buildFishScene(w);
-      eng::GameObject* o = w.create("Unlock");
+      eng::GameObject* o = eng::create(w, "Unlock");
       auto* scan = o->add<gf::FishUnlock>();
       scan->levelsFish = {1, 1, 1, 1, 50};
       o->setActive(!hiddenScan);

@@ -300,7 +300,7 @@ TEST_F(LifeTest, TheDetailsShowTheStateOfTheFish) {
 TEST_F(LifeTest, SelectingAFishMarksItAloneAndScrollsTheBackgroundWithinItsLimits) {
   FishPropertiesTembry& a = make(1);
   FishPropertiesTembry& b = make(2);
-  eng::GameObject& bg = *world().find("Tank/BgForMovement");
+  eng::GameObject& bg = *eng::find(world(), "Tank/BgForMovement");
   struct Case {
     float fishX, bgX;
   };
@@ -316,7 +316,7 @@ TEST_F(LifeTest, SelectingAFishMarksItAloneAndScrollsTheBackgroundWithinItsLimit
   EXPECT_TRUE(fishObject(2).get<gf::FishAnim>()->isBgMove);
   // The background then follows the selected fish every frame.
   fishObject(2).transform().localPosition().x = 500;
-  world().step(0.01f);
+  eng::step(world(), 0.01f);
   EXPECT_FLOAT_EQ(bg.transform().localPosition().x, -500);
 }
 
@@ -345,7 +345,7 @@ TEST_F(LifeTest, ADeadFishSinksThenFloatsForever) {
 TEST_F(LifeTest, TheAcceleratedPassGrowsABabyInTwentyMinutes) {
   FishPropertiesTembry& f = make(4, true);
   eng::GameObject& o = fishObject(fishCount());
-  world().callOperation(f, "FishLifeCounterTesting");
+  eng::callOperation(world(), f, "FishLifeCounterTesting");
   run(12.5 * 60, 0.5);
   EXPECT_TRUE(f.isBaby);
   EXPECT_FLOAT_EQ(o.get<eng::Image>()->color.a, 0.1f);

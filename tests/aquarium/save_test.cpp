@@ -56,8 +56,8 @@ TEST_F(SaveTest, RemovingAFishRenumbersTheLaterOnesAndLeavesTheLastRecordStale) 
   for (int type : {1, 2, 3}) producer().InstFish(type, false, true);
   run(0.2);
   producer().StoreToDb();
-  world().destroy(&fishObject(2));  // sold
-  world().flushDeferred();
+  eng::destroy(world(), &fishObject(2));  // sold
+  eng::flushDeferred(world());
   producer().StoreToDb();
   eng::Store& s = store();
   EXPECT_EQ(s.getInt(key::FishNumber), 2);
@@ -71,8 +71,8 @@ TEST_F(SaveTest, RemovingAFishRenumbersTheLaterOnesAndLeavesTheLastRecordStale) 
 
 TEST_F(SaveTest, DecorationTransformsAndTheSupplyStateAreSaved) {
   launch();
-  eng::GameObject* decorations = world().find("Tank/BgForMovement/DecoBackup");
-  eng::GameObject* d = world().create("4", decorations);
+  eng::GameObject* decorations = eng::find(world(), "Tank/BgForMovement/DecoBackup");
+  eng::GameObject* d = eng::create(world(), "4", decorations);
   d->transform().localPosition() = {-300, -200, 0};
   d->transform().localScale = {-1.2f, 1.2f, 1};
   auto& supply = eng::context<gf::SupplyState>(world());

@@ -71,7 +71,7 @@ class CareGameTest : public aquariumtest::TankTest {
 
   gf::SupplyState& supply() { return eng::context<gf::SupplyState>(world()); }
   eng::GameObject& object(const std::string& path) {
-    eng::GameObject* o = world().find(path);
+    eng::GameObject* o = eng::find(world(), path);
     if (!o) throw std::runtime_error("no object at " + path);
     return *o;
   }
@@ -80,13 +80,13 @@ class CareGameTest : public aquariumtest::TankTest {
   gf::StaticFunctionsTembry& care() { return *object(kSupplies).get<gf::StaticFunctionsTembry>(); }
   // Runs an operation by name, as a button or the runner does.
   void call(const std::string& path, const std::string& op, const eng::OpArg& arg = {}) {
-    ASSERT_TRUE(world().callOperation(object(path), op, arg)) << path << " " << op;
-    world().flushDeferred();
+    ASSERT_TRUE(eng::callOperation(world(), object(path), op, arg)) << path << " " << op;
+    eng::flushDeferred(world());
   }
   void tap(const std::string& path) {
     ASSERT_TRUE(object(path).activeInHierarchy()) << path << " is not shown";
-    world().tapObject(object(path));
-    world().flushDeferred();
+    eng::tapObject(world(), object(path));
+    eng::flushDeferred(world());
   }
 
   // An adult (or baby) of type 1, healthy unless `diseased`, with no disease roll due.

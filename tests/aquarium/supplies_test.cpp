@@ -191,9 +191,9 @@ TEST_F(SuppliesTest, ADueFreeSpinPunchesTheSpinButtonEveryPass) {
   store().setInt(key::spinWheel, 1);
   store().setString(key::spinTime, minutesAgo(25 * 60));
   launch();
-  world().beginBatch();
-  eng::GameObject* btn = world().create("SpinBtn");
-  world().endBatch();
+  eng::beginBatch(world());
+  eng::GameObject* btn = eng::create(world(), "SpinBtn");
+  eng::endBatch(world());
   care().sppinerBtn = btn->ref();
   call(kSupplies, "TimeCalcUlateForSupplies");
   run(0.1);
@@ -201,11 +201,11 @@ TEST_F(SuppliesTest, ADueFreeSpinPunchesTheSpinButtonEveryPass) {
   run(0.5);
   EXPECT_FLOAT_EQ(btn->transform().localScale.x, 1);
   run(59.6);
-  EXPECT_TRUE(world().tweens().isTweening(btn->ref())) << "again a minute later";
+  EXPECT_TRUE(eng::tweensOf(world()).isTweening(btn->ref())) << "again a minute later";
   supply().sppinerTimmer = minutesAgo(23 * 60);
   run(1);
   call(kSupplies, "TimeCalcUlateForSupplies");
-  EXPECT_FALSE(world().tweens().isTweening(btn->ref())) << "not due yet";
+  EXPECT_FALSE(eng::tweensOf(world()).isTweening(btn->ref())) << "not due yet";
 }
 
 }  // namespace

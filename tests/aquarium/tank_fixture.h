@@ -19,7 +19,7 @@
 #include "core/timestamp.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "game/assembly.h"
 #include "tests/support/run_frames.h"
 #include "tests/support/scratch_save.h"
@@ -87,7 +87,7 @@ class TankTest : public ::testing::Test {
 
   eng::World& world() { return game_->world(); }
   eng::Store& store() { return game_->store(); }
-  eng::GameObject& container() { return *world().find(kContainerPath); }
+  eng::GameObject& container() { return *eng::find(world(), kContainerPath); }
   gf::FishProducter& producer() { return *container().get<gf::FishProducter>(); }
   int fishCount() { return container().childCount() - 1; }
   gf::FishPropertiesTembry& fish(int i) { return *container().child(i)->get<gf::FishPropertiesTembry>(); }

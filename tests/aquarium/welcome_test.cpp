@@ -25,19 +25,19 @@ class WelcomeTest : public TankTest {
  protected:
   // The greeting variant on screen, or -1.
   int shownVariant() {
-    eng::GameObject* root = world().find(kWelcome);
+    eng::GameObject* root = eng::find(world(), kWelcome);
     for (int n = 0; n < 3; ++n)
       if (root->child(n)->activeSelf()) return n;
     return -1;
   }
-  std::string variantText(int n) { return world().find(kWelcome)->child(n)->find("Text")->get<eng::Text>()->text; }
-  bool shown(const char* path) { return world().find(path)->activeInHierarchy(); }
-  void tap(const std::string& path) { ASSERT_TRUE(world().tapObject(*world().find(path))) << path; }
+  std::string variantText(int n) { return eng::find(world(), kWelcome)->child(n)->find("Text")->get<eng::Text>()->text; }
+  bool shown(const char* path) { return eng::find(world(), path)->activeInHierarchy(); }
+  void tap(const std::string& path) { ASSERT_TRUE(eng::tapObject(world(), *eng::find(world(), path))) << path; }
   // A level round trip: the shooter scene, then the aquarium built again.
   void levelRoundTrip(double secondsInLevel) {
-    world().loadScene(gf::kShooterScene);
+    eng::loadScene(world(), gf::kShooterScene);
     run(secondsInLevel);
-    world().loadScene(gf::kFishScene);
+    eng::loadScene(world(), gf::kFishScene);
     run(0.5);
   }
 };
@@ -53,7 +53,7 @@ TEST_F(WelcomeTest, GreetsAfterTwelveHoursOnlyAndRenewsTheCheck) {
     store().setString(key::welcomeback, minutesAgo(c.minutesAway));
     launch(0.5);
     EXPECT_EQ(shownVariant() >= 0, c.greets);
-    EXPECT_EQ(world().context<gf::ItemHintState>().isblock, c.greets) << "the greeting holds the item hints";
+    EXPECT_EQ(eng::context<gf::ItemHintState>(world()).isblock, c.greets) << "the greeting holds the item hints";
     EXPECT_LT(minutesSince(store().getString(key::welcomeback)), 1) << "the check renews the clock";
     quit();
   }
@@ -75,7 +75,7 @@ TEST_F(WelcomeTest, TheGreetingCarriesTheNameOrUserAndComesOncePerProcess) {
   EXPECT_EQ(store().getString(key::playerName), "Nemo");
   tap(std::string(kWelcome) + "/Welcome" + std::to_string(n) + "/OkBtn");
   EXPECT_EQ(shownVariant(), -1);
-  EXPECT_FALSE(world().context<gf::ItemHintState>().isblock) << "closing ends it like a hint of type none";
+  EXPECT_FALSE(eng::context<gf::ItemHintState>(world()).isblock) << "closing ends it like a hint of type none";
 
   // Back from a level with the clock pushed back again: no second greeting.
   store().setString(key::welcomeback, minutesAgo(13 * 60));
@@ -98,7 +98,7 @@ TEST_F(WelcomeTest, TheFungusEffectKeepsTheGreetingAndTheOldClockForTheNextProce
   const std::string old = minutesAgo(13 * 60);
   store().setString(key::welcomeback, old);
   launch(0.1);
-  eng::GameObject* effect = world().findByName("visualEffect");
+  eng::GameObject* effect = eng::findByName(world(), "visualEffect");
   ASSERT_NE(effect, nullptr);
   effect->setActive(true);
   run(0.4);
@@ -111,7 +111,7 @@ TEST_F(WelcomeTest, TheNameFieldKeepsANonEmptyNameAndDimsWhenDone) {
   store().setString(key::playerName, "Dory");
   store().setString(key::welcomeback, minutesAgo(13 * 60));
   launch(0.5);
-  eng::GameObject* fieldObject = world().find(kNameField);
+  eng::GameObject* fieldObject = eng::find(world(), kNameField);
   auto* field = fieldObject->get<eng::InputField>();
   eng::Text* shownText = fieldObject->find("Text")->get<eng::Text>();
   EXPECT_EQ(shownText->text, "Dory") << "the field starts with the stored name";
@@ -141,9 +141,9 @@ TEST_F(WelcomeTest, ThePlayClockCountsEachMinuteOnceAcrossLevelRoundTrips) {
   // 0.5 + 90 + 3 x (60 + 0.5) + 60 = 332 seconds of play: 5 whole minutes.
   EXPECT_EQ(store().getInt(key::timeCorvan), 105);
   int clocks = 0;
-  world().forEachObject([&](eng::GameObject& o) { clocks += o.get<gf::InGameTime>() ? 1 : 0; });
+  eng::forEachObject(world(), [&](eng::GameObject& o) { clocks += o.get<gf::InGameTime>() ? 1 : 0; });
   EXPECT_EQ(clocks, 1);
-  eng::GameObject* timer = world().find("Canvas/HUD/PlayClock/Timer");
+  eng::GameObject* timer = eng::find(world(), "Canvas/HUD/PlayClock/Timer");
   ASSERT_NE(timer, nullptr);
   EXPECT_EQ(timer->get<eng::Text>()->text, "105") << "the rebuilt aquarium shows the running clock";
   // A new process starts a new clock on the stored count; time closed does not count.
@@ -184,23 +184,23 @@ TEST_F(AwayTest, ADayAwayIsToldAfterTheGreetingWithTheCatchUpsFigures) {
   tap(std::string(kWelcome) + "/Welcome" + std::to_string(shownVariant()) + "/OkBtn");
   run(1);
   ASSERT_TRUE(shown(kAwayPanel));
-  EXPECT_TRUE(world().context<gf::ItemHintState>().isblock) << "no hint over the panel";
+  EXPECT_TRUE(eng::context<gf::ItemHintState>(world()).isblock) << "no hint over the panel";
 
-  const gf::AwayReport& r = world().find("Canvas/Panels/Away")->get<gf::AwayPanel>()->report();
+  const gf::AwayReport& r = eng::find(world(), "Canvas/Panels/Away")->get<gf::AwayPanel>()->report();
   EXPECT_EQ(r.coinsEarned, store().getInt(key::Gems) - 40);
   EXPECT_GT(r.coinsEarned, 0);
   EXPECT_EQ(r.grewUp, 1);
   EXPECT_TRUE(fish(2).isDead);
   EXPECT_EQ(r.died, 1);
   ASSERT_EQ(r.suppliesRanOut.size(), 1u);
-  const std::string words = world().find(kAwayPanel)->find("Body")->get<eng::Text>()->text;
+  const std::string words = eng::find(world(), kAwayPanel)->find("Body")->get<eng::Text>()->text;
   EXPECT_NE(words.find("You were away 1 day."), std::string::npos) << words;
   EXPECT_NE(words.find("Your fish earned " + std::to_string(r.coinsEarned) + " coins."), std::string::npos) << words;
   EXPECT_NE(words.find("1 baby fish grew up."), std::string::npos) << words;
   EXPECT_NE(words.find("1 fish died."), std::string::npos) << words;
   EXPECT_NE(words.find("The time of the snail ran out."), std::string::npos) << words;
 
-  auto& hints = world().context<gf::ItemHintState>();
+  auto& hints = eng::context<gf::ItemHintState>(world());
   auto pendingHints = [&] { return std::count(hints.pending.begin(), hints.pending.end(), true); };
   const auto waiting = pendingHints();
   EXPECT_GT(waiting, 0) << "the hungry fish's hint waits behind the panel";
@@ -222,7 +222,7 @@ TEST_F(AwayTest, AShortAbsenceIsNotReported) {
     launch(2);
     EXPECT_EQ(shown(kAwayPanel), minutes >= gf::kAwayMinutes);
     if (minutes >= gf::kAwayMinutes) {
-      const std::string words = world().find(kAwayPanel)->find("Body")->get<eng::Text>()->text;
+      const std::string words = eng::find(world(), kAwayPanel)->find("Body")->get<eng::Text>()->text;
       EXPECT_EQ(words, "You were away 31 minutes.\nAll was calm in the tank.");
     }
     quit();
@@ -237,7 +237,7 @@ TEST_F(AwayTest, TheCatchUpsHintsWaitUntilThePlayerHasReadWhatHappened) {
   EXPECT_EQ(shownVariant(), -1);
   ASSERT_TRUE(shown(kAwayPanel)) << "the panel first";
   const auto fungus = static_cast<std::size_t>(gf::TutorialType::fungus);
-  auto& hints = world().context<gf::ItemHintState>();
+  auto& hints = eng::context<gf::ItemHintState>(world());
   EXPECT_TRUE(hints.pending[fungus]) << "the fungus hint waits";
   const auto waiting = std::count(hints.pending.begin(), hints.pending.end(), true);
   tap(std::string(kAwayPanel) + "/CloseBtn");

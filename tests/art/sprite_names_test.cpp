@@ -8,9 +8,10 @@
 
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/object.h"
 #include "engine/sprites.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "game/assembly.h"
 
 namespace {
@@ -18,9 +19,9 @@ namespace {
 std::set<std::string> missingSprites(eng::World& w) {
   std::set<std::string> missing;
   auto check = [&](const std::string& sprite, const eng::GameObject& o) {
-    if (!sprite.empty() && !w.sprites().find(sprite)) missing.insert(sprite + " (" + o.path() + ")");
+    if (!sprite.empty() && !eng::spritesOf(w).find(sprite)) missing.insert(sprite + " (" + o.path() + ")");
   };
-  w.forEachObject([&](eng::GameObject& o) {
+  eng::forEachObject(w, [&](eng::GameObject& o) {
     if (auto* img = o.get<eng::Image>()) check(img->sprite, o);
     if (auto* sr = o.get<eng::SpriteRenderer>()) check(sr->sprite, o);
     if (auto* ps = o.get<eng::ParticleSystem>()) check(ps->sprite, o);
@@ -46,8 +47,8 @@ TEST(SpriteNames, EverySceneUsesOnlyGeneratedSprites) {
     ASSERT_TRUE(game->launch(scene));
     for (int i = 0; i < 5; ++i) game->frame(0.1f);
     // Panels take some pictures only when they open: look at the first fish.
-    if (eng::GameObject* fish = game->world().find("Tank/BgForMovement/fishInstiator/Type1Amnt1")) {
-      game->world().tapObject(*fish);
+    if (eng::GameObject* fish = eng::find(game->world(), "Tank/BgForMovement/fishInstiator/Type1Amnt1")) {
+      eng::tapObject(game->world(), *fish);
       game->frame(0.1f);
     }
     const auto missing = missingSprites(game->world());

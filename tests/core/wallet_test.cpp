@@ -80,7 +80,7 @@ TEST_F(WalletTest, CountersShowDamagedBalancesSafely) {
   EXPECT_EQ(text(kCoinsText), "0") << "a negative balance reads as 0";
   EXPECT_TRUE(log.contains("the coin balance \"Gems\" holds -40; read as 0")) << log.text();
   EXPECT_TRUE(log.contains("the life balance \"Lifes\" holds -3; read as 0")) << log.text();
-  EXPECT_EQ(text(kGemsText), "2147483647");
+  EXPECT_EQ(text(kGemsText), "2.1B") << "the largest balance, shortened to fit its group";
   counter().RefreshFish();
   EXPECT_EQ(text(kLivesText), "");
   EXPECT_TRUE(shown(kRefill)) << "no life to play with";
@@ -192,7 +192,7 @@ TEST_F(WalletTest, PendingLevelRewardIsCreditedOnceWhenTheCountersWake) {
   run(1.0);
   EXPECT_EQ(text(kCoinsText), "80");
   EXPECT_FALSE(store().hasKey(key::levelReward));
-  world().loadScene(gf::kFishScene);  // back from another level: nothing pending
+  eng::loadScene(world(), gf::kFishScene);  // back from another level: nothing pending
   run(0.3);
   EXPECT_EQ(store().getInt(key::Gems), 80);
   crash();  // the credit and its clearing were saved together
@@ -246,7 +246,7 @@ TEST_F(WalletTest, InstancesAreClearedWhenTheirSceneGoes) {
   ASSERT_TRUE(gf::textCounter(world()));
   ASSERT_TRUE(gf::msgsPanel(world()));
   ASSERT_TRUE(gf::itemTutorials(world()));
-  world().loadScene(gf::kTutorialScene);
+  eng::loadScene(world(), gf::kTutorialScene);
   run(0.1);
   EXPECT_EQ(gf::textCounter(world()), nullptr);
   EXPECT_EQ(gf::msgsPanel(world()), nullptr);
@@ -258,14 +258,14 @@ TEST_F(WalletTest, TheLevelCompleteScreenShowsTheLevelJustWon) {
   open(true);
   store().setInt(key::levelShowNo, 8);
   for (const char* name : {"levelCom", "Counters"}) {
-    world().beginBatch();
-    eng::GameObject* o = world().create(name);
-    eng::GameObject* label = world().create("Level", o);
+    eng::beginBatch(world());
+    eng::GameObject* o = eng::create(world(), name);
+    eng::GameObject* label = eng::create(world(), "Level", o);
     label->add<eng::Text>();
     auto* c = o->add<gf::TextCounter>();
     c->gameScene = true;
     c->levelNoTxt = label->ref();
-    world().endBatch();
+    eng::endBatch(world());
     EXPECT_EQ(label->get<eng::Text>()->text, std::string(name) == "levelCom" ? "level 7" : "level 8");
   }
 }

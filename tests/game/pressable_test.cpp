@@ -10,7 +10,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "sim/runner.h"
 
 namespace {
@@ -48,7 +48,7 @@ TEST(PressableControls, EveryButtonOfTheAquariumAndALevelHasAPictureOrACaption) 
     ASSERT_EQ(r.runLine(std::string("launch ") + scene, 1), gf::sim::Outcome::Ok) << err.str();
     ASSERT_EQ(r.runLine("run 2s", 2), gf::sim::Outcome::Ok) << err.str();
     std::vector<std::string> blank;
-    r.game()->world().forEachObject([&](eng::GameObject& o) {
+    eng::forEachObject(r.game()->world(), [&](eng::GameObject& o) {
       const auto* b = o.get<eng::Button>();
       if (!b || b->onClick.empty()) return;  // a tap blocker presses nothing
       if (!hasPicture(o) && !hasCaption(o)) blank.push_back(pathOf(o));

@@ -46,6 +46,8 @@ TEST_F(ItemHintsTest, HintsShowOneAtATimeLowestFirstAndAreNeverOfferedAgain) {
   EXPECT_EQ(key("disead"), 0);
   run(2.3);
   EXPECT_TRUE(shown(hint("sick") + "/TextPanel"));
+  EXPECT_TRUE(shown(hint("sick") + "/TextPanel/TapToContinue")) << "the hint says it waits for a tap";
+  EXPECT_EQ(text(hint("sick") + "/TextPanel/TapToContinue"), gf::kTapToContinue);
   EXPECT_EQ(key("disead"), 1) << "set when the text shows";
   run(0.6);
   EXPECT_TRUE(shown(hint("sick") + "/Image1"));
@@ -146,7 +148,7 @@ TEST_F(ItemHintsTest, AHintThatGoesAwayUnendedDoesNotBlockTheNextScene) {
   gf::raiseItemHint(world(), 1, "disead");
   run(1);
   ASSERT_TRUE(shown(hint("sick")));
-  world().loadScene(gf::kFishScene);
+  eng::loadScene(world(), gf::kFishScene);
   run(1);
   EXPECT_FALSE(state().isblock);
   gf::raiseItemHint(world(), 0, "isdeco");
@@ -159,7 +161,7 @@ TEST_F(ItemHintsTest, AHintThatGoesAwayUnendedDoesNotBlockTheNextScene) {
   gf::raiseItemHint(world(), 9, "fungus");
   run(0.2);
   ASSERT_TRUE(state().isblock);
-  world().loadScene(gf::kFishScene);
+  eng::loadScene(world(), gf::kFishScene);
   run(0.2);
   EXPECT_FALSE(state().isblock);
   EXPECT_TRUE(state().pending[9]);

@@ -18,7 +18,7 @@ class QuestFlow : public ShooterFlow {
   void winALevel() {
     run("tap Canvas/HUD/PlayButton");
     run("run 2.5s");
-    ASSERT_EQ(world().activeSceneName(), "game");
+    ASSERT_EQ(eng::activeSceneName(world()), "game");
     enterPlay();
     for (int shot = 0; shot < 200 && state() == bub::GameState::Playing; ++shot) botShot();
     ASSERT_TRUE(runUntil(bub::GameState::WinMenu, 60));
@@ -27,7 +27,7 @@ class QuestFlow : public ShooterFlow {
     run("run 2s");
     run("tap Canvas/WinMenu/NextBtn");
     run("run 3s");
-    ASSERT_EQ(world().activeSceneName(), "fishscene");
+    ASSERT_EQ(eng::activeSceneName(world()), "fishscene");
   }
   // The castle from the shop's Decor tab.
   void buyADecoration() {

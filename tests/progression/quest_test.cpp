@@ -14,7 +14,7 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "game/assembly.h"
 #include "progression/quest_levels.h"
 #include "progression/quest_manager.h"
@@ -118,7 +118,7 @@ class QuestChainTest : public ::testing::Test {
   eng::GameObject& row(int quest, int task) {
     const std::string path = "Canvas/Panels/QuestPanel/Body/Quest" + std::to_string(quest) + "/Task" +
                              std::to_string(task + 1);
-    eng::GameObject* o = game_->world().find(path);
+    eng::GameObject* o = eng::find(game_->world(), path);
     EXPECT_NE(o, nullptr) << path;
     return *o;
   }

@@ -78,10 +78,10 @@ TEST(WheelContentFile, BadTablesAreRefusedWithTheirPlace) {
 class WheelTest : public TankTest {
  protected:
   gf::FortuneWheelManager& wheel() {
-    return *world().find(std::string(kPanel) + "/WheelDisc")->get<gf::FortuneWheelManager>();
+    return *eng::find(world(), std::string(kPanel) + "/WheelDisc")->get<gf::FortuneWheelManager>();
   }
-  bool shown(const std::string& path) { return world().find(path)->activeInHierarchy(); }
-  void tap(const std::string& path) { ASSERT_TRUE(world().tapObject(*world().find(path))) << path; }
+  bool shown(const std::string& path) { return eng::find(world(), path)->activeInHierarchy(); }
+  void tap(const std::string& path) { ASSERT_TRUE(eng::tapObject(world(), *eng::find(world(), path))) << path; }
   void openWheel() {
     tap("Canvas/HUD/WheelBtn");
     ASSERT_TRUE(shown(kPanel));
@@ -89,7 +89,7 @@ class WheelTest : public TankTest {
   int litSector() {
     int lit = -1;
     for (int i = 0; i < gf::kWheelSectors; ++i)
-      if (world().find(std::string(kPanel) + "/WheelDisc/Sectors/Sector" + std::to_string(i))->activeSelf()) {
+      if (eng::find(world(), std::string(kPanel) + "/WheelDisc/Sectors/Sector" + std::to_string(i))->activeSelf()) {
         EXPECT_EQ(lit, -1) << "one sector lit";
         lit = i;
       }
@@ -141,7 +141,7 @@ TEST_F(WheelTest, APaidSpinTakesOneGemAndWithoutGemsSaysSo) {
   openWheel();
   wheel().GemsCall();
   EXPECT_FALSE(wheel().inAction);
-  eng::GameObject* noGems = world().findByName("noGems");
+  eng::GameObject* noGems = eng::findByName(world(), "noGems");
   ASSERT_NE(noGems, nullptr);
   EXPECT_TRUE(noGems->activeInHierarchy()) << "the message says why nothing turns";
   store().setInt(key::coins, 2);
@@ -189,7 +189,7 @@ TEST_F(WheelTest, AGameEndedMidSpinPaysOnceAtTheNextStartForOneGem) {
     wheel().GemsCall();
     ASSERT_TRUE(wheel().inAction);
     const int sector = store().getInt(gf::kWheelPendingKey);
-    const gf::WheelPrize prize = gf::wheelPrize(world().context<gf::WheelContent>(), sector);
+    const gf::WheelPrize prize = gf::wheelPrize(eng::context<gf::WheelContent>(world()), sector);
     run(0.5);
     if (crashes) crash();
     else quit();

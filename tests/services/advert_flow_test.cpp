@@ -10,7 +10,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "game/assembly.h"
 #include "services/house_ads.h"
 #include "services/services_process.h"
@@ -30,8 +30,8 @@ class AdvertFlowTest : public ::testing::Test {
     std::string why;
     game_ = gf::createGame(config, &why);
     ASSERT_NE(game_, nullptr) << why;
-    world().store().setInt("privacy", 1);
-    world().store().setInt("levelShowNo", levelShowNo);
+    eng::storeOf(world()).setInt("privacy", 1);
+    eng::storeOf(world()).setInt("levelShowNo", levelShowNo);
     ASSERT_TRUE(game_->launch(scene));
     run(1);
   }
@@ -41,12 +41,12 @@ class AdvertFlowTest : public ::testing::Test {
   }
   void run(double seconds) { testsupport::runFrames(*game_, clock_, seconds); }
   eng::World& world() { return game_->world(); }
-  eng::GameObject* find(const std::string& path) { return world().find(path); }
+  eng::GameObject* find(const std::string& path) { return eng::find(world(), path); }
   bool tap(const std::string& path) {
     eng::GameObject* o = find(path);
-    return o && o->activeInHierarchy() && world().tapObject(*o);
+    return o && o->activeInHierarchy() && eng::tapObject(world(), *o);
   }
-  int coins() { return gf::coinBalance(world().store()); }
+  int coins() { return gf::coinBalance(eng::storeOf(world())); }
 
   testsupport::ScratchSave save_{"gf-adverts"};
   eng::ManualWallClock clock_{1'766'491'200'000'000};
@@ -58,13 +58,13 @@ TEST_F(AdvertFlowTest, TheFreeCoinsVideoPaysOnceWhenWatchedToTheEnd) {
   const int before = coins();
   ASSERT_TRUE(tap("Canvas/HUD/VideoCoinsBtn"));
   ASSERT_NE(find("Adverts/RewardedVideo"), nullptr) << "the house network shows its card";
-  EXPECT_EQ(world().audioVolume, 0.0f) << "the game is silent during the video";
+  EXPECT_EQ(eng::audioVolume(world()), 0.0f) << "the game is silent during the video";
   run(3);
   EXPECT_EQ(coins(), before) << "nothing before the end";
   run(4);
   EXPECT_EQ(coins(), before + 50);
   EXPECT_EQ(find("Adverts/RewardedVideo"), nullptr);
-  EXPECT_EQ(world().audioVolume, 1.0f);
+  EXPECT_EQ(eng::audioVolume(world()), 1.0f);
   run(5);
   EXPECT_EQ(coins(), before + 50) << "paid once";
   quit();
@@ -72,21 +72,21 @@ TEST_F(AdvertFlowTest, TheFreeCoinsVideoPaysOnceWhenWatchedToTheEnd) {
   EXPECT_EQ(coins(), before + 50) << "the payment was saved with the coins";
 
   // Closed early: nothing, and the player's switched-off sound stays off.
-  world().context<gf::SoundSwitchState>().val = 0;
-  world().audioVolume = 0;
+  eng::context<gf::SoundSwitchState>(world()).val = 0;
+  eng::audioVolume(world()) = 0;
   ASSERT_TRUE(tap("Canvas/HUD/VideoCoinsBtn"));
   run(1);
   ASSERT_TRUE(tap("Adverts/RewardedVideo/CloseBtn"));
   run(8);
   EXPECT_EQ(coins(), before + 50);
-  EXPECT_EQ(world().audioVolume, 0.0f) << "the sound switch's volume, not full volume";
+  EXPECT_EQ(eng::audioVolume(world()), 0.0f) << "the sound switch's volume, not full volume";
 }
 
 TEST_F(AdvertFlowTest, ALevelShowsOneInterstitialFromLevelSixWithACloseButtonAfterItsTime) {
   for (const int level : {5, 6}) {
     SCOPED_TRACE(level);
     launch("fishscene", level);  // the aquarium starts the house network's loads
-    world().loadScene("game");
+    eng::loadScene(world(), "game");
     run(1);
     eng::GameObject* card = find("Adverts/Interstitial");
     if (level < 6) {
@@ -100,7 +100,7 @@ TEST_F(AdvertFlowTest, ALevelShowsOneInterstitialFromLevelSixWithACloseButtonAft
     EXPECT_TRUE(tap("Adverts/Interstitial/CloseBtn"));
     run(0.2);
     EXPECT_EQ(find("Adverts/Interstitial"), nullptr);
-    EXPECT_EQ(world().audioVolume, 1.0f);
+    EXPECT_EQ(eng::audioVolume(world()), 1.0f);
     run(5);
     EXPECT_EQ(find("Adverts/Interstitial"), nullptr) << "once per level";
     quit();
@@ -116,10 +116,10 @@ TEST_F(AdvertFlowTest, ABadSettingsFileIsReportedAndTheGameGoesOn) {
   EXPECT_FALSE(gf::services(world()).settings.online) << "the good part is kept";
   const int before = coins();
   ASSERT_TRUE(tap("Canvas/HUD/VideoCoinsBtn"));
-  EXPECT_EQ(world().context<gf::ToastLog>().last(), "No Network Available");
+  EXPECT_EQ(eng::context<gf::ToastLog>(world()).last(), "No Network Available");
   run(8);
   EXPECT_EQ(coins(), before);
-  EXPECT_EQ(world().audioVolume, 1.0f);
+  EXPECT_EQ(eng::audioVolume(world()), 1.0f);
 }
 
 }  // namespace

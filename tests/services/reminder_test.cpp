@@ -50,9 +50,9 @@ TEST_F(ReminderTest, FocusLossSchedulesTheNewestAndReturnCancels) {
   game_->focus(true);
   EXPECT_TRUE(rec->pending.empty()) << "coming back within the day cancels it";
   // Back from a level (the aquarium built again) the reminder still follows the focus.
-  world().loadScene(gf::kShooterScene);
+  eng::loadScene(world(), gf::kShooterScene);
   run(0.5);
-  world().loadScene(gf::kFishScene);
+  eng::loadScene(world(), gf::kFishScene);
   run(0.5);
   game_->quit();
   game_.reset();

@@ -16,13 +16,13 @@ using flowtest::ShooterFlow;
 class FirstRun : public ShooterFlow {
  protected:
   gf::TutorialManager& guide() {
-    return *world().find("TutorialManager")->get<gf::TutorialManager>();
+    return *eng::find(world(), "TutorialManager")->get<gf::TutorialManager>();
   }
   // The walk-through as a player takes it, each control pressed once it is offered.
   void walkThrough() {
     run("launch");
     run("run 2.2s");
-    ASSERT_EQ(world().activeSceneName(), "Tutorail") << "a new player meets the walk-through first";
+    ASSERT_EQ(eng::activeSceneName(world()), "Tutorail") << "a new player meets the walk-through first";
     EXPECT_FALSE(shown("Canvas/indicator"));
     run("run 9.5s");
     EXPECT_TRUE(shown("Canvas/indicator")) << "after the welcome the pointer shows the shop";
@@ -36,15 +36,15 @@ class FirstRun : public ShooterFlow {
     EXPECT_EQ(guide().step(), 3);
     run("tap Canvas/ShopOpen/FishPage/GoldfishTile");
     run("tap Canvas/ShopOpen/FishPage/SelectBtn");
-    EXPECT_EQ(world().find("Canvas/ShopOpen/FishPage/Price")->get<eng::Text>()->text, "50");
+    EXPECT_EQ(eng::find(world(), "Canvas/ShopOpen/FishPage/Price")->get<eng::Text>()->text, "50");
     run("tap Canvas/ShopOpen/FishPage/BuyBtn");
     EXPECT_FALSE(shown("Canvas/ShopOpen"));
     EXPECT_TRUE(shown("Tank/BgForMovement/fish"));
     run("run 7.4s");
     EXPECT_TRUE(shown("Canvas/fishInd")) << "the pointer shows the fish";
     run("run 0.5s");
-    EXPECT_NEAR(world().find("Tank/BgForMovement")->transform().localPosition().x,
-                -world().find("Tank/BgForMovement/fish")->transform().localPosition().x, 1.0f)
+    EXPECT_NEAR(eng::find(world(), "Tank/BgForMovement")->transform().localPosition().x,
+                -eng::find(world(), "Tank/BgForMovement/fish")->transform().localPosition().x, 1.0f)
         << "the tank has brought the fish, stopped, to the middle";
     run("tap Tank/BgForMovement/fish");
     EXPECT_TRUE(shown("Canvas/statusPanel"));
@@ -55,16 +55,16 @@ class FirstRun : public ShooterFlow {
     ASSERT_TRUE(shown("Canvas/statusPanel/fedBottle")) << "the supplies open on the food";
     run("tap Canvas/statusPanel/fedBottle/FeedBtn");
     run("run 4.1s");
-    EXPECT_EQ(world().find("Canvas/statusPanel/FeedBarHolder/FeedBar")->get<eng::Image>()->fillAmount(), 1.0f);
+    EXPECT_EQ(eng::find(world(), "Canvas/statusPanel/FeedBarHolder/FeedBar")->get<eng::Image>()->fillAmount(), 1.0f);
     EXPECT_TRUE(shown("Canvas/turtleCoins")) << "the turtle brings the coins the fish earns";
     run("run 8s");
     EXPECT_TRUE(shown("Canvas/indCoins"));
     run("tap Canvas/playShooterBtn");
     run("expect tt <missing>");
     run("run 1.9s");
-    EXPECT_EQ(world().activeSceneName(), "Tutorail");
+    EXPECT_EQ(eng::activeSceneName(world()), "Tutorail");
     run("run 0.2s");
-    ASSERT_EQ(world().activeSceneName(), "game");
+    ASSERT_EQ(eng::activeSceneName(world()), "game");
     // Nothing of the walk-through was bought or saved; the new game has its balances.
     run("expect tt 1");
     run("expect Lauched1 <missing>");
@@ -81,7 +81,7 @@ TEST_F(FirstRun, LeavingTheWalkThroughEarlyStartsItAgain) {
   run("quit");
   run("launch");
   run("run 2.2s");
-  EXPECT_EQ(world().activeSceneName(), "Tutorail");
+  EXPECT_EQ(eng::activeSceneName(world()), "Tutorail");
   EXPECT_EQ(guide().step(), 1);
 }
 
@@ -102,7 +102,7 @@ TEST_F(FirstRun, TheFirstLevelWonOrLostIsKeptByTheAquariumsFirstLaunch) {
       run("tap Canvas/FailedMenu/CloseBtn");
     }
     run("run 2.5s");
-    ASSERT_EQ(world().activeSceneName(), "fishscene") << "with \"tt\" 1 a level returns to the tank";
+    ASSERT_EQ(eng::activeSceneName(world()), "fishscene") << "with \"tt\" 1 a level returns to the tank";
     run("run 1s");
     // The set-up ran now: the first fish, and the balances the level left.
     run("expect Lauched1 1");
@@ -114,7 +114,7 @@ TEST_F(FirstRun, TheFirstLevelWonOrLostIsKeptByTheAquariumsFirstLaunch) {
     // The next start goes straight to the tank.
     run("launch");
     run("run 2.2s");
-    EXPECT_EQ(world().activeSceneName(), "fishscene");
+    EXPECT_EQ(eng::activeSceneName(world()), "fishscene");
     run("quit");
     runner_->finish();
     std::filesystem::remove_all(dir_);

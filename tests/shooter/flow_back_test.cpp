@@ -17,9 +17,9 @@ class ShooterBackKey : public ShooterFlow {
  protected:
   // Presses the back key and holds it for `frames` frames of 0.1 s.
   void pressBack(int frames = 5) {
-    world().input().keyDown(eng::Key::Back);
+    eng::inputOf(world()).keyDown(eng::Key::Back);
     for (int i = 0; i < frames; ++i) run("run 0.1s");
-    world().input().keyUp(eng::Key::Back);
+    eng::inputOf(world()).keyUp(eng::Key::Back);
     run("run 0.1s");
   }
 };
@@ -48,7 +48,7 @@ TEST_F(ShooterBackKey, ActsOncePerPress) {
   pressBack();
   EXPECT_TRUE(shown("Canvas/Loading")) << "the next press leaves the level";
   run("run 2s");
-  EXPECT_EQ(world().activeSceneName(), "fishscene");
+  EXPECT_EQ(eng::activeSceneName(world()), "fishscene");
   EXPECT_EQ(store().getInt(gf::key::Lifes), 4);
 }
 
@@ -59,7 +59,7 @@ TEST_F(ShooterBackKey, BeforePlayItLeavesWithoutCost) {
   ASSERT_TRUE(shown("Canvas/PlayMenu"));
   pressBack();
   run("run 2s");
-  EXPECT_EQ(world().activeSceneName(), "fishscene");
+  EXPECT_EQ(eng::activeSceneName(world()), "fishscene");
   EXPECT_EQ(store().getInt(gf::key::Lifes), 5);
 
   run("set tt int 0");  // the first-run tutorial is not done: leaving goes back to it
@@ -67,13 +67,13 @@ TEST_F(ShooterBackKey, BeforePlayItLeavesWithoutCost) {
   run("launch game");
   run("run 0.2s");
   std::vector<std::string> loaded;
-  world().onSceneLoaded([&loaded](const std::string& name) { loaded.push_back(name); });
+  eng::onSceneLoaded(world(), [&loaded](const std::string& name) { loaded.push_back(name); });
   pressBack();
   run("run 2s");
   ASSERT_FALSE(loaded.empty());
   EXPECT_EQ(loaded.front(), "Tutorail");
   // The walk-through stays until it is finished: only its last step marks it done.
-  EXPECT_EQ(world().activeSceneName(), "Tutorail");
+  EXPECT_EQ(eng::activeSceneName(world()), "Tutorail");
   EXPECT_EQ(store().getInt("tt"), 0);
 }
 

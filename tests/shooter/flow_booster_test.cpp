@@ -14,6 +14,7 @@
 #include "shooter/level_caption.h"
 #include "shooter/level_library.h"
 #include "shooter/shooter_hud.h"
+#include "ui/toast.h"
 
 namespace {
 
@@ -37,11 +38,11 @@ class Boosters : public ShooterFlow {
     run("quit");
   }
   gf::BoostShop& shop() { return *gf::boostShop(world()); }
-  gf::TembryExtraBooster& offer() { return *world().find("Canvas/BoosterOffer")->get<gf::TembryExtraBooster>(); }
+  gf::TembryExtraBooster& offer() { return *eng::find(world(), "Canvas/BoosterOffer")->get<gf::TembryExtraBooster>(); }
   bub::LampButton& lamp(int i) {
-    return *world().find("Canvas/Lamps/Lamp" + std::to_string(i + 1))->get<bub::LampButton>();
+    return *eng::find(world(), "Canvas/Lamps/Lamp" + std::to_string(i + 1))->get<bub::LampButton>();
   }
-  std::string text(const std::string& path) { return world().find(path)->get<eng::Text>()->text; }
+  std::string text(const std::string& path) { return eng::find(world(), path)->get<eng::Text>()->text; }
   bool armed(int type) { return level().session().boostArmed(static_cast<BoostType>(type)); }
 
   std::shared_ptr<gf::ScriptedRewardedVideo> video_ = std::make_shared<gf::ScriptedRewardedVideo>();
@@ -63,6 +64,8 @@ TEST_F(Boosters, ExactPriceBuysAndOneShortRefusesWithNothingCharged) {
       const bool bought = coins >= price;
       EXPECT_EQ(armed(type), bought);
       EXPECT_EQ(store().getInt(gf::key::Gems), bought ? 0 : coins);
+      // A refusal is a toast on its own band (readable over the field), naming the price.
+      EXPECT_EQ(eng::context<gf::ToastLog>(world()).last(), bought ? "" : bub::boosterRefusal(price));
       run("crash");  // the purchase was saved with its charge
       run("expect Gems " + std::to_string(bought ? 0 : coins));
     }
@@ -86,6 +89,25 @@ TEST_F(Boosters, LastVideoGivesTheBoosterFreeAndTheCountStartsAgain) {
   EXPECT_EQ(store().getInt(gf::key::Gems), 100) << "a free booster costs nothing";
   EXPECT_EQ(shop().videosLeft(BoostType::AimBoost), needed) << "one more video does not give another";
   EXPECT_EQ(video_->placements.size(), static_cast<std::size_t>(needed));
+}
+
+TEST_F(Boosters, TheTitleNamesTheAimBoosterOnOneLineAndTheOthersKeepThePanelTitle) {
+  play(100);
+  const std::string panelTitle = text("Canvas/BoostShop/Title");
+  ASSERT_FALSE(panelTitle.empty());
+  // The aim booster, then the others: a name shown once must not stay for the next.
+  const struct {
+    int type;
+    std::string title;
+  } cases[] = {{2, "SUPER AIM BOOSTER"}, {0, panelTitle}, {2, "SUPER AIM BOOSTER"}, {1, panelTitle}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("booster " + std::to_string(c.type));
+    run("tap Canvas/Boosters/Boost" + std::to_string(c.type));
+    run("run 0.2s");
+    EXPECT_EQ(text("Canvas/BoostShop/Title"), c.title) << "one line, in the title's place";
+    run("tap Canvas/BoostShop/CloseBtn");
+    run("run 0.2s");
+  }
 }
 
 TEST_F(Boosters, VideoNotWatchedToTheEndCountsNothing) {
@@ -176,6 +198,7 @@ TEST_F(Boosters, LampOfferChargesForGemsOrFreeAfterItsVideos) {
     EXPECT_FALSE(lamp(0).charged()) << "only the lamp offered";
     EXPECT_EQ(store().getInt(gf::key::coins), bought ? 0 : gems);
     EXPECT_EQ(store().getInt(gf::key::Gems), 50) << "a gem price never takes coins";
+    EXPECT_EQ(eng::context<gf::ToastLog>(world()).last(), bought ? "" : gf::lampRefusal(def.prices[1]));
     run("crash");
     run("expect coins " + std::to_string(bought ? 0 : gems));
   }
@@ -216,11 +239,11 @@ class Lamps : public Boosters {
     newPlayer();
     run("launch fishscene");
     run("run 0.5s");
-    auto& library = world().context<bub::LevelLibrary>();
+    auto& library = eng::context<bub::LevelLibrary>(world());
     bub::LevelLoad load = bub::parseLevel(json, "test level", 1);
     ASSERT_TRUE(load.level) << load.error;
     library.levels.at(0) = *load.level;
-    world().loadScene("game");
+    eng::loadScene(world(), "game");
     run("run 0.1s");
     gf::installRewardedVideo(world(), video_);
     enterPlay();

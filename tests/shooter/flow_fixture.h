@@ -14,7 +14,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "shooter/shooter_level.h"
 #include "shooter/shooter_status.h"
 #include "sim/runner.h"
@@ -56,7 +56,7 @@ class ShooterFlow : public ::testing::Test {
   }
   bub::GameState state() { return bub::currentState(world()); }
   bool shown(const std::string& path) {
-    eng::GameObject* o = world().find(path);
+    eng::GameObject* o = eng::find(world(), path);
     return o && o->activeInHierarchy();
   }
 

@@ -25,8 +25,8 @@ class ShooterInput : public ShooterFlow {
     run("launch game");
     enterPlay();
   }
-  bub::Catapult& catapult() { return *world().find(bub::kCatapultObject)->get<bub::Catapult>(); }
-  int dotsShown() { return world().find(bub::kAimLineObject)->get<bub::AimLineView>()->dotsShown(); }
+  bub::Catapult& catapult() { return *eng::find(world(), bub::kCatapultObject)->get<bub::Catapult>(); }
+  int dotsShown() { return eng::find(world(), bub::kAimLineObject)->get<bub::AimLineView>()->dotsShown(); }
   int movesUsed() { return level().session().level().moves - level().moves(); }
   void settle() { ASSERT_TRUE(runUntil(GameState::Playing, 3)); }
 };
@@ -34,12 +34,12 @@ class ShooterInput : public ShooterFlow {
 TEST_F(ShooterInput, DragAimsAndReleaseShootsTowardThePointer) {
   const eng::Vec2 press{-100, -300}, release{250, 200};
   const std::string movesShown = std::to_string(level().moves());
-  auto hudMoves = [&] { return world().find("Canvas/TopBar/Moves")->get<eng::Text>()->text; };
+  auto hudMoves = [&] { return eng::find(world(), "Canvas/TopBar/Moves")->get<eng::Text>()->text; };
   EXPECT_EQ(hudMoves(), movesShown);
-  world().pointerDown(press);
+  eng::pointerDown(world(), press);
   EXPECT_GT(dotsShown(), 0) << "the aim line shows while the finger is down";
-  world().pointerMove({100, 0});
-  world().pointerUp(release);
+  eng::pointerMove(world(), {100, 0});
+  eng::pointerUp(world(), release);
   EXPECT_EQ(state(), GameState::BlockedGame);
   EXPECT_EQ(movesUsed(), 1);
   const double expected = bub::aimAngleToward(bub::layout::kCatapult, bub::toBoard(release));
@@ -53,10 +53,10 @@ TEST_F(ShooterInput, DragAimsAndReleaseShootsTowardThePointer) {
 }
 
 TEST_F(ShooterInput, ReleaseBelowTheCatapultTakesTheShotBack) {
-  world().pointerDown({0, 0});
-  world().pointerMove({-300, -900});
+  eng::pointerDown(world(), {0, 0});
+  eng::pointerMove(world(), {-300, -900});
   EXPECT_EQ(dotsShown(), 0);
-  world().pointerUp({-300, -900});
+  eng::pointerUp(world(), {-300, -900});
   run("run 0.1s");
   EXPECT_EQ(state(), GameState::Playing);
   EXPECT_EQ(movesUsed(), 0);
@@ -65,17 +65,17 @@ TEST_F(ShooterInput, ReleaseBelowTheCatapultTakesTheShotBack) {
 TEST_F(ShooterInput, TapOnTheCatapultSwapsAndADragFromItShoots) {
   const bub::Ball loaded = level().session().current();
   const bub::Ball waiting = *level().session().waiting();
-  const eng::Vec3 at = world().find(bub::kCatapultObject)->transform().position();
-  EXPECT_TRUE(world().tapAt({at.x, at.y}));
+  const eng::Vec3 at = eng::find(world(), bub::kCatapultObject)->transform().position();
+  EXPECT_TRUE(eng::tapAt(world(), {at.x, at.y}));
   EXPECT_EQ(level().session().current(), waiting);
   EXPECT_EQ(*level().session().waiting(), loaded);
-  EXPECT_EQ(world().find("boxCatapult/Loaded")->get<bub::BallBehaviour>()->bubble().color, waiting.color)
+  EXPECT_EQ(eng::find(world(), "boxCatapult/Loaded")->get<bub::BallBehaviour>()->bubble().color, waiting.color)
       << "the picture follows the swap";
   EXPECT_EQ(movesUsed(), 0);
 
-  world().pointerDown({at.x, at.y});
-  world().pointerMove({at.x + 20, at.y + 300});
-  world().pointerUp({at.x + 20, at.y + 600});
+  eng::pointerDown(world(), {at.x, at.y});
+  eng::pointerMove(world(), {at.x + 20, at.y + 300});
+  eng::pointerUp(world(), {at.x + 20, at.y + 600});
   EXPECT_EQ(state(), GameState::BlockedGame) << "dragging out of the catapult aims and shoots";
   EXPECT_EQ(level().session().current(), loaded) << "and did not swap on the way";
   settle();
@@ -83,28 +83,28 @@ TEST_F(ShooterInput, TapOnTheCatapultSwapsAndADragFromItShoots) {
 
 TEST_F(ShooterInput, ArrowKeysAimAndSpaceShoots) {
   const double before = catapult().aimAngle();
-  world().input().keyDown(eng::Key::Left);
+  eng::inputOf(world()).keyDown(eng::Key::Left);
   run("run 0.5s");
-  world().input().keyUp(eng::Key::Left);
+  eng::inputOf(world()).keyUp(eng::Key::Left);
   EXPECT_GT(catapult().aimAngle(), before + 30) << "left turns the aim to the left";
   EXPECT_GT(dotsShown(), 0);
-  world().input().keyDown(eng::Key::Space);
+  eng::inputOf(world()).keyDown(eng::Key::Space);
   run("run 0.1s");
-  world().input().keyUp(eng::Key::Space);
+  eng::inputOf(world()).keyUp(eng::Key::Space);
   EXPECT_EQ(movesUsed(), 1);
   settle();
 }
 
 TEST_F(ShooterInput, TapsOnTheTopBarAndShotsOutOfPlayDoNothing) {
-  EXPECT_FALSE(world().tapAt({-400, 880}));
+  EXPECT_FALSE(eng::tapAt(world(), {-400, 880}));
   run("run 0.1s");
   EXPECT_EQ(movesUsed(), 0) << "the top bar takes its taps";
   run("tap Canvas/TopBar/PauseBtn");
   ASSERT_EQ(state(), GameState::Pause);
   run("call boxCatapult Shoot 80");
   run("call boxCatapult Swap");
-  world().pointerDown({0, 0});
-  world().pointerUp({0, 100});
+  eng::pointerDown(world(), {0, 0});
+  eng::pointerUp(world(), {0, 100});
   EXPECT_EQ(movesUsed(), 0) << "no shot while paused";
   run("call boxCatapult Shoot 80");
   EXPECT_EQ(state(), GameState::Pause);
@@ -115,7 +115,7 @@ TEST_F(ShooterInput, AimLineBouncesOnceAndStaysBetweenTheWalls) {
   const bub::AimLine line = level().session().aim(25);
   ASSERT_GE(line.points.size(), 3u) << "start, the bounce, the end";
   EXPECT_LE(line.points.size(), 3u) << "one bounce only without the aim booster";
-  const eng::GameObject* dots = world().find(bub::kAimLineObject);
+  const eng::GameObject* dots = eng::find(world(), bub::kAimLineObject);
   int active = 0;
   for (const eng::GameObject* d : dots->children()) {
     if (!d->activeSelf() || d->name() != "Dot") continue;

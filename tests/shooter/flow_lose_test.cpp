@@ -39,7 +39,7 @@ TEST_F(ShooterLoss, DecliningTheOfferCostsOneLifeAndLeavesForTheTank) {
   EXPECT_EQ(store().getInt(gf::key::Lifes), 4);
   run("tap Canvas/FailedMenu/CloseBtn");
   run("run 2s");
-  EXPECT_EQ(world().activeSceneName(), "fishscene");
+  EXPECT_EQ(eng::activeSceneName(world()), "fishscene");
   EXPECT_EQ(store().getInt(gf::key::Lifes), 4) << "one life, once";
   EXPECT_EQ(store().getInt(gf::key::Won), 0);
   EXPECT_EQ(store().getInt(gf::key::OpenLevel, -1), -1) << "a lost level does not advance";
@@ -66,7 +66,7 @@ TEST_F(ShooterLoss, ContinueCostsTwoGemsAndIsRefusedWithFewer) {
   run("tap Canvas/ContinueMenu/ContinueBtn");
   EXPECT_EQ(store().getInt(gf::key::coins), 1) << "one gem does not pay";
   EXPECT_TRUE(shown("Canvas/ContinueMenu"));
-  EXPECT_EQ(world().find("Canvas/ContinueMenu/Note")->get<eng::Text>()->text, "Not enough gems");
+  EXPECT_EQ(eng::find(world(), "Canvas/ContinueMenu/Note")->get<eng::Text>()->text, "Not enough gems");
   run("tap Canvas/ContinueMenu/NoBtn");
   EXPECT_EQ(store().getInt(gf::key::Lifes), 4);
 }

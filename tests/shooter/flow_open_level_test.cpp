@@ -33,7 +33,7 @@ TEST_F(ShooterFlow, OpenLevelPicksTheLevelAndDamagedValuesAreClamped) {
     run("run 0.2s");
     EXPECT_EQ(level().levelNumber(), c.level);
     EXPECT_EQ(log.contains("\"OpenLevel\" holds"), c.logged) << log.text();
-    EXPECT_EQ(world().find("Canvas/PlayMenu/Title")->get<eng::Text>()->text, "Level " + std::to_string(c.level));
+    EXPECT_EQ(eng::find(world(), "Canvas/PlayMenu/Title")->get<eng::Text>()->text, "Level " + std::to_string(c.level));
     run("quit");
   }
 }
@@ -58,7 +58,7 @@ TEST_F(ShooterFlow, BackgroundFollowsTheLevelNumber) {
   run("set OpenLevel int 45");
   run("launch game");
   run("run 0.1s");
-  EXPECT_EQ(world().find("Background")->get<eng::SpriteRenderer>()->sprite, "Shooter/bg/2");
+  EXPECT_EQ(eng::find(world(), "Background")->get<eng::SpriteRenderer>()->sprite, "Shooter/bg/2");
 }
 
 }  // namespace

@@ -56,17 +56,17 @@ TEST_F(LevelReward, WinScreenShowsTheRewardAndTheGemIsPaidAtOnce) {
   EXPECT_EQ(store().getInt(gf::key::Gems), 60) << "coins are paid in the aquarium, not here";
   EXPECT_EQ(store().getInt(gf::key::coins), stars_ == 3 ? 1 : 0) << "the third star's gem, at once";
   EXPECT_EQ(shown("Canvas/WinMenu/Gem"), stars_ == 3);
-  const auto* figure = world().find("Canvas/WinMenu/Reward/Coins");
+  const auto* figure = eng::find(world(), "Canvas/WinMenu/Reward/Coins");
   ASSERT_TRUE(figure->get<gf::textcounterCoins>()->settled());
   EXPECT_EQ(figure->get<eng::Text>()->text, std::to_string(reward_));
   // The entrance has ended: the panel out of its bubble and every star in its place.
-  const auto* show = world().find("Canvas/WinMenu")->get<gf::WinCelebration>();
+  const auto* show = eng::find(world(), "Canvas/WinMenu")->get<gf::WinCelebration>();
   EXPECT_TRUE(show->done());
-  EXPECT_EQ(world().find("Canvas/WinMenu/Panel")->transform().localScale, (eng::Vec3{1, 1, 1}));
+  EXPECT_EQ(eng::find(world(), "Canvas/WinMenu/Panel")->transform().localScale, (eng::Vec3{1, 1, 1}));
   EXPECT_FALSE(shown("Canvas/WinMenu/Bubble"));
   for (int i = 1; i <= 3; ++i) {
-    const eng::Vec3 at = world().find("Canvas/WinMenu/Stars/Star" + std::to_string(i))->transform().position();
-    const eng::Vec3 slot = world().find("Canvas/WinMenu/StarSlots/Slot" + std::to_string(i))->transform().position();
+    const eng::Vec3 at = eng::find(world(), "Canvas/WinMenu/Stars/Star" + std::to_string(i))->transform().position();
+    const eng::Vec3 slot = eng::find(world(), "Canvas/WinMenu/StarSlots/Slot" + std::to_string(i))->transform().position();
     EXPECT_NEAR(at.x, slot.x, 0.5f) << "star " << i;
     EXPECT_NEAR(at.y, slot.y, 0.5f) << "star " << i;
   }
@@ -81,7 +81,7 @@ TEST_F(LevelReward, RewardIsCreditedOnceWhicheverWayTheWinScreenEnds) {
     if (std::string(ending) == "continue") {
       run("tap Canvas/WinMenu/NextBtn");
       run("run 2.5s");
-      ASSERT_EQ(world().activeSceneName(), "fishscene");
+      ASSERT_EQ(eng::activeSceneName(world()), "fishscene");
     } else {
       run(ending);
       run("launch");
@@ -141,7 +141,7 @@ TEST_F(LevelReward, TargetPanelOffersTheFirstStarsCoinsAtTheCounterBeforeTheWin)
     run("tap Canvas/PlayMenu/PlayBtn");
     run("run 0.2s");
     ASSERT_TRUE(shown("Canvas/TargetPanel"));
-    EXPECT_EQ(world().find("Canvas/TargetPanel/Coins")->get<eng::Text>()->text, offer);
+    EXPECT_EQ(eng::find(world(), "Canvas/TargetPanel/Coins")->get<eng::Text>()->text, offer);
     run("quit");
   }
 }
@@ -153,11 +153,11 @@ TEST_F(LevelReward, NewGameWinsLevelOneThroughTheRunnerAndComesBackPaid) {
   run("set tt int 1");  // past the walk-through, which a new player meets first
   run("launch");
   run("run 6s");
-  ASSERT_EQ(world().activeSceneName(), "fishscene");
+  ASSERT_EQ(eng::activeSceneName(world()), "fishscene");
   run("expect Gems 50");
   run("tap Canvas/HUD/PlayButton");
   run("run 2.5s");
-  ASSERT_EQ(world().activeSceneName(), "game");
+  ASSERT_EQ(eng::activeSceneName(world()), "game");
   enterPlay();
   for (int shot = 0; shot < 60 && state() != GameState::WinProccess; ++shot) {
     run("call boxCatapult AutoShot");
@@ -167,12 +167,12 @@ TEST_F(LevelReward, NewGameWinsLevelOneThroughTheRunnerAndComesBackPaid) {
   const int reward = gf::starRewardCoins(level().stars(), 2);
   run("tap Canvas/WinMenu/NextBtn");
   run("run 2.5s");
-  ASSERT_EQ(world().activeSceneName(), "fishscene");
+  ASSERT_EQ(eng::activeSceneName(world()), "fishscene");
   run("expect Gems " + std::to_string(50 + reward));
   run("expect levelShowNo 2");
   run("expect Lifes 5");
   run("expect levelReward <missing>");
-  EXPECT_EQ(world().find("Canvas/HUD/TopBar/Level/Text")->get<eng::Text>()->text, "2");
+  EXPECT_EQ(eng::find(world(), "Canvas/HUD/TopBar/Level/Text")->get<eng::Text>()->text, "2");
 }
 
 TEST_F(LevelReward, LostLevelPaysNothing) {
@@ -183,7 +183,7 @@ TEST_F(LevelReward, LostLevelPaysNothing) {
   run("tap Canvas/PauseMenu/QuitBtn");
   run("tap Canvas/FailedMenu/CloseBtn");
   run("run 2s");
-  ASSERT_EQ(world().activeSceneName(), "fishscene");
+  ASSERT_EQ(eng::activeSceneName(world()), "fishscene");
   EXPECT_EQ(store().getInt(gf::key::Gems), 60);
   EXPECT_FALSE(store().hasKey(gf::key::levelReward));
 }

@@ -37,7 +37,7 @@ TEST_F(ShooterFlow, BotWinsLevelOneAndTheOutcomeIsStored) {
   EXPECT_EQ(level().score(), scoreBeforeBonus + bub::kBonusShotPoints * movesLeft);
   EXPECT_TRUE(shown("Canvas/WinMenu"));
   ASSERT_TRUE(runUntil(GameState::WinBanner, 3)) << "the clean-up ends once no ball is in play";
-  EXPECT_TRUE(world().findAllWithTag(bub::kBallTag).empty());
+  EXPECT_TRUE(eng::findAllWithTag(world(), bub::kBallTag).empty());
   const bub::ShooterSounds* sounds = bub::shooterSounds(world());
   ASSERT_NE(sounds, nullptr);
   EXPECT_EQ(sounds->playCount(bub::clip::kWin), 1);
@@ -50,16 +50,16 @@ TEST_F(ShooterFlow, BotWinsLevelOneAndTheOutcomeIsStored) {
   EXPECT_EQ(store().getInt("Score1"), level().score());
   // The win menu shows the stars earned.
   for (int i = 0; i < 3; ++i) {
-    const auto* img = world().find("Canvas/WinMenu/Stars/Star" + std::to_string(i + 1))->get<eng::Image>();
+    const auto* img = eng::find(world(), "Canvas/WinMenu/Stars/Star" + std::to_string(i + 1))->get<eng::Image>();
     EXPECT_EQ(img->enabled(), i < stars) << "star " << i + 1;
   }
 
   run("tap Canvas/WinMenu/NextBtn");
   EXPECT_TRUE(shown("Canvas/Loading"));
   run("run 1.7s");
-  EXPECT_EQ(world().activeSceneName(), "game") << "the loading panel shows 1.8 s";
+  EXPECT_EQ(eng::activeSceneName(world()), "game") << "the loading panel shows 1.8 s";
   run("run 0.2s");
-  EXPECT_EQ(world().activeSceneName(), "fishscene");
+  EXPECT_EQ(eng::activeSceneName(world()), "fishscene");
   EXPECT_EQ(store().getInt(gf::key::Gems), 60 + gf::starRewardCoins(stars, 2))
       << "the aquarium credits the level's reward";
   EXPECT_EQ(store().getInt(gf::key::Lifes), 5) << "a won level costs no life";
@@ -89,7 +89,7 @@ TEST_F(ShooterFlow, BoosterBoughtWithTheLevelsCoinsIsChargedOnLeaving) {
   EXPECT_FALSE(shown("Canvas/BoostShop"));
   EXPECT_TRUE(level().session().boostArmed(bub::BoostType::ExtraSwitchBallsBoost));
   EXPECT_EQ(level().coins(), 60 - price);
-  EXPECT_TRUE(world().find("boxCatapult/Extra")) << "the extra bubble waits beside the catapult";
+  EXPECT_TRUE(eng::find(world(), "boxCatapult/Extra")) << "the extra bubble waits beside the catapult";
   EXPECT_EQ(store().getInt(gf::key::Gems), 60 - price) << "charged to the stored balance at once";
   run("tap Canvas/Boosters/Boost0");
   EXPECT_FALSE(shown("Canvas/BoostShop")) << "an armed booster is not offered again";
@@ -99,7 +99,7 @@ TEST_F(ShooterFlow, BoosterBoughtWithTheLevelsCoinsIsChargedOnLeaving) {
   run("tap Canvas/PauseMenu/QuitBtn");
   run("tap Canvas/FailedMenu/CloseBtn");
   run("run 2s");
-  EXPECT_EQ(world().activeSceneName(), "fishscene");
+  EXPECT_EQ(eng::activeSceneName(world()), "fishscene");
   EXPECT_EQ(store().getInt(gf::key::Gems), 93);
 }
 

@@ -6,7 +6,8 @@
 #include <sstream>
 
 #include "engine/log.h"
-#include "engine/world.h"
+#include "engine/object.h"
+#include "engine/world_calls.h"
 #include "sim/runner.h"
 #include "tests/support/scratch_save.h"
 
@@ -37,12 +38,12 @@ TEST_F(PlayEntryTest, WithALifeTheLevelOpensAfterTheLoadingPause) {
   line("run 1s");
   line("tap Canvas/HUD/PlayButton");
   eng::World& w = runner_->game()->world();
-  EXPECT_TRUE(w.find("Canvas/Panels/Loading")->activeSelf());
+  EXPECT_TRUE(eng::find(w, "Canvas/Panels/Loading")->activeSelf());
   line("expect FishNumber 1");  // the tank was saved on the way out
   line("run 1.5s");
-  EXPECT_EQ(w.activeSceneName(), "fishscene");
+  EXPECT_EQ(eng::activeSceneName(w), "fishscene");
   line("run 0.5s");
-  EXPECT_EQ(w.activeSceneName(), "game");
+  EXPECT_EQ(eng::activeSceneName(w), "game");
 }
 
 TEST_F(PlayEntryTest, WithNoLivesThePanelShowsAndTheTankStays) {
@@ -51,11 +52,11 @@ TEST_F(PlayEntryTest, WithNoLivesThePanelShowsAndTheTankStays) {
   line("set Lifes int 0");
   line("tap Canvas/HUD/PlayButton");
   eng::World& w = runner_->game()->world();
-  EXPECT_TRUE(w.find("Canvas/Panels/LifePanel")->activeSelf());
-  EXPECT_FALSE(w.find("Canvas/Panels/Loading")->activeSelf());
+  EXPECT_TRUE(eng::find(w, "Canvas/Panels/LifePanel")->activeSelf());
+  EXPECT_FALSE(eng::find(w, "Canvas/Panels/Loading")->activeSelf());
   line("run 3s");
-  EXPECT_EQ(w.activeSceneName(), "fishscene");
+  EXPECT_EQ(eng::activeSceneName(w), "fishscene");
   line("tap Canvas/Panels/LifePanel/Close");
-  EXPECT_FALSE(w.find("Canvas/Panels/LifePanel")->activeSelf());
+  EXPECT_FALSE(eng::find(w, "Canvas/Panels/LifePanel")->activeSelf());
 }
 }  // namespace

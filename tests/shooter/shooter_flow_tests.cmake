@@ -9,6 +9,7 @@ gf_test(shooter_flow_tests
   ${GF_TEST_DIR}/flow_back_test.cpp
   ${GF_TEST_DIR}/flow_open_level_test.cpp
   ${GF_TEST_DIR}/flow_map_test.cpp
+  ${GF_TEST_DIR}/flow_screen_layout_test.cpp
   ${GF_TEST_DIR}/flow_input_test.cpp
   ${GF_TEST_DIR}/first_run_test.cpp
 )

@@ -9,7 +9,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "sim/runner.h"
 
 namespace {
@@ -28,18 +28,18 @@ TEST(CoveringPanel, BoughtFishSwimOnceTheShopCloses) {
   line("launch fishscene");
   line("run 2s");
   eng::World& w = r.game()->world();
-  w.find("Tank/BgForMovement")->transform().localPosition().x = 700;
+  eng::find(w, "Tank/BgForMovement")->transform().localPosition().x = 700;
   line("tap Canvas/HUD/ShopButton");
   line("run 0.5s");
-  auto* music = w.find("BgMusic")->get<eng::AudioSource>();
+  auto* music = eng::find(w, "BgMusic")->get<eng::AudioSource>();
   const unsigned played = music->playSerial();
   EXPECT_TRUE(music->isPaused()) << "the music rests while the shop is up";
   EXPECT_TRUE(music->isPlaying()) << "held where it is, not stopped";
-  EXPECT_FLOAT_EQ(w.find("Tank/BgForMovement")->transform().localPosition().x, 0);
+  EXPECT_FLOAT_EQ(eng::find(w, "Tank/BgForMovement")->transform().localPosition().x, 0);
   line("call Canvas/Panels/Shop/Pages/Fish/Catalogue PreviewImageData 1");
   line("call Canvas/Panels/Shop/Pages/Fish/Catalogue BuyFish");
   line("run 1s");
-  eng::GameObject* bought = w.find("Tank/BgForMovement/fishInstiator/Type1Amnt2");
+  eng::GameObject* bought = eng::find(w, "Tank/BgForMovement/fishInstiator/Type1Amnt2");
   ASSERT_NE(bought, nullptr) << err.str();
   EXPECT_FALSE(bought->get<gf::FishAnim>()->enabled());
   line("tap Canvas/Panels/Shop/Close");
@@ -49,7 +49,7 @@ TEST(CoveringPanel, BoughtFishSwimOnceTheShopCloses) {
   EXPECT_FALSE(music->isPaused());
   EXPECT_TRUE(music->isPlaying());
   EXPECT_EQ(music->playSerial(), played) << "the music goes on where it stopped, not from its start";
-  EXPECT_FALSE(w.find("Canvas/Panels/Shop")->activeSelf());
+  EXPECT_FALSE(eng::find(w, "Canvas/Panels/Shop")->activeSelf());
   r.finish();
   fs::remove_all(dir);
 }

@@ -51,15 +51,15 @@ class DecorationTest : public ShopGameTest {
   void dragTo(eng::GameObject& d, float toY) {
     const eng::Vec3 at = d.transform().position();
     // A quest finished meanwhile may have opened its panel over the tank.
-    if (eng::GameObject* quests = world().find("Canvas/Panels/QuestPanel/Body")) quests->setActive(false);
+    if (eng::GameObject* quests = eng::find(world(), "Canvas/Panels/QuestPanel/Body")) quests->setActive(false);
     ASSERT_EQ(eng::hitTest(world(), {at.x, at.y}), &d) << "the finger lands on the decoration";
-    world().pointerDown({at.x, at.y});
+    eng::pointerDown(world(), {at.x, at.y});
     run(0.05);
     // The decoration rides one aquarium unit above the finger.
-    world().pointerMove({at.x + 30, toY - gf::canvasUnits(gf::kDecorationLift)});
+    eng::pointerMove(world(), {at.x + 30, toY - gf::canvasUnits(gf::kDecorationLift)});
     run(0.05);
-    world().pointerUp({at.x + 30, toY - gf::canvasUnits(gf::kDecorationLift)});
-    world().flushDeferred();
+    eng::pointerUp(world(), {at.x + 30, toY - gf::canvasUnits(gf::kDecorationLift)});
+    eng::flushDeferred(world());
   }
   // A player who has seen the decoration hint (it would cover the tank half a second
   // after the first tap on a decoration).
@@ -87,7 +87,7 @@ TEST_F(DecorationTest, ABoughtDecorationDropsOntoTheSandAndComesBackAfterRestart
 
   buyDecoration(26);  // a plant, with its own sound
   EXPECT_EQ(deco(2).get<eng::AudioSource>()->clip, "Sounds/plant");
-  EXPECT_TRUE(world().tweens().isTweening(deco(2).ref())) << "its drop waits for the shop to close";
+  EXPECT_TRUE(eng::tweensOf(world()).isTweening(deco(2).ref())) << "its drop waits for the shop to close";
   closeShop();
   const eng::Vec3 landed = deco(2).transform().position();
   EXPECT_FLOAT_EQ(landed.y, gf::canvasUnits(gf::kDecorationDropY));
@@ -168,7 +168,7 @@ TEST_F(DecorationTest, SellingPaysOnceAndSerialsAreNeverReused) {
   // A second sale of the same decoration (a double tap that reached it again) pays nothing.
   panel().Obj = sold;
   panel().SaleDecorate();
-  world().flushDeferred();
+  eng::flushDeferred(world());
   EXPECT_EQ(coins(), before + price);
   EXPECT_FALSE(panel().Obj) << "the selection is cleared";
   // A type key outside the sale table pays nothing either.
@@ -231,10 +231,10 @@ TEST_F(DecorationTest, GrowingAndShrinkingStopAtTheirBoundsMirroredOrNot) {
   }
   // Held: a step at once and one every 0.1 s until released.
   deco(1).transform().localScale = {0.5f, 0.5f, 1};
-  world().pointerDown({object(std::string(kPanel) + "/Bigger").transform().position().x,
+  eng::pointerDown(world(), {object(std::string(kPanel) + "/Bigger").transform().position().x,
                        object(std::string(kPanel) + "/Bigger").transform().position().y});
   run(0.35, 0.05);
-  world().pointerUp({object(std::string(kPanel) + "/Bigger").transform().position().x,
+  eng::pointerUp(world(), {object(std::string(kPanel) + "/Bigger").transform().position().x,
                      object(std::string(kPanel) + "/Bigger").transform().position().y});
   run(0.5);
   EXPECT_NEAR(deco(1).transform().localScale.x, 0.7f, 1e-4f) << "at the press, then at 0.1, 0.2 and 0.3 s";
@@ -252,9 +252,9 @@ TEST_F(DecorationTest, TouchesOnTheTankAndOnADecorationNeverFight) {
   // Not moving: dragging across the decoration pans the tank, the decoration rides along.
   const float localX = d.transform().localPosition().x;
   const eng::Vec3 at = d.transform().position();
-  world().pointerDown({at.x, at.y});
-  world().pointerMove({at.x + 200, at.y});
-  world().pointerUp({at.x + 200, at.y});
+  eng::pointerDown(world(), {at.x, at.y});
+  eng::pointerMove(world(), {at.x + 200, at.y});
+  eng::pointerUp(world(), {at.x + 200, at.y});
   EXPECT_NEAR(object(kTankBg).transform().localPosition().x, 200, 0.01f);
   EXPECT_FLOAT_EQ(d.transform().localPosition().x, localX);
 
@@ -263,16 +263,16 @@ TEST_F(DecorationTest, TouchesOnTheTankAndOnADecorationNeverFight) {
   tap(std::string(kPanel) + "/Move");
   EXPECT_TRUE(shown(std::string(kPanel) + "/Done"));
   const eng::Vec3 from = d.transform().position();
-  world().pointerDown({from.x, from.y});
-  world().pointerMove({from.x + 150, from.y - gf::canvasUnits(1)});
-  world().pointerUp({from.x + 150, from.y - gf::canvasUnits(1)});
+  eng::pointerDown(world(), {from.x, from.y});
+  eng::pointerMove(world(), {from.x + 150, from.y - gf::canvasUnits(1)});
+  eng::pointerUp(world(), {from.x + 150, from.y - gf::canvasUnits(1)});
   EXPECT_NEAR(object(kTankBg).transform().localPosition().x, 200, 0.01f);
   EXPECT_NEAR(d.transform().position().x, from.x + 150, 0.01f);
 
   // A touch on the empty water ends the selection and closes the panel.
   tap(std::string(kPanel) + "/Done");
-  world().tapAt({-400, 300});
-  world().flushDeferred();
+  eng::tapAt(world(), {-400, 300});
+  eng::flushDeferred(world());
   EXPECT_FALSE(shown(kPanel));
   EXPECT_FALSE(d.child(0)->activeSelf());
 }

@@ -23,7 +23,7 @@ class HighlightLayersTest : public ShopGameTest {
   // The frame of the common fish grid, wherever it is.
   eng::GameObject* frame() {
     eng::GameObject* found = nullptr;
-    world().forEachObject([&](eng::GameObject& o) {
+    eng::forEachObject(world(), [&](eng::GameObject& o) {
       if (!found && o.name() == "Highlight" && o.path().rfind(kCommon, 0) == 0) found = &o;
     });
     return found;

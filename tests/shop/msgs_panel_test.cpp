@@ -70,10 +70,10 @@ TEST_F(MsgsPanelTest, AMessageNeverHidesAnother) {
 
 TEST_F(MsgsPanelTest, TheShopButtonOfAMessageOpensTheShop) {
   launch();
-  world().beginBatch();
-  eng::GameObject* shopObj = world().create("ShopOpener");
+  eng::beginBatch(world());
+  eng::GameObject* shopObj = eng::create(world(), "ShopOpener");
   auto* shop = shopObj->add<FakeShop>();
-  world().endBatch();
+  eng::endBatch(world());
   gf::msgsPanel(world())->shopPanel = shopObj->ref();
   // A message without a shop page of its own opens the panel's shop.
   eng::GameObject& full = object(msg("capictyFull"));

@@ -38,7 +38,7 @@ class BuyTest : public ShopGameTest {
     if (p == kFishCatalogue) c.BuyFish();
     if (p == kDecoCatalogue) c.BuyDecoration();
     if (p == kSupplyCatalogue) c.BuySupply();
-    world().flushDeferred();
+    eng::flushDeferred(world());
   }
   void setBalances(int coins, int gems) {
     store().setInt(gf::key::Gems, coins);
@@ -79,8 +79,8 @@ TEST_F(BuyTest, FullTankRefusesAFishWhateverTheBalance) {
     EXPECT_EQ(fishCount(), 5) << item;
     closeMessages();
   }
-  world().destroy(container().child(1));
-  world().flushDeferred();
+  eng::destroy(world(), container().child(1));
+  eng::flushDeferred(world());
   buy(kFishCatalogue, 1);  // 4 fish: one more fits
   EXPECT_EQ(fishCount(), 5);
   EXPECT_EQ(coins(), 950);
@@ -194,7 +194,7 @@ TEST(FishPreviewText, PrintsNumbersInGeneralFormat) {
 
 TEST_F(BuyTest, DecorationIsRefusedFreeOfChargeWithoutAStoreThatTakesIt) {
   launch(20, 500);
-  eng::GameObject* nowhere = world().create("NoStore");
+  eng::GameObject* nowhere = eng::create(world(), "NoStore");
   catalogue(kDecoCatalogue).SendMsg = nowhere->ref();
   buy(kDecoCatalogue, 1);
   EXPECT_EQ(coins(), 500);

@@ -21,7 +21,7 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "game/assembly.h"
 #include "tests/support/run_frames.h"
 #include "tests/support/scratch_save.h"
@@ -98,12 +98,12 @@ class ShopGameTest : public ::testing::Test {
   eng::World& world() { return game_->world(); }
   eng::Store& store() { return game_->store(); }
   eng::GameObject& object(const std::string& path) {
-    eng::GameObject* o = world().find(path);
+    eng::GameObject* o = eng::find(world(), path);
     EXPECT_TRUE(o) << path;
     if (!o) throw std::runtime_error("no object at " + path);
     return *o;
   }
-  bool exists(const std::string& path) { return world().find(path) != nullptr; }
+  bool exists(const std::string& path) { return eng::find(world(), path) != nullptr; }
   bool shown(const std::string& path) { return object(path).activeInHierarchy(); }
   std::string text(const std::string& path) { return object(path).get<eng::Text>()->text; }
   std::string sprite(const std::string& path) { return object(path).get<eng::Image>()->sprite; }
@@ -116,19 +116,19 @@ class ShopGameTest : public ::testing::Test {
   // A tap delivered to the object itself (the runner's `tap`).
   void tap(const std::string& path) {
     ASSERT_TRUE(object(path).activeInHierarchy()) << path << " is not shown";
-    world().tapObject(object(path));
-    world().flushDeferred();
+    eng::tapObject(world(), object(path));
+    eng::flushDeferred(world());
   }
   // A finger on the object's centre: the hit test decides what takes it.
   bool touch(const std::string& path) {
     const eng::Vec3 at = object(path).transform().position();
-    const bool used = world().tapAt({at.x, at.y});
-    world().flushDeferred();
+    const bool used = eng::tapAt(world(), {at.x, at.y});
+    eng::flushDeferred(world());
     return used;
   }
   void call(const std::string& path, const std::string& op, const eng::OpArg& arg = {}) {
-    ASSERT_TRUE(world().callOperation(object(path), op, arg)) << path << " " << op;
-    world().flushDeferred();
+    ASSERT_TRUE(eng::callOperation(world(), object(path), op, arg)) << path << " " << op;
+    eng::flushDeferred(world());
   }
   void openShop() {
     tap(kShopButton);

@@ -36,7 +36,7 @@ class UnlockScanTest : public ShopGameTest {
   // Back from the shooter levels at `level`: the aquarium starts again.
   void returnAt(int level) {
     store().setInt(gf::key::levelShowNo, level);
-    world().loadScene(gf::kFishScene);
+    eng::loadScene(world(), gf::kFishScene);
     run(0.3);
   }
 };

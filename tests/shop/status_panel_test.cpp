@@ -30,28 +30,28 @@ class StatusPanelTest : public aquariumtest::EggTest {
     for (int t : types) ASSERT_NE(producer().InstFish(t, false, false), nullptr);
     run(0.1);
   }
-  gf::FishStatusBackNext& status() { return *world().find(gf::kStatusPanelPath)->get<gf::FishStatusBackNext>(); }
-  eng::GameObject& statusObject() { return *world().find(gf::kStatusPanelPath); }
-  gf::FishStatusPanel& revival() { return *world().find(gf::kRevivalPanelPath)->get<gf::FishStatusPanel>(); }
-  eng::GameObject& revivalObject() { return *world().find(gf::kRevivalPanelPath); }
+  gf::FishStatusBackNext& status() { return *eng::find(world(), gf::kStatusPanelPath)->get<gf::FishStatusBackNext>(); }
+  eng::GameObject& statusObject() { return *eng::find(world(), gf::kStatusPanelPath); }
+  gf::FishStatusPanel& revival() { return *eng::find(world(), gf::kRevivalPanelPath)->get<gf::FishStatusPanel>(); }
+  eng::GameObject& revivalObject() { return *eng::find(world(), gf::kRevivalPanelPath); }
   // Taps fish i as the player would (its details open the panel), then one frame.
   void open(int i) {
-    ASSERT_TRUE(world().tapObject(fishObject(i)));
+    ASSERT_TRUE(eng::tapObject(world(), fishObject(i)));
     run(0.1);
   }
   void tap(const std::string& path) {
-    eng::GameObject* o = world().find(path);
+    eng::GameObject* o = eng::find(world(), path);
     ASSERT_NE(o, nullptr) << path;
-    ASSERT_TRUE(world().tapObject(*o)) << path;
-    world().flushDeferred();
+    ASSERT_TRUE(eng::tapObject(world(), *o)) << path;
+    eng::flushDeferred(world());
   }
   void tapStatus(const char* button) { tap(std::string(gf::kStatusPanelPath) + "/" + button); }
   void tapRevival(const char* button) { tap(std::string(gf::kRevivalPanelPath) + "/" + button); }
   void answer(const char* button) { tap(std::string(gf::kFishQuestionPath) + "/" + button); }
-  bool asked() { return world().find(gf::kFishQuestionPath)->activeSelf(); }
-  std::string shownName() { return world().find(std::string(gf::kStatusPanelPath) + "/FishName")->get<eng::Text>()->text; }
+  bool asked() { return eng::find(world(), gf::kFishQuestionPath)->activeSelf(); }
+  std::string shownName() { return eng::find(world(), std::string(gf::kStatusPanelPath) + "/FishName")->get<eng::Text>()->text; }
   std::string revivalText(const char* child) {
-    return world().find(std::string(gf::kRevivalPanelPath) + "/" + child)->get<eng::Text>()->text;
+    return eng::find(world(), std::string(gf::kRevivalPanelPath) + "/" + child)->get<eng::Text>()->text;
   }
   int coins() { return store().getInt(gf::key::Gems); }
   int gems() { return store().getInt(gf::key::coins); }
@@ -99,7 +99,7 @@ TEST_F(StatusPanelTest, ATapJustBesideASwimmingFishStillFindsIt) {
     fishObject(1).get<gf::FishAnim>()->setEnabled(false);
     const eng::Vec3 at = fishObject(1).transform().position();
     const eng::Vec3 scale = fishObject(1).transform().lossyScale();
-    ASSERT_TRUE(world().tapAt({at.x + c.offset.x * scale.x, at.y + c.offset.y * scale.y}));
+    ASSERT_TRUE(eng::tapAt(world(), {at.x + c.offset.x * scale.x, at.y + c.offset.y * scale.y}));
     run(0.1);
     EXPECT_TRUE(statusObject().activeSelf());
     EXPECT_EQ(status().value, 1);
@@ -121,12 +121,12 @@ TEST_F(StatusPanelTest, WithOneFishBrowsingStaysOnItAndDeletingItClosesThePanel)
   EXPECT_EQ(store().getInt(gf::key::FishNumber), 0) << "the deletion was saved at once";
   run(0.1);
   EXPECT_FALSE(statusObject().activeSelf());
-  EXPECT_EQ(world().find(aquariumtest::kContainerPath)->childCount(), 1) << "child 0 stays";
+  EXPECT_EQ(eng::find(world(), aquariumtest::kContainerPath)->childCount(), 1) << "child 0 stays";
   status().Delete();
   status().Sale();
   status().Next();
   status().Back();
-  EXPECT_EQ(world().find(aquariumtest::kContainerPath)->childCount(), 1) << "with no fish nothing is removed";
+  EXPECT_EQ(eng::find(world(), aquariumtest::kContainerPath)->childCount(), 1) << "with no fish nothing is removed";
 }
 
 TEST_F(StatusPanelTest, SellingPaysLivingAdultsOnlyAndMovesToTheNextFish) {
@@ -152,7 +152,7 @@ TEST_F(StatusPanelTest, SellingPaysLivingAdultsOnlyAndMovesToTheNextFish) {
     supply.isMagicExist = c.magic;
     open(1);
     if (c.paid > 0) {
-      EXPECT_EQ(world().find(std::string(gf::kStatusPanelPath) + "/SellPriceText")->get<eng::Text>()->text,
+      EXPECT_EQ(eng::find(world(), std::string(gf::kStatusPanelPath) + "/SellPriceText")->get<eng::Text>()->text,
                 std::to_string(c.paid))
           << "the panel shows what the sale pays";
     }
@@ -177,7 +177,7 @@ TEST_F(StatusPanelTest, DeletingTheLastFishShowsTheFirstAndADiseasedFishIsCuredF
   stock({1, 2, 3});
   fish(2).isDisease = true;
   open(2);
-  EXPECT_TRUE(world().find(std::string(gf::kStatusPanelPath) + "/cureBtn")->activeSelf());
+  EXPECT_TRUE(eng::find(world(), std::string(gf::kStatusPanelPath) + "/cureBtn")->activeSelf());
   gf::myItemsList(world())->AddSupplies(gf::kMedicineSupply);
   tapStatus("cureBtn");
   run(1.1);
@@ -256,7 +256,7 @@ TEST_F(StatusPanelTest, ADeadFishLeadsToTheRevivalPanelWithItsPriceAndHealth) {
   EXPECT_EQ(revivalText("RevieValue"), "79");
   EXPECT_EQ(revivalText("FishAmount"), "1/2");
   EXPECT_EQ(revivalText("FishName"), producer().namesFish[6]);
-  EXPECT_EQ(world().find(std::string(gf::kRevivalPanelPath) + "/CurrencyHolder")->get<eng::Image>()->sprite,
+  EXPECT_EQ(eng::find(world(), std::string(gf::kRevivalPanelPath) + "/CurrencyHolder")->get<eng::Image>()->sprite,
             "Icons/coin");
   const int a = revival().diseaseAmount[0];
   EXPECT_GE(a, 50);
@@ -271,7 +271,7 @@ TEST_F(StatusPanelTest, ADeadFishLeadsToTheRevivalPanelWithItsPriceAndHealth) {
   tapRevival("NextBtn");
   EXPECT_EQ(revival().val, 1);
   EXPECT_EQ(revival().price, 4) << "a rare fish priced 5 gems";
-  EXPECT_EQ(world().find(std::string(gf::kRevivalPanelPath) + "/CurrencyHolder")->get<eng::Image>()->sprite,
+  EXPECT_EQ(eng::find(world(), std::string(gf::kRevivalPanelPath) + "/CurrencyHolder")->get<eng::Image>()->sprite,
             "Icons/gem");
   EXPECT_EQ(revivalText("HealthDisease"), "0% HEALTH") << "it never had a disease";
   tapRevival("NextBtn");
@@ -300,7 +300,7 @@ TEST_F(StatusPanelTest, RevivingPaysTheExactPriceAndReplacesTheDeadFish) {
   tapRevival("ReviveBtn");
   EXPECT_EQ(coins(), 78) << "one coin short";
   EXPECT_EQ(fishCount(), 2);
-  EXPECT_TRUE(world().find("Canvas/Panels/MsgsPanel/noCoins")->activeSelf());
+  EXPECT_TRUE(eng::find(world(), "Canvas/Panels/MsgsPanel/noCoins")->activeSelf());
 
   store().setInt(gf::key::Gems, 79);
   tapRevival("ReviveBtn");
@@ -326,7 +326,7 @@ TEST_F(StatusPanelTest, ARareRevivalPaysInGemsOrShowsNoGems) {
   revival().retiveFish();
   EXPECT_EQ(gems(), 3);
   EXPECT_EQ(coins(), 500);
-  EXPECT_TRUE(world().find("Canvas/Panels/MsgsPanel/noGems")->activeSelf());
+  EXPECT_TRUE(eng::find(world(), "Canvas/Panels/MsgsPanel/noGems")->activeSelf());
   store().setInt(gf::key::coins, 10);
   revival().retiveFish();
   EXPECT_EQ(gems(), 6);
@@ -344,7 +344,7 @@ TEST_F(StatusPanelTest, SellAndRemoveAskFirstAndAQuickSecondTapSellsNothing) {
   tapStatus("sellBtn");
   ASSERT_TRUE(asked());
   EXPECT_EQ(fishCount(), 3) << "nothing sold before the answer";
-  EXPECT_EQ(world().find(std::string(gf::kFishQuestionPath) + "/Message")->get<eng::Text>()->text,
+  EXPECT_EQ(eng::find(world(), std::string(gf::kFishQuestionPath) + "/Message")->get<eng::Text>()->text,
             "It sells for 25 coins.");
   answer("No");
   EXPECT_FALSE(asked());

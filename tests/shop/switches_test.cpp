@@ -24,16 +24,16 @@ TEST_F(SwitchesTest, SwitchedOffStaysOffInTheNextProcessFromItsFirstFrame) {
   launch();
   EXPECT_TRUE(shown(std::string(kMusic) + "/On"));
   EXPECT_FALSE(musicMutedNow());
-  EXPECT_FLOAT_EQ(world().audioVolume, 1);
+  EXPECT_FLOAT_EQ(eng::audioVolume(world()), 1);
   tap(std::string(kMusic) + "/On");
   EXPECT_TRUE(musicMutedNow());
   EXPECT_TRUE(shown(std::string(kMusic) + "/Off"));
   tap(std::string(kSound) + "/On");
-  EXPECT_FLOAT_EQ(world().audioVolume, 0);
+  EXPECT_FLOAT_EQ(eng::audioVolume(world()), 0);
   quit();
 
   open();
-  EXPECT_FLOAT_EQ(world().audioVolume, 0) << "silent before the first scene starts";
+  EXPECT_FLOAT_EQ(eng::audioVolume(world()), 0) << "silent before the first scene starts";
   ASSERT_TRUE(game_->launch(gf::kFishScene));
   game_->frame(0.02f);
   EXPECT_TRUE(musicMutedNow()) << "the music never starts audible";
@@ -42,11 +42,11 @@ TEST_F(SwitchesTest, SwitchedOffStaysOffInTheNextProcessFromItsFirstFrame) {
 
   tap(std::string(kSound) + "/Off");
   tap(std::string(kMusic) + "/Off");
-  EXPECT_FLOAT_EQ(world().audioVolume, 1);
+  EXPECT_FLOAT_EQ(eng::audioVolume(world()), 1);
   EXPECT_FALSE(musicMutedNow());
   quit();
   open();
-  EXPECT_FLOAT_EQ(world().audioVolume, 1);
+  EXPECT_FLOAT_EQ(eng::audioVolume(world()), 1);
 }
 
 TEST_F(SwitchesTest, ADamagedSwitchReadsAsOn) {
@@ -57,7 +57,7 @@ TEST_F(SwitchesTest, ADamagedSwitchReadsAsOn) {
   });
   quit();  // the switches are read when a process starts
   open();
-  EXPECT_FLOAT_EQ(world().audioVolume, 1);
+  EXPECT_FLOAT_EQ(eng::audioVolume(world()), 1);
   EXPECT_FALSE(gf::musicMuted(world()));
   EXPECT_TRUE(log.contains("musicOnOff holds 7"));
 }

@@ -165,7 +165,7 @@ TEST_F(TankShopTest, LivesAreBoughtOnlyForTheirPrice) {
 TEST_F(TankShopTest, LivesBoughtStopTheRefillClock) {
   launch(5, 0, 10, [](eng::Store& s) { s.setInt("Lifes", 0); });
   run(61);  // the supply routine has started the refill clock
-  ASSERT_NE(world().context<gf::SupplyState>().lifeTimer, "none");
+  ASSERT_NE(eng::context<gf::SupplyState>(world()).lifeTimer, "none");
   tap("Canvas/HUD/TopBar/Lives");
   ASSERT_TRUE(shown(kLives));
   tap(std::string(kLives) + "/Buy5");

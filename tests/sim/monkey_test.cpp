@@ -9,8 +9,9 @@
 
 #include "core/keys.h"
 #include "engine/clock.h"
+#include "engine/object.h"
 #include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "game/assembly.h"
 #include "tests/support/scratch_save.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 std::vector<eng::ObjRef> shownButtons(eng::World& w) {
   std::vector<eng::ObjRef> out;
-  w.forEachObject([&](eng::GameObject& o) {
+  eng::forEachObject(w, [&](eng::GameObject& o) {
     if (auto* b = o.get<eng::Button>(); b && b->interactable && b->enabled()) out.push_back(o.ref());
   }, false);
   return out;
@@ -58,8 +59,8 @@ TEST(Monkey, RandomTapsNeverBreakTheGame) {
       if (!buttons.empty()) {
         eng::GameObject* target = buttons[rnd() % buttons.size()].get();
         ASSERT_NE(target, nullptr);
-        game->world().tapObject(*target);
-        game->world().flushDeferred();
+        eng::tapObject(game->world(), *target);
+        eng::flushDeferred(game->world());
         ++taps;
       }
       frames(1 + static_cast<int>(rnd() % 8));

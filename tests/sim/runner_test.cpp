@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/world.h"
+#include "engine/clock.h"
+#include "engine/object.h"
+#include "engine/world_calls.h"
 #include "sim/runner.h"
 #include "sim/store_dump.h"
 
@@ -112,7 +114,7 @@ TEST_F(RunnerTest, ClockCommandsMoveTheWallClock) {
   ASSERT_EQ(r.runLine("launch", 3), gf::sim::Outcome::Ok);
   ASSERT_EQ(r.runLine("run 90s 0.25", 4), gf::sim::Outcome::Ok);
   EXPECT_EQ(r.clock().nowUnixMicros() - start, 9090LL * 1000000);
-  EXPECT_NEAR(r.game()->world().clock().time, 90.0, 1e-6);
+  EXPECT_NEAR(eng::clockOf(r.game()->world()).time, 90.0, 1e-6);
   r.finish();
 }
 

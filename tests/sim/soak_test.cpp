@@ -16,7 +16,7 @@
 #include "core/keys.h"
 #include "engine/object.h"
 #include "engine/tween.h"
-#include "engine/world.h"
+#include "engine/world_calls.h"
 #include "sim/runner.h"
 #include "tests/support/scratch_save.h"
 
@@ -34,12 +34,12 @@ struct Sample {
 
 Sample sample(eng::World& w) {
   Sample s;
-  w.forEachObject([&](eng::GameObject& o) {
+  eng::forEachObject(w, [&](eng::GameObject& o) {
     ++s.objects;
     if (auto* f = o.get<gf::FishPropertiesTembry>(); f && f->isDead) ++s.dead;
   });
-  s.routines = w.routineCount();
-  s.tweens = w.tweens().count();
+  s.routines = eng::routineCount(w);
+  s.tweens = eng::tweensOf(w).count();
   s.heapBytes = mallinfo2().uordblks;
   return s;
 }
@@ -58,7 +58,7 @@ TEST(Soak, ThirtyDaysOfFiftyFishStayFlatAndEndAsTheLifeRulesSay) {
   // The first fish of a new game and 49 more of every common and rare type.
   for (int i = 1; i < kFish; ++i) run(std::string("call ") + kContainer + " InstFish " + std::to_string(1 + i % 36));
   eng::World& world = runner.game()->world();
-  eng::GameObject* container = world.find(kContainer);
+  eng::GameObject* container = eng::find(world, kContainer);
   ASSERT_NE(container, nullptr);
   ASSERT_EQ(container->childCount() - 1, kFish);
 
