@@ -271,6 +271,8 @@ eng::GameObject* infoMenu(eng::World& world, eng::GameObject* canvas, const std:
 void buildMenus(eng::World& world, eng::GameObject* canvas) {
   const eng::ObjRef c = canvas->ref();
   eng::GameObject* pre = ui::object(world, canvas, {.name = "PreTutorial", .pos = {0, -560, 0}, .size = {900, 160}});
+  // A soft dark band under the words keeps them readable over the kelp; it takes no taps.
+  ui::image(world, pre, {.name = "Back", .size = {960, 170}, .color = {0.02f, 0.08f, 0.16f, 0.5f}});
   ui::text(world, pre,
            {.name = "Text",
             .size = {900, 160},
