@@ -20,6 +20,10 @@
 namespace app {
 namespace {
 
+// Drawables more than the frame before that make a frame decode its new pictures
+// together first.
+constexpr std::size_t kBurstDrawables = 16;
+
 // Below this opacity nothing shows (under two of 255 levels); scenes use such images as
 // invisible tap areas, and blending them costs as much as a visible picture.
 constexpr float kInvisibleAlpha = 2.0f / 255;
@@ -59,6 +63,24 @@ float lifeFade(float age, float lifetime) {
 }
 
 }  // namespace
+
+std::vector<std::string> shownSprites(const std::vector<eng::DrawItem>& items) {
+  std::vector<std::string> sprites;
+  for (const eng::DrawItem& item : items) {
+    // What the drawing skips as invisible is not decoded either (faded-out pictures,
+    // invisible tap areas).
+    if (item.kind == eng::DrawKind::Image) {
+      const auto& img = static_cast<const eng::Image&>(*item.component);
+      if (img.color.a >= kInvisibleAlpha) sprites.push_back(shownSprite(*item.object, img.sprite));
+    } else if (item.kind == eng::DrawKind::Sprite) {
+      const auto& sr = static_cast<const eng::SpriteRenderer&>(*item.component);
+      if (sr.color.a >= kInvisibleAlpha) sprites.push_back(shownSprite(*item.object, sr.sprite));
+    } else if (item.kind == eng::DrawKind::Particles) {
+      sprites.push_back(static_cast<const eng::ParticleSystem&>(*item.component).sprite);
+    }
+  }
+  return sprites;
+}
 
 Renderer::Renderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts, SDL_Surface* target)
     : renderer_(renderer), target_(target), textures_(textures), texts_(texts) {
@@ -148,18 +170,13 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
   const SDL_Rect clip = clip_;
   const std::vector<eng::DrawItem> items = eng::buildDrawList(world);
   stats_.items = static_cast<int>(items.size());
-  if (preload_) {
+  // Many drawables at once (the restored fish of a tank, a shop page) bring many new
+  // pictures: decoded together too, rather than one after another as they are drawn.
+  const bool burst = items.size() >= drawnBefore_ + kBurstDrawables;
+  drawnBefore_ = items.size();
+  if (preload_ || burst) {
     preload_ = false;
-    std::vector<std::string> sprites;
-    for (const eng::DrawItem& item : items) {
-      if (item.kind == eng::DrawKind::Image)
-        sprites.push_back(shownSprite(*item.object, static_cast<const eng::Image&>(*item.component).sprite));
-      else if (item.kind == eng::DrawKind::Sprite)
-        sprites.push_back(shownSprite(*item.object, static_cast<const eng::SpriteRenderer&>(*item.component).sprite));
-      else if (item.kind == eng::DrawKind::Particles)
-        sprites.push_back(static_cast<const eng::ParticleSystem&>(*item.component).sprite);
-    }
-    textures_.preload(sprites);
+    textures_.preload(shownSprites(items));
   }
 
   // The canvas in the water colour and the bars in black, each pixel written once and

@@ -36,6 +36,10 @@ struct RenderStats {
   int prepared = 0;  // of which were prepared copies (see TextureCache)
 };
 
+// The sprites a draw list shows (animator frames included, invisible items left out):
+// what a frame decodes together before it draws.
+[[nodiscard]] std::vector<std::string> shownSprites(const std::vector<eng::DrawItem>& items);
+
 class Renderer {
  public:
   // `target`: the surface a software `renderer` draws into, when it was made for one
@@ -47,7 +51,8 @@ class Renderer {
   // Clears the output (bars black, the canvas `background`) and draws the frame.
   RenderStats draw(const eng::World& world, const Letterbox& box);
   // The next frame first decodes every picture it shows, several at once (the first
-  // frame and the first after a scene load).
+  // frame and the first after a scene load; a frame with many more drawables than the
+  // one before does so by itself).
   void preloadNextFrame() { preload_ = true; }
   // What an empty scene shows: deep tank water.
   eng::Color background = eng::Color::rgba8(12, 44, 74);
@@ -93,6 +98,7 @@ class Renderer {
   SDL_Surface* straight_ = nullptr;  // this frame's blit target
   bool queued_ = false;       // renderer commands not yet flushed
   bool preload_ = true;       // decode this frame's pictures together first
+  std::size_t drawnBefore_ = 0;  // drawables in the frame before
   SDL_Rect clip_{};           // the canvas in output pixels
   TextureCache& textures_;
   TextRenderer& texts_;

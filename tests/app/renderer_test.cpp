@@ -380,3 +380,25 @@ TEST_F(RendererTest, BarsStayBlackWhateverTheSceneDraws) {
 }
 
 }  // namespace
+
+TEST_F(RendererTest, AFrameDecodesThePicturesItShowsAndNotTheInvisibleOnes) {
+  auto picture = [&](const char* name, const char* sprite, float alpha) {
+    eng::Image* img = plain(name, {0, 0}, {100, 50}, eng::Color{1, 1, 1, alpha});
+    img->sprite = sprite;
+    return img;
+  };
+  picture("Shown", "Test/halves", 1);
+  eng::Image* hidden = picture("TapArea", "Test/blue", 0);
+  draw();
+  EXPECT_EQ(textures_->decodes(), 1) << "the invisible picture was decoded too";
+  hidden->color.a = 1;
+  draw();
+  EXPECT_EQ(textures_->decodes(), 2);
+  // Many new drawables at once (a restored tank's fish) all come out in one frame.
+  for (int i = 0; i < 40; ++i) picture("Fish", i % 2 ? "Test/halves" : "Test/blue", 1)->transform().localPosition() = {
+                                   static_cast<float>(i * 10 - 200), 300, 0};
+  draw();
+  EXPECT_TRUE(same(at({165, 300}), kRed)) << "the last one, on top";
+  EXPECT_TRUE(same(at({215, 300}), kBlue));
+  EXPECT_EQ(textures_->decodes(), 2) << "pictures already decoded are decoded again";
+}
