@@ -191,15 +191,12 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
   const SDL_Color bg = toSdl(background);
   if (straight_) {
     SDL_SetClipRect(straight_, nullptr);
-    for (const SDL_Rect& bar : bars)
-      if (bar.w > 0 && bar.h > 0) SDL_FillRect(straight_, &bar, SDL_MapRGB(straight_->format, 0, 0, 0));
+    fillBars(items, bars);
     if (water) SDL_FillRect(straight_, &clip, SDL_MapRGB(straight_->format, bg.r, bg.g, bg.b));
     SDL_SetClipRect(straight_, &clip);
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    for (const SDL_Rect& bar : bars)
-      if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    fillBars(items, bars);
     if (water) {
       SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
       SDL_RenderFillRect(renderer_, &clip);
@@ -454,6 +451,43 @@ void Renderer::drawRadial(const Texture* texture, const eng::DrawItem& item, eng
   queued_ = true;
   SDL_RenderGeometry(renderer_, texture ? texture->texture : nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                      static_cast<int>(idx.size()));
+}
+
+void Renderer::fillBars(const std::vector<eng::DrawItem>& items, const SDL_Rect (&bars)[4]) {
+  bool any = false;
+  for (const SDL_Rect& bar : bars) any = any || (bar.w > 0 && bar.h > 0);
+  if (!any) return;
+  // The scene's background: its first picture when that covers the canvas.
+  const std::vector<std::uint32_t>* fill = nullptr;
+  const int outW = static_cast<int>(box_.outputWidth), outH = static_cast<int>(box_.outputHeight);
+  if (!items.empty() && (items.front().kind == eng::DrawKind::Image || items.front().kind == eng::DrawKind::Sprite) &&
+      std::fabs(items.front().size.x) >= kCanvasWidth - 1 && std::fabs(items.front().size.y) >= kCanvasHeight - 1) {
+    const eng::DrawItem& bg = items.front();
+    const std::string sprite =
+        bg.kind == eng::DrawKind::Image
+            ? shownSprite(*bg.object, static_cast<const eng::Image&>(*bg.component).sprite)
+            : shownSprite(*bg.object, static_cast<const eng::SpriteRenderer&>(*bg.component).sprite);
+    if (!sprite.empty()) fill = backdrop_.get(sprite, textures_.picture(sprite), outW, outH);
+  }
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w <= 0 || bar.h <= 0) continue;
+    if (straight_) {
+      if (!fill) {
+        SDL_FillRect(straight_, &bar, SDL_MapRGB(straight_->format, 0, 0, 0));
+        continue;
+      }
+      for (int y = bar.y; y < bar.y + bar.h; ++y)
+        std::copy_n(fill->data() + static_cast<std::size_t>(y) * outW + bar.x, bar.w,
+                    static_cast<std::uint32_t*>(straight_->pixels) + static_cast<std::size_t>(y) * (straight_->pitch / 4) + bar.x);
+      continue;
+    }
+    if (SDL_Texture* t = fill ? backdrop_.texture(renderer_) : nullptr) {
+      SDL_RenderCopy(renderer_, t, &bar, &bar);
+    } else {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderFillRect(renderer_, &bar);
+    }
+  }
 }
 
 void Renderer::drawText(const eng::DrawItem& item) {

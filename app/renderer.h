@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/backdrop.h"
 #include "app/letterbox.h"
 #include "engine/math.h"
 #include "engine/ui.h"
@@ -87,6 +88,9 @@ class Renderer {
   // background): what is under it need not be drawn.
   [[nodiscard]] bool coversCanvas(const eng::DrawItem& item);
   [[nodiscard]] bool offCanvas(eng::Vec2 centrePixels, float radiusPixels) const;
+  // The bars beside or above the canvas: the scene's background softened (Backdrop),
+  // else black.
+  void fillBars(const std::vector<eng::DrawItem>& items, const SDL_Rect (&bars)[4]);
 
   SDL_Renderer* renderer_;
   SDL_Surface* target_;       // given by the owner, or null
@@ -100,6 +104,7 @@ class Renderer {
   TextRenderer& texts_;
   Letterbox box_;
   RenderStats stats_;
+  Backdrop backdrop_;
 };
 
 }  // namespace app

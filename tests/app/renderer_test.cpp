@@ -348,6 +348,28 @@ TEST_F(RendererTest, ParticlesAreDrawnWhereTheSystemHasThem) {
   EXPECT_TRUE(same(at({0, 300}), background()));
 }
 
+// A scene whose first picture covers the canvas continues into the bars, darkened and
+// blurred: red beside the red half, blue beside the blue one, never as bright.
+TEST_F(RendererTest, BarsShowTheScenesBackgroundPictureSoftened) {
+  makeTarget(480, 480);
+  eng::Image* bg = plain("Background", {0, 0}, {app::kCanvasWidth, app::kCanvasHeight}, eng::Color{1, 1, 1, 1});
+  bg->sprite = "Test/halves";
+  for (bool preparing : {false, true}) {
+    SCOPED_TRACE(preparing ? "straight into the pixels (software renderer)" : "through a texture");
+    textures_->setPreparing(preparing);
+    draw();
+    const Rgb left = pixel(5, 240), right = pixel(474, 240);
+    EXPECT_GT(left.r, 40) << "the red half's side is reddish";
+    EXPECT_LT(left.r, 200) << "and darkened";
+    EXPECT_LT(left.b, left.r / 4);
+    EXPECT_GT(right.b, 40) << "the blue half's side is bluish";
+    EXPECT_LT(right.b, 200);
+    EXPECT_LT(right.r, right.b / 4);
+    EXPECT_TRUE(same(at({-300, 0}), kRed)) << "the canvas itself is drawn as before";
+    EXPECT_TRUE(same(at({300, 0}), kBlue));
+  }
+}
+
 TEST_F(RendererTest, BarsStayBlackWhateverTheSceneDraws) {
   makeTarget(480, 480);  // wider than the canvas: bars left and right
   plain("Huge", {0, 0}, {5000, 5000}, eng::Color{1, 0, 0, 1});
