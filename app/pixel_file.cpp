@@ -199,8 +199,14 @@ SDL_Surface* mapPixelFile(const std::filesystem::path& png, std::string* refused
   Header h{};
   std::uint64_t size = 0;
   if (!checkedHeader(f, png, h, size, refused)) return nullptr;
-  // Writable but private: a stray write changes this process's copy of a page only.
-  void* base = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE, f.fd, 0);
+  // Mapped in whole at once (on a decoding helper, not when the first frame draws it);
+  // read-only while that happens, or every page would be copied for writing.
+  void* base = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, f.fd, 0);
+  // Then writable but private: a stray write changes this process's copy of a page only.
+  if (base != MAP_FAILED && ::mprotect(base, size, PROT_READ | PROT_WRITE) != 0) {
+    ::munmap(base, size);
+    base = MAP_FAILED;
+  }
   if (base == MAP_FAILED) {
     if (refused) *refused = std::string("cannot be mapped: ") + std::strerror(errno);
     return nullptr;

@@ -3,7 +3,8 @@
 // build after the art is drawn; a file that still matches its PNG is left as it is,
 // and the files of pictures that are gone or no longer big are removed.
 //
-//   glimmerfin-pixels ASSET_DIR [MIN_PIXELS]   (default 2000000: the full-screen ones)
+//   glimmerfin-pixels ASSET_DIR [MIN_PIXELS]   (default 400000: the full-screen pictures
+//                                               and the big panels)
 #include <SDL.h>
 
 #include <charconv>
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr std::uint64_t kDefaultMinPixels = 2'000'000;
+constexpr std::uint64_t kDefaultMinPixels = 400'000;
 
 // Width x height from a PNG's header chunk, without decoding; 0 when unreadable.
 std::uint64_t pngPixels(const std::filesystem::path& png) {

@@ -20,6 +20,10 @@
 namespace app {
 namespace {
 
+// Drawables more than the frame before that make a frame decode its new pictures
+// together first.
+constexpr std::size_t kBurstDrawables = 16;
+
 // Below this opacity nothing shows (under two of 255 levels); scenes use such images as
 // invisible tap areas, and blending them costs as much as a visible picture.
 constexpr float kInvisibleAlpha = 2.0f / 255;
@@ -59,6 +63,24 @@ float lifeFade(float age, float lifetime) {
 }
 
 }  // namespace
+
+std::vector<std::string> shownSprites(const std::vector<eng::DrawItem>& items) {
+  std::vector<std::string> sprites;
+  for (const eng::DrawItem& item : items) {
+    // What the drawing skips as invisible is not decoded either (faded-out pictures,
+    // invisible tap areas).
+    if (item.kind == eng::DrawKind::Image) {
+      const auto& img = static_cast<const eng::Image&>(*item.component);
+      if (img.color.a >= kInvisibleAlpha) sprites.push_back(shownSprite(*item.object, img.sprite));
+    } else if (item.kind == eng::DrawKind::Sprite) {
+      const auto& sr = static_cast<const eng::SpriteRenderer&>(*item.component);
+      if (sr.color.a >= kInvisibleAlpha) sprites.push_back(shownSprite(*item.object, sr.sprite));
+    } else if (item.kind == eng::DrawKind::Particles) {
+      sprites.push_back(static_cast<const eng::ParticleSystem&>(*item.component).sprite);
+    }
+  }
+  return sprites;
+}
 
 Renderer::Renderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts, SDL_Surface* target)
     : renderer_(renderer), target_(target), textures_(textures), texts_(texts) {
@@ -148,18 +170,13 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
   const SDL_Rect clip = clip_;
   const std::vector<eng::DrawItem> items = eng::buildDrawList(world);
   stats_.items = static_cast<int>(items.size());
-  if (preload_) {
+  // Many drawables at once (the restored fish of a tank, a shop page) bring many new
+  // pictures: decoded together too, rather than one after another as they are drawn.
+  const bool burst = items.size() >= drawnBefore_ + kBurstDrawables;
+  drawnBefore_ = items.size();
+  if (preload_ || burst) {
     preload_ = false;
-    std::vector<std::string> sprites;
-    for (const eng::DrawItem& item : items) {
-      if (item.kind == eng::DrawKind::Image)
-        sprites.push_back(shownSprite(*item.object, static_cast<const eng::Image&>(*item.component).sprite));
-      else if (item.kind == eng::DrawKind::Sprite)
-        sprites.push_back(shownSprite(*item.object, static_cast<const eng::SpriteRenderer&>(*item.component).sprite));
-      else if (item.kind == eng::DrawKind::Particles)
-        sprites.push_back(static_cast<const eng::ParticleSystem&>(*item.component).sprite);
-    }
-    textures_.preload(sprites);
+    textures_.preload(shownSprites(items));
   }
 
   // The canvas in the water colour and the bars in black, each pixel written once and
@@ -185,17 +202,14 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
   std::size_t first = 0;
   if (straight_) {
     SDL_SetClipRect(straight_, nullptr);
-    for (const SDL_Rect& bar : bars)
-      if (bar.w > 0 && bar.h > 0) SDL_FillRect(straight_, &bar, SDL_MapRGB(straight_->format, 0, 0, 0));
+    fillBars(items, bars);
     SDL_SetClipRect(straight_, &clip);
     if (keepStillLayer) first = static_cast<std::size_t>(showStillLayer(items, covered));
     else still_.drop();
     if (water && first == 0) SDL_FillRect(straight_, &clip, SDL_MapRGB(straight_->format, bg.r, bg.g, bg.b));
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    for (const SDL_Rect& bar : bars)
-      if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    fillBars(items, bars);
     if (water) {
       SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
       SDL_RenderFillRect(renderer_, &clip);
@@ -633,6 +647,43 @@ void Renderer::drawRadial(const Texture* texture, const eng::DrawItem& item, eng
   queued_ = true;
   SDL_RenderGeometry(renderer_, texture ? texture->texture : nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                      static_cast<int>(idx.size()));
+}
+
+void Renderer::fillBars(const std::vector<eng::DrawItem>& items, const SDL_Rect (&bars)[4]) {
+  bool any = false;
+  for (const SDL_Rect& bar : bars) any = any || (bar.w > 0 && bar.h > 0);
+  if (!any) return;
+  // The scene's background: its first picture when that covers the canvas.
+  const std::vector<std::uint32_t>* fill = nullptr;
+  const int outW = static_cast<int>(box_.outputWidth), outH = static_cast<int>(box_.outputHeight);
+  if (!items.empty() && (items.front().kind == eng::DrawKind::Image || items.front().kind == eng::DrawKind::Sprite) &&
+      std::fabs(items.front().size.x) >= kCanvasWidth - 1 && std::fabs(items.front().size.y) >= kCanvasHeight - 1) {
+    const eng::DrawItem& bg = items.front();
+    const std::string sprite =
+        bg.kind == eng::DrawKind::Image
+            ? shownSprite(*bg.object, static_cast<const eng::Image&>(*bg.component).sprite)
+            : shownSprite(*bg.object, static_cast<const eng::SpriteRenderer&>(*bg.component).sprite);
+    if (!sprite.empty()) fill = backdrop_.get(sprite, textures_.picture(sprite), outW, outH);
+  }
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w <= 0 || bar.h <= 0) continue;
+    if (straight_) {
+      if (!fill) {
+        SDL_FillRect(straight_, &bar, SDL_MapRGB(straight_->format, 0, 0, 0));
+        continue;
+      }
+      for (int y = bar.y; y < bar.y + bar.h; ++y)
+        std::copy_n(fill->data() + static_cast<std::size_t>(y) * outW + bar.x, bar.w,
+                    static_cast<std::uint32_t*>(straight_->pixels) + static_cast<std::size_t>(y) * (straight_->pitch / 4) + bar.x);
+      continue;
+    }
+    if (SDL_Texture* t = fill ? backdrop_.texture(renderer_) : nullptr) {
+      SDL_RenderCopy(renderer_, t, &bar, &bar);
+    } else {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderFillRect(renderer_, &bar);
+    }
+  }
 }
 
 void Renderer::drawText(const eng::DrawItem& item) {

@@ -5,7 +5,9 @@
 #include <SDL_rect.h>
 
 #include <string>
+#include <vector>
 
+#include "app/backdrop.h"
 #include "app/letterbox.h"
 #include "app/static_layer.h"
 #include "engine/math.h"
@@ -37,6 +39,10 @@ struct RenderStats {
   bool stillRedrawn = false;  // the still layer was drawn again this frame
 };
 
+// The sprites a draw list shows (animator frames included, invisible items left out):
+// what a frame decodes together before it draws.
+[[nodiscard]] std::vector<std::string> shownSprites(const std::vector<eng::DrawItem>& items);
+
 class Renderer {
  public:
   // `target`: the surface a software `renderer` draws into, when it was made for one
@@ -48,7 +54,8 @@ class Renderer {
   // Clears the output (bars black, the canvas `background`) and draws the frame.
   RenderStats draw(const eng::World& world, const Letterbox& box);
   // The next frame first decodes every picture it shows, several at once (the first
-  // frame and the first after a scene load).
+  // frame and the first after a scene load; a frame with many more drawables than the
+  // one before does so by itself).
   void preloadNextFrame() { preload_ = true; }
   // What an empty scene shows: deep tank water.
   eng::Color background = eng::Color::rgba8(12, 44, 74);
@@ -107,6 +114,9 @@ class Renderer {
   // background): what is under it need not be drawn.
   [[nodiscard]] bool coversCanvas(const eng::DrawItem& item);
   [[nodiscard]] bool offCanvas(eng::Vec2 centrePixels, float radiusPixels) const;
+  // The bars beside or above the canvas: the scene's background softened (Backdrop),
+  // else black.
+  void fillBars(const std::vector<eng::DrawItem>& items, const SDL_Rect (&bars)[4]);
 
   SDL_Renderer* renderer_;
   SDL_Surface* target_;       // given by the owner, or null
@@ -114,6 +124,7 @@ class Renderer {
   SDL_Surface* straight_ = nullptr;  // this frame's blit target
   bool queued_ = false;       // renderer commands not yet flushed
   bool preload_ = true;       // decode this frame's pictures together first
+  std::size_t drawnBefore_ = 0;  // drawables in the frame before
   SDL_Rect clip_{};           // the canvas in output pixels
   TextureCache& textures_;
   TextRenderer& texts_;
@@ -127,6 +138,7 @@ class Renderer {
   StaticLayer still_;
   int stillFrames_ = 0;
   RenderStats stats_;
+  Backdrop backdrop_;
 };
 
 }  // namespace app

@@ -22,6 +22,7 @@ struct SDL_Texture;
 namespace app {
 
 class PackedSprite;
+class PictureBatch;
 
 struct Texture {
   SDL_Texture* texture = nullptr;
@@ -86,6 +87,9 @@ class TextureCache {
   // worker threads (the first frame of a scene needs dozens: the tank, every fish, the
   // HUD), so the frame waits for the biggest rather than for their sum.
   void preload(const std::vector<std::string>& spritePaths);
+  // Takes the pictures of a batch started earlier (waiting for it), keeping those
+  // decoded meanwhile.
+  void adopt(PictureBatch& batch);
   // Frees what was not drawn lately; call once per frame.
   void endFrame();
   [[nodiscard]] std::size_t loadedCount() const { return textures_.size() + preparedTextures_.size(); }
@@ -104,7 +108,7 @@ class TextureCache {
     SDL_Surface* surface = nullptr;  // null: known missing
     std::int64_t lastUsed = 0;
   };
-  void clear();
+  void clear(bool keepPictures = false);
   void release(Entry& e);
   [[nodiscard]] bool make(const std::string& spritePath, const Preparation* how, Entry& e);
   [[nodiscard]] bool upload(const std::string& spritePath, SDL_Surface* picture, bool prepared, Entry& e);

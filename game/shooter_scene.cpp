@@ -119,7 +119,11 @@ void buildTopBar(eng::World& world, eng::GameObject* canvas) {
             .fontSize = 36,
             .bold = true});
   // What the target counts (bubbles, or fish to free) in a small picture before it.
-  ui::image(world, bar, {.name = "TargetIcon", .pos = {kLevelWell.x - 78, -28, 0}, .size = {40, 40}});
+  ui::image(world, bar,
+            {.name = "TargetIcon",
+             .pos = {kLevelWell.x - 78, -28, 0},
+             .size = {40, 40},
+             .sprite = targetIcon(TargetType::ClearAll)});  // the level's own once the bar wakes
   ui::text(world, bar, {.name = "Target", .pos = {kLevelWell.x + 18, -28, 0}, .size = {170, 50}, .fontSize = 36});
   ui::image(world, bar,
             {.name = "CoinIcon", .pos = {kCoinsWell.x - 58, 0, 0}, .size = {56, 56}, .sprite = "Icons/coin"});
@@ -271,6 +275,8 @@ eng::GameObject* infoMenu(eng::World& world, eng::GameObject* canvas, const std:
 void buildMenus(eng::World& world, eng::GameObject* canvas) {
   const eng::ObjRef c = canvas->ref();
   eng::GameObject* pre = ui::object(world, canvas, {.name = "PreTutorial", .pos = {0, -560, 0}, .size = {900, 160}});
+  // A soft dark band under the words keeps them readable over the kelp; it takes no taps.
+  ui::image(world, pre, {.name = "Back", .size = {960, 170}, .color = {0.02f, 0.08f, 0.16f, 0.5f}});
   ui::text(world, pre,
            {.name = "Text",
             .size = {900, 160},

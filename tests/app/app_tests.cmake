@@ -4,6 +4,7 @@
 if(TARGET appcore)
   gf_test(app_tests
     ${GF_TEST_DIR}/letterbox_test.cpp
+    ${GF_TEST_DIR}/backdrop_test.cpp
     ${GF_TEST_DIR}/frame_stats_test.cpp
     ${GF_TEST_DIR}/text_layout_test.cpp
     ${GF_TEST_DIR}/draw_geometry_test.cpp
@@ -11,6 +12,7 @@ if(TARGET appcore)
     ${GF_TEST_DIR}/renderer_test.cpp
     ${GF_TEST_DIR}/packed_sprite_test.cpp
     ${GF_TEST_DIR}/pixel_file_test.cpp
+    ${GF_TEST_DIR}/picture_batch_test.cpp
     ${GF_TEST_DIR}/input_test.cpp
     ${GF_TEST_DIR}/audio_test.cpp
     ${GF_TEST_DIR}/window_test.cpp

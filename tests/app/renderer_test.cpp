@@ -350,6 +350,28 @@ TEST_F(RendererTest, ParticlesAreDrawnWhereTheSystemHasThem) {
   EXPECT_TRUE(same(at({0, 300}), background()));
 }
 
+// A scene whose first picture covers the canvas continues into the bars, darkened and
+// blurred: red beside the red half, blue beside the blue one, never as bright.
+TEST_F(RendererTest, BarsShowTheScenesBackgroundPictureSoftened) {
+  makeTarget(480, 480);
+  eng::Image* bg = plain("Background", {0, 0}, {app::kCanvasWidth, app::kCanvasHeight}, eng::Color{1, 1, 1, 1});
+  bg->sprite = "Test/halves";
+  for (bool preparing : {false, true}) {
+    SCOPED_TRACE(preparing ? "straight into the pixels (software renderer)" : "through a texture");
+    textures_->setPreparing(preparing);
+    draw();
+    const Rgb left = pixel(5, 240), right = pixel(474, 240);
+    EXPECT_GT(left.r, 40) << "the red half's side is reddish";
+    EXPECT_LT(left.r, 200) << "and darkened";
+    EXPECT_LT(left.b, left.r / 4);
+    EXPECT_GT(right.b, 40) << "the blue half's side is bluish";
+    EXPECT_LT(right.b, 200);
+    EXPECT_LT(right.r, right.b / 4);
+    EXPECT_TRUE(same(at({-300, 0}), kRed)) << "the canvas itself is drawn as before";
+    EXPECT_TRUE(same(at({300, 0}), kBlue));
+  }
+}
+
 TEST_F(RendererTest, BarsStayBlackWhateverTheSceneDraws) {
   makeTarget(480, 480);  // wider than the canvas: bars left and right
   plain("Huge", {0, 0}, {5000, 5000}, eng::Color{1, 0, 0, 1});
@@ -524,4 +546,26 @@ TEST_F(StillLayerTest, EveryChangeToWhatLiesStillRedrawsTheLayer) {
     EXPECT_GE(redraws, 1);
     EXPECT_LE(redraws, 2) << "a change costs a redraw or two, not one a frame";
   }
+}
+
+TEST_F(RendererTest, AFrameDecodesThePicturesItShowsAndNotTheInvisibleOnes) {
+  auto picture = [&](const char* name, const char* sprite, float alpha) {
+    eng::Image* img = plain(name, {0, 0}, {100, 50}, eng::Color{1, 1, 1, alpha});
+    img->sprite = sprite;
+    return img;
+  };
+  picture("Shown", "Test/halves", 1);
+  eng::Image* hidden = picture("TapArea", "Test/blue", 0);
+  draw();
+  EXPECT_EQ(textures_->decodes(), 1) << "the invisible picture was decoded too";
+  hidden->color.a = 1;
+  draw();
+  EXPECT_EQ(textures_->decodes(), 2);
+  // Many new drawables at once (a restored tank's fish) all come out in one frame.
+  for (int i = 0; i < 40; ++i) picture("Fish", i % 2 ? "Test/halves" : "Test/blue", 1)->transform().localPosition() = {
+                                   static_cast<float>(i * 10 - 200), 300, 0};
+  draw();
+  EXPECT_TRUE(same(at({165, 300}), kRed)) << "the last one, on top";
+  EXPECT_TRUE(same(at({215, 300}), kBlue));
+  EXPECT_EQ(textures_->decodes(), 2) << "pictures already decoded are decoded again";
 }

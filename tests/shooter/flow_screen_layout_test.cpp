@@ -11,6 +11,7 @@
 #include "shooter/level_library.h"
 #include "shooter/level_map.h"
 #include "shooter/shooter_hud.h"
+#include "ui/toast.h"
 
 namespace {
 
@@ -61,6 +62,38 @@ TEST_F(ShooterFlow, EveryMapButtonSitsOnTheDrawnRoadAndNoneCoversAnother) {
     for (const Rect& other : page) EXPECT_FALSE(r.overlaps(other)) << "covers a button of its page";
     page.push_back(r);
   }
+}
+
+TEST_F(ShooterFlow, TheAnswerToALockedLevelCoversNoButtonOfThePageNorTheTitle) {
+  newPlayer();
+  run("launch map");
+  run("run 0.1s");
+  run("tap Canvas/Levels/Level3");
+  eng::GameObject* toast = eng::find(world(), gf::kToastObjectName);
+  ASSERT_NE(toast, nullptr);
+  ASSERT_TRUE(toast->activeInHierarchy());
+  // The toast is a canvas of its own, in canvas units; so are the buttons under the map's canvas.
+  eng::GameObject* canvas = eng::find(world(), "Canvas");
+  const eng::Vec3 origin = canvas->transform().position();
+  const eng::Vec3 scale = canvas->transform().lossyScale();
+  auto inCanvas = [&](const eng::GameObject& o) {
+    const eng::Vec3 p = o.transform().position();
+    const float x = (p.x - origin.x) / scale.x, y = (p.y - origin.y) / scale.y;
+    const float hw = o.transform().size.x / 2, hh = o.transform().size.y / 2;
+    return Rect{x - hw, x + hw, y - hh, y + hh};
+  };
+  const eng::Vec3 t = toast->transform().localPosition();
+  const Rect answer{t.x - toast->transform().size.x / 2, t.x + toast->transform().size.x / 2,
+                    t.y - toast->transform().size.y / 2, t.y + toast->transform().size.y / 2};
+  EXPECT_TRUE((Rect{-540, 540, -960, 960}).contains(answer)) << "on the screen";
+  for (int n = 1; n <= bub::kLevelsPerPage; ++n) {
+    const eng::GameObject* node = eng::find(world(), "Canvas/Levels/Level" + std::to_string(n));
+    EXPECT_FALSE(answer.overlaps(inCanvas(*node))) << "covers level " << n;
+  }
+  EXPECT_FALSE(answer.overlaps(inCanvas(*eng::find(world(), "Canvas/Title"))));
+  // Elsewhere a toast goes back to its usual place: the object outlives the map.
+  gf::showToast(world(), "elsewhere");
+  EXPECT_FLOAT_EQ(toast->transform().localPosition().y, gf::kToastY);
 }
 
 TEST_F(ShooterFlow, EachNumberOfTheLevelTopBarLiesInsideItsOwnWell) {
