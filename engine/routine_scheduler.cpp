@@ -21,14 +21,14 @@ const RoutineScheduler::Entry* RoutineScheduler::entry(std::uint64_t id) const {
   return const_cast<RoutineScheduler*>(this)->entry(id);
 }
 
-RoutineId RoutineScheduler::start(ObjRef object, std::uint64_t component, Routine::Handle handle) {
+RoutineId RoutineScheduler::start(ObjRef object, std::uint64_t component, const void* owner, Routine::Handle handle) {
   std::size_t slot;
   if (!freeSlots_.empty()) {
     slot = freeSlots_.back();
     freeSlots_.pop_back();
   } else {
     slot = slots_.size();
-    slots_.emplace_back();
+    (void)slots_.grow();
   }
   const std::uint64_t id = (nextSerial_++ << kSlotBits) | slot;
   Entry& r = slots_[slot];
@@ -36,6 +36,7 @@ RoutineId RoutineScheduler::start(ObjRef object, std::uint64_t component, Routin
   r.id = id;
   r.object = object;
   r.component = component;
+  r.owner = owner;
   r.handle = handle;
   byOwner_[component].push_back(id);
   resumeOne(id);
@@ -117,7 +118,10 @@ void RoutineScheduler::resume(bool endOfFrame) {
   // (Those a resume queues are filed for the next frame's look.)
   auto due = std::move(due_);
   timedWaits_.takeDue(clock_.time + kTimeEpsilon, due);
-  for (const TimedWaits::Wait& w : due) {
+  prefetch(due, 0);
+  for (std::size_t i = 0; i < due.size(); ++i) {
+    const TimedWaits::Wait& w = due[i];
+    prefetch(due, i + 1);
     Entry* r = entry(w.id);
     if (!r || r->wait.kind != WaitKind::Seconds) continue;
     if (r->frameQueued >= clock_.frameCount) {
@@ -146,6 +150,21 @@ void RoutineScheduler::resume(bool endOfFrame) {
     else
       frameWaits_.push_back(id);
   }
+}
+
+void RoutineScheduler::prefetch(const std::vector<TimedWaits::Wait>& due, std::size_t next) const {
+  // The routines due lie all over memory (a thousand fish wake a few dozen a frame):
+  // while one runs, the slot of the one after next and the frame and owner of the next
+  // are on their way.
+  if (next + 1 < due.size()) {
+    const auto slot = static_cast<std::size_t>(due[next + 1].id & kSlotMask);
+    if (slot < slots_.size()) __builtin_prefetch(&slots_[slot]);
+  }
+  if (next < due.size())
+    if (const Entry* r = entry(due[next].id)) {
+      __builtin_prefetch(r->handle.address());
+      __builtin_prefetch(r->owner);
+    }
 }
 
 void RoutineScheduler::finish(std::uint64_t id) {

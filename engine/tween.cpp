@@ -78,22 +78,6 @@ TweenSystem::Tween* TweenSystem::find(std::uint64_t id) {
   return t && !t->finished ? t : nullptr;
 }
 
-TweenRef TweenSystem::add(Tween t) {
-  std::size_t slot;
-  if (!freeSlots_.empty()) {
-    slot = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    slot = slots_.size();
-    slots_.emplace_back();
-  }
-  t.id = (nextSerial_++ << kSlotBits) | slot;
-  const std::uint64_t id = t.id;
-  slots_[slot] = std::move(t);
-  (updating_ ? incoming_ : stepping_).push_back(id);
-  return TweenRef(this, id);
-}
-
 void TweenSystem::release(Tween& t) {
   // The next add() writes every field; this drops what the callbacks hold.
   freeSlots_.push_back(static_cast<std::uint32_t>(slotIndex(t.id)));
@@ -102,41 +86,52 @@ void TweenSystem::release(Tween& t) {
   t.setter = nullptr;
 }
 
-TweenSystem::Tween TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
-  Tween t;
+TweenSystem::Tween& TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
+  std::size_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = slots_.size();
+    (void)slots_.grow();
+  }
+  Tween& t = slots_[slot];
+  static_cast<Fields&>(t) = Fields{};
+  t.id = (nextSerial_++ << kSlotBits) | slot;
   t.target = target;
   t.kind = kind;
   t.end = end;
   t.axes = axes;
   t.duration = seconds;
+  (updating_ ? incoming_ : stepping_).push_back(t.id);
   return t;
 }
 
 TweenRef TweenSystem::moveLocal(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
-  return add(make(target, TweenKind::MoveLocal, to, seconds, axes));
+  return {this, make(target, TweenKind::MoveLocal, to, seconds, axes).id};
 }
 TweenRef TweenSystem::moveWorld(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
-  return add(make(target, TweenKind::MoveWorld, to, seconds, axes));
+  return {this, make(target, TweenKind::MoveWorld, to, seconds, axes).id};
 }
 TweenRef TweenSystem::scale(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
-  return add(make(target, TweenKind::Scale, to, seconds, axes));
+  return {this, make(target, TweenKind::Scale, to, seconds, axes).id};
 }
 TweenRef TweenSystem::rotate(ObjRef target, Vec3 toDegrees, float seconds) {
-  return add(make(target, TweenKind::Rotate, toDegrees, seconds, AxisAll));
+  return {this, make(target, TweenKind::Rotate, toDegrees, seconds, AxisAll).id};
 }
 TweenRef TweenSystem::punchScale(ObjRef target, Vec3 amount, float seconds, int vibrato, float elasticity) {
-  Tween t = make(target, TweenKind::PunchScale, amount, seconds, AxisAll);
+  Tween& t = make(target, TweenKind::PunchScale, amount, seconds, AxisAll);
   t.vibrato = std::max(1, vibrato);
   t.elasticity = std::clamp(elasticity, 0.0f, 1.0f);
   t.ease = Ease::Linear;
-  return add(std::move(t));
+  return {this, t.id};
 }
 TweenRef TweenSystem::value(ObjRef owner, float from, float to, float seconds, std::function<void(float)> setter) {
-  Tween t = make(owner, TweenKind::Value, {to, 0, 0}, seconds, AxisAll);
+  Tween& t = make(owner, TweenKind::Value, {to, 0, 0}, seconds, AxisAll);
   t.start = {from, 0, 0};
   t.startSet = true;
   t.setter = std::move(setter);
-  return add(std::move(t));
+  return {this, t.id};
 }
 
 Vec3 TweenSystem::current(const Tween& t) const {
@@ -328,7 +323,7 @@ bool TweenSystem::trySleep(Tween& t, float dt) {
   const std::uint64_t rest = end - 1 - from;
   if (rest < kMinRest) return false;
   t.asleep = true;
-  t.strideIndex = from;
+  t.strideIndex = static_cast<std::uint32_t>(from);
   t.sleptAt = t.syncedTo = step_;
   t.wakeAt = step_ + rest + 1;
   wakes_[t.wakeAt % kWakeRing].push_back({t.wakeAt, t.id});
@@ -388,6 +383,8 @@ void TweenSystem::update(float dt) {
   ++stableSteps_;
   if (resting_ > 0) {
     auto& bucket = wakes_[step_ % kWakeRing];
+    for (const Wake& w : bucket)
+      if (slotIndex(w.id) < slots_.size()) __builtin_prefetch(&slots_[slotIndex(w.id)]);
     std::size_t kept = 0;
     for (const Wake& w : bucket) {
       if (w.step > step_) {  // a later turn of the ring
@@ -410,8 +407,10 @@ void TweenSystem::update(float dt) {
   std::size_t kept = 0;
   end_ = stepping_.size();
   for (cursor_ = 0; cursor_ < end_; ++cursor_) {
-    // The handles' slots lie all over their table: ask for one a few tweens ahead.
-    if (cursor_ + kPrefetchAhead < end_) slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead])].target.prefetchSlot();
+    // The tweens and their handles' slots lie all over memory: ask for a tween a few
+    // ahead, and for the slot of one whose tween has come.
+    if (cursor_ + kPrefetchAhead < end_) __builtin_prefetch(&slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead])]);
+    if (cursor_ + kPrefetchAhead / 2 < end_) slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead / 2])].target.prefetchSlot();
     const std::uint64_t id = stepping_[cursor_];
     Tween& t = slots_[slotIndex(id)];
     if (t.id != id) continue;
