@@ -162,8 +162,12 @@ void RoutineScheduler::prefetch(const std::vector<TimedWaits::Wait>& due, std::s
   }
   if (next < due.size())
     if (const Entry* r = entry(due[next].id)) {
-      __builtin_prefetch(r->handle.address());
-      __builtin_prefetch(r->owner);
+      const char* frame = static_cast<const char*>(r->handle.address());
+      const char* owner = static_cast<const char*>(r->owner);
+      for (int line = 0; line < 3; ++line) {
+        __builtin_prefetch(frame + 64 * line);
+        __builtin_prefetch(owner + 64 * line);
+      }
     }
 }
 

@@ -407,10 +407,14 @@ void TweenSystem::update(float dt) {
   std::size_t kept = 0;
   end_ = stepping_.size();
   for (cursor_ = 0; cursor_ < end_; ++cursor_) {
-    // The tweens and their handles' slots lie all over memory: ask for a tween a few
-    // ahead, and for the slot of one whose tween has come.
+    // The tweens, their handles' slots and their objects lie all over memory: ask for
+    // a tween a few ahead, for the slot of one whose tween has come, and for the object
+    // of one whose slot has.
     if (cursor_ + kPrefetchAhead < end_) __builtin_prefetch(&slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead])]);
     if (cursor_ + kPrefetchAhead / 2 < end_) slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead / 2])].target.prefetchSlot();
+    if (cursor_ + kPrefetchAhead / 4 < end_)
+      if (const GameObject* ahead = slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead / 4])].target.get())
+        __builtin_prefetch(&ahead->transform());
     const std::uint64_t id = stepping_[cursor_];
     Tween& t = slots_[slotIndex(id)];
     if (t.id != id) continue;
