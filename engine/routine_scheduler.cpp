@@ -118,10 +118,11 @@ void RoutineScheduler::resume(bool endOfFrame) {
   // (Those a resume queues are filed for the next frame's look.)
   auto due = std::move(due_);
   timedWaits_.takeDue(clock_.time + kTimeEpsilon, due);
-  prefetch(due, 0);
+  const auto dueId = [&due](std::size_t i) { return i < due.size() ? due[i].id : 0; };
+  prefetch(dueId(0), dueId(1));
   for (std::size_t i = 0; i < due.size(); ++i) {
     const TimedWaits::Wait& w = due[i];
-    prefetch(due, i + 1);
+    prefetch(dueId(i + 1), dueId(i + 2));
     Entry* r = entry(w.id);
     if (!r || r->wait.kind != WaitKind::Seconds) continue;
     if (r->frameQueued >= clock_.frameCount) {
@@ -133,7 +134,11 @@ void RoutineScheduler::resume(bool endOfFrame) {
   due_ = std::move(due);
   auto list = std::move(frameWaits_);
   frameWaits_.clear();
-  for (std::uint64_t id : list) {
+  const auto listId = [&list](std::size_t i) { return i < list.size() ? list[i] : 0; };
+  prefetch(listId(0), listId(1));
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::uint64_t id = list[i];
+    prefetch(listId(i + 1), listId(i + 2));
     Entry* found = entry(id);
     if (!found) continue;
     Entry& r = *found;
@@ -152,23 +157,20 @@ void RoutineScheduler::resume(bool endOfFrame) {
   }
 }
 
-void RoutineScheduler::prefetch(const std::vector<TimedWaits::Wait>& due, std::size_t next) const {
-  // The routines due lie all over memory (a thousand fish wake a few dozen a frame):
-  // while one runs, the slot of the one after next and the frame and owner of the next
-  // are on their way.
-  if (next + 1 < due.size()) {
-    const auto slot = static_cast<std::size_t>(due[next + 1].id & kSlotMask);
-    if (slot < slots_.size()) __builtin_prefetch(&slots_[slot]);
-  }
-  if (next < due.size())
-    if (const Entry* r = entry(due[next].id)) {
-      const char* frame = static_cast<const char*>(r->handle.address());
-      const char* owner = static_cast<const char*>(r->owner);
-      for (int line = 0; line < 3; ++line) {
-        __builtin_prefetch(frame + 64 * line);
-        __builtin_prefetch(owner + 64 * line);
-      }
+void RoutineScheduler::prefetch(std::uint64_t next, std::uint64_t afterNext) const {
+  // The routines to resume lie all over memory (a thousand fish wake a few dozen a
+  // frame): while one runs, the slot of the one after next and the frame and owner of
+  // the next are on their way.
+  if (const auto slot = static_cast<std::size_t>(afterNext & kSlotMask); afterNext != 0 && slot < slots_.size())
+    __builtin_prefetch(&slots_[slot]);
+  if (const Entry* r = entry(next)) {
+    const char* frame = static_cast<const char*>(r->handle.address());
+    const char* owner = static_cast<const char*>(r->owner);
+    for (int line = 0; line < 3; ++line) {
+      __builtin_prefetch(frame + 64 * line);
+      __builtin_prefetch(owner + 64 * line);
     }
+  }
 }
 
 void RoutineScheduler::finish(std::uint64_t id) {

@@ -54,7 +54,7 @@ class RoutineScheduler {
   // The routine of that id while it runs, else null: its slot is in the id's low bits.
   [[nodiscard]] Entry* entry(std::uint64_t id);
   [[nodiscard]] const Entry* entry(std::uint64_t id) const;
-  void prefetch(const std::vector<TimedWaits::Wait>& due, std::size_t next) const;
+  void prefetch(std::uint64_t next, std::uint64_t afterNext) const;
   void resumeOne(std::uint64_t id);
   void resumeEntry(std::uint64_t id, Entry& r);
   void queue(std::uint64_t id, Entry& r);
