@@ -160,15 +160,17 @@ void RoutineScheduler::resume(bool endOfFrame) {
 void RoutineScheduler::prefetch(std::uint64_t next, std::uint64_t afterNext) const {
   // The routines to resume lie all over memory (a thousand fish wake a few dozen a
   // frame): while one runs, the slot of the one after next and the frame and owner of
-  // the next are on their way.
+  // the next (and its object) are on their way.
   if (const auto slot = static_cast<std::size_t>(afterNext & kSlotMask); afterNext != 0 && slot < slots_.size())
     __builtin_prefetch(&slots_[slot]);
   if (const Entry* r = entry(next)) {
     const char* frame = static_cast<const char*>(r->handle.address());
     const char* owner = static_cast<const char*>(r->owner);
+    const char* object = reinterpret_cast<const char*>(r->object.get());
     for (int line = 0; line < 3; ++line) {
       __builtin_prefetch(frame + 64 * line);
       __builtin_prefetch(owner + 64 * line);
+      if (object) __builtin_prefetch(object + 64 * line);
     }
   }
 }

@@ -96,7 +96,8 @@ TweenSystem::Tween& TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, f
     (void)slots_.grow();
   }
   Tween& t = slots_[slot];
-  static_cast<Fields&>(t) = Fields{};
+  static const Fields kBlank{};
+  static_cast<Fields&>(t) = kBlank;
   t.id = (nextSerial_++ << kSlotBits) | slot;
   t.target = target;
   t.kind = kind;
