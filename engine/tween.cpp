@@ -295,7 +295,7 @@ bool TweenSystem::extendStrides(float upTo) {
 std::size_t TweenSystem::firstStrideAtLeast(float value, std::size_t from) const {
   // The sums lie close to multiples of the step: start there, then look either way.
   const std::size_t n = strideTimes_.size();
-  const double guess = static_cast<double>(value) / static_cast<double>(strideDt_);
+  const double guess = static_cast<double>(value) * strideInverse_;
   std::size_t at = !(guess > static_cast<double>(from)) ? from : guess >= static_cast<double>(n) ? n : static_cast<std::size_t>(guess);
   for (int tries = 0; tries < 4; ++tries) {
     if (at > from && strideTimes_[at - 1] >= value)
@@ -378,6 +378,7 @@ void TweenSystem::update(float dt) {
     wakeAll(step_ - 1);  // their sums belong to the old step
     strideTimes_.clear();
     strideDt_ = dt;
+    strideInverse_ = 1.0 / static_cast<double>(dt);
     ++regime_;
     stableSteps_ = 0;
   }

@@ -154,6 +154,7 @@ class TweenSystem {
   std::vector<std::uint64_t> joined_;    // scratch of joinWoken()
   std::vector<float> strideTimes_;       // 0, dt, dt+dt, ... in float sums, for the step dt
   float strideDt_ = 0;
+  double strideInverse_ = 0;  // 1 / strideDt_
   std::uint64_t stableSteps_ = 0;  // steps in a row of strideDt_
   std::uint64_t regime_ = 1;  // counts changes of the step
   std::uint64_t step_ = 0;
