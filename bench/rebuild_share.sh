@@ -6,7 +6,9 @@
 # watched file is touched in turn and the rebuild is timed. Printed per commit: the
 # clean build's wall and CPU seconds and compile steps, and per touched file the
 # rebuild's wall and CPU seconds, compile steps and compile seconds (ninja's log), and its
-# share of the clean build.
+# share of the clean build; "clean step time" is the share of the clean build's compile
+# seconds that went to the steps the touch ran again, the figure least moved by other
+# work on the machine.
 #
 # Usage: bench/rebuild_share.sh [BEFORE [AFTER]]     (default: 681f4a1 HEAD)
 # Environment: JOBS (parallel jobs, default 8), KEEP=1 keeps the scratch folder,
@@ -58,12 +60,19 @@ measure() {
   child_cpu
   CPU="$(awk -v a="$cpu0" -v b="$CHILD_CPU" 'BEGIN { printf "%.1f", b - a }')"
   STEPS="$(grep -c 'Building C' "$scratch/step.log" || true)"
-  STEP_TIME="$(tail -n +"$((logged + 1))" "$out/.ninja_log" |
-    awk -F '\t' '!/^#/ && $4 ~ /\.o$/ { t += $2 - $1 } END { printf "%.1f", t / 1000 }')"
+  tail -n +"$((logged + 1))" "$out/.ninja_log" | grep -v '^#' >"$scratch/steps.ninja" || true
+  STEP_TIME="$(awk -F '\t' '$4 ~ /\.o$/ { t += $2 - $1 } END { printf "%.1f", t / 1000 }' "$scratch/steps.ninja")"
   cat "$scratch/step.log" >>"$scratch/log"
 }
 
-share() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b > 0 ? a / b : 0 }'; }
+# The seconds the clean build (its steps saved in $1) spent on the compile steps the last
+# build ran again: the rebuild's weight free of how busy the machine was during it.
+clean_time_of_rebuilt() {
+  awk -F '\t' 'NR == FNR { if ($4 ~ /\.o$/) clean[$4] = $2 - $1; next }
+                $4 in clean { t += clean[$4] } END { printf "%.1f", t / 1000 }' "$1" "$scratch/steps.ninja"
+}
+
+share() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 
 configure() {
   cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGF_BUILD_TESTS=ON \
@@ -81,6 +90,7 @@ for rev in "$before" "$after"; do
   clean() { configure "$src" "$out" && cmake --build "$out" -j "$jobs"; }
   measure clean
   clean_wall="$WALL" clean_cpu="$CPU" clean_steps="$STEPS" clean_step_time="$STEP_TIME"
+  cp "$scratch/steps.ninja" "$scratch/$commit/clean.ninja"
   report+=("$(printf '%-9s %-32s %7s s %7s s %5s steps %8s s' "$commit" "clean build" "$clean_wall" "$clean_cpu" \
     "$clean_steps" "$clean_step_time")")
   echo "${report[-1]}" >&2
@@ -91,9 +101,11 @@ for rev in "$before" "$after"; do
     fi
     touch "$src/$file"
     measure cmake --build "$out" -j "$jobs"
-    report+=("$(printf '%-9s %-32s %7s s %7s s %5s steps %8s s   share: wall %s, cpu %s, steps %s, step time %s' \
+    rebuilt_clean="$(clean_time_of_rebuilt "$scratch/$commit/clean.ninja")"
+    report+=("$(printf '%-9s %-32s %7s s %7s s %5s steps %8s s   share: wall %s, cpu %s, steps %s, step time %s, clean step time %s' \
       "$commit" "touch $file" "$WALL" "$CPU" "$STEPS" "$STEP_TIME" "$(share "$WALL" "$clean_wall")" \
-      "$(share "$CPU" "$clean_cpu")" "$(share "$STEPS" "$clean_steps")" "$(share "$STEP_TIME" "$clean_step_time")")")
+      "$(share "$CPU" "$clean_cpu")" "$(share "$STEPS" "$clean_steps")" "$(share "$STEP_TIME" "$clean_step_time")" \
+      "$(share "$rebuilt_clean" "$clean_step_time")")")
     echo "${report[-1]}" >&2
   done
 done
