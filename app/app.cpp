@@ -18,6 +18,7 @@
 #include "app/frame_stats.h"
 #include "app/input.h"
 #include "app/log_file.h"
+#include "app/picture_batch.h"
 #include "app/platform_window.h"
 #include "app/process_stats.h"
 #include "app/renderer.h"
@@ -27,6 +28,7 @@
 #include "core/save_folder.h"
 #include "core/scripted_input.h"
 #include "engine/clock.h"
+#include "engine/draw_list.h"
 #include "engine/log.h"
 #include "engine/world.h"
 #include "game/assembly.h"
@@ -123,6 +125,23 @@ std::unique_ptr<App> App::create(const AppOptions& options, Clock::time_point pr
     gf::installNotifications(p.game->world(), desktop);
   }
 
+  // The scene first: it needs no window, and the pictures of its first frame then
+  // decode on helper threads while SDL and the window start (tens of milliseconds
+  // each), instead of after them.
+  bool launched = true;
+  if (options.demo) {
+    addDemoScene(p.game->world());
+    launched = p.game->launch(kDemoScene);
+  } else {
+    launched = p.game->launch(options.scene);
+  }
+  if (!launched) return fail("no scene named " + options.scene);
+  // PNG support before any helper decodes: its start is not safe on several threads.
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return fail(std::string("cannot load PNG support: ") + IMG_GetError());
+  p.sdl.image = true;
+  const std::vector<std::string> firstPictures = shownSprites(eng::buildDrawList(p.game->world()));
+  PictureBatch pictures(assetDir, firstPictures, PictureBatch::helpersFor(firstPictures.size()));
+
   // The Android back button arrives as a key instead of ending the activity.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   // A hidden window runs under Xvfb, where OpenGL is Mesa's CPU rasteriser: SDL's own
@@ -131,8 +150,6 @@ std::unique_ptr<App> App::create(const AppOptions& options, Clock::time_point pr
   if (options.headless) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(std::string("cannot start SDL: ") + SDL_GetError());
   p.sdl.sdl = true;
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return fail(std::string("cannot load PNG support: ") + IMG_GetError());
-  p.sdl.image = true;
   if (TTF_Init() != 0) return fail(std::string("cannot start SDL_ttf: ") + TTF_GetError());
   p.sdl.ttf = true;
 
@@ -150,19 +167,12 @@ std::unique_ptr<App> App::create(const AppOptions& options, Clock::time_point pr
   p.textures = std::make_unique<TextureCache>(p.window->renderer(), assetDir);
   // Scaling, mirroring and tinting are free on a GPU but cost many plain copies in software.
   p.textures->setPreparing(p.window->rendererName() == "software");
+  p.textures->adopt(pictures);
   p.texts = std::make_unique<TextRenderer>(p.window->renderer());
   p.renderer = std::make_unique<Renderer>(p.window->renderer(), *p.textures, *p.texts);
+  // The audio device opens after the first frame is shown (opening one can take tens of
+  // milliseconds); sounds the first frame starts are heard from the next.
   p.audio = std::make_unique<AudioPlayer>(assetDir);
-  (void)p.audio->open();
-
-  bool launched = true;
-  if (options.demo) {
-    addDemoScene(p.game->world());
-    launched = p.game->launch(kDemoScene);
-  } else {
-    launched = p.game->launch(options.scene);
-  }
-  if (!launched) return fail("no scene named " + options.scene);
   // A new scene's first frame decodes its pictures together.
   Renderer* renderer = p.renderer.get();
   p.game->world().onSceneLoaded([renderer](const std::string&) { renderer->preloadNextFrame(); });
@@ -259,6 +269,7 @@ int App::run() {
     if (p.firstFrameMs < 0) {
       p.firstFrameMs = msSince(p.processStart);
       eng::logInfo("app", "first frame " + std::to_string(static_cast<int>(p.firstFrameMs)) + " ms after start");
+      if (p.audio->open() && p.audioPaused) p.audio->setPaused(true);
     }
     if (p.options.frames > 0 && ++frames >= p.options.frames) p.done = true;
     if (p.input.paused()) {

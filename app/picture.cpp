@@ -7,11 +7,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/pixel_file.h"
+
 namespace app {
 
 bool isOpaque(const SDL_Surface* picture) { return picture->format->Amask == 0; }
 
-SDL_Surface* loadPicture(const std::filesystem::path& file) {
+SDL_Surface* loadPicture(const std::filesystem::path& file, std::string* refused) {
+  if (SDL_Surface* mapped = mapPixelFile(file, refused)) return mapped;
+  return decodePicture(file);
+}
+
+SDL_Surface* decodePicture(const std::filesystem::path& file) {
   SDL_Surface* raw = IMG_Load(file.string().c_str());
   if (!raw) return nullptr;
   const bool opaque = raw->format->Amask == 0 && !SDL_HasColorKey(raw);

@@ -2,14 +2,19 @@
 // software renderer copies fastest, resizing in halving steps, mirroring and tinting.
 #pragma once
 #include <filesystem>
+#include <string>
 
 struct SDL_Surface;
 
 namespace app {
 
-// Loads a PNG: opaque pictures as XRGB8888 (the window's format: copies are plain
+// Decodes a PNG: opaque pictures as XRGB8888 (the window's format: copies are plain
 // memory copies), others as ARGB8888. Null when unreadable.
-[[nodiscard]] SDL_Surface* loadPicture(const std::filesystem::path& file);
+[[nodiscard]] SDL_Surface* decodePicture(const std::filesystem::path& file);
+// The picture of a PNG: its prepared pixel file mapped when the build made one that
+// matches (app/pixel_file.h), else the PNG decoded. `refused` (may be null) says why a
+// prepared file there was not used; it stays empty otherwise.
+[[nodiscard]] SDL_Surface* loadPicture(const std::filesystem::path& file, std::string* refused = nullptr);
 // True when the surface has no alpha channel.
 [[nodiscard]] bool isOpaque(const SDL_Surface* picture);
 // A copy at w x h pixels, linear filtering in steps of at most a half so that big

@@ -18,18 +18,6 @@ namespace {
 
 constexpr int kMinPixelSize = 4, kMaxPixelSize = 400;
 constexpr std::int64_t kKeepFrames = 90;  // a text unseen this long is freed
-constexpr const char* kFontDirs[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
-                                     "/usr/share/fonts/TTF"};
-
-std::string findFont(const char* file) {
-  for (const char* dir : kFontDirs) {
-    std::filesystem::path p = std::filesystem::path(dir) / file;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(p, ec)) return p.string();
-  }
-  return {};
-}
-
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 std::uint32_t colourBytes(eng::Color c) {
   return static_cast<std::uint32_t>(byte(c.r)) << 16 | static_cast<std::uint32_t>(byte(c.g)) << 8 | byte(c.b);
@@ -46,31 +34,11 @@ std::string cacheKey(const TextRequest& r) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
-  regularFile_ = findFont("DejaVuSans.ttf");
-  boldFile_ = findFont("DejaVuSans-Bold.ttf");
-  if (boldFile_.empty()) boldFile_ = regularFile_;
-  if (regularFile_.empty())
-    eng::logError("text", "font DejaVuSans.ttf not found in /usr/share/fonts/truetype/dejavu; install the "
-                          "Debian package fonts-dejavu-core. Texts are not drawn.");
-}
+TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextRenderer::~TextRenderer() {
   for (auto& [key, e] : pictures_)
     if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
-  for (auto& [key, f] : fonts_)
-    if (f) TTF_CloseFont(f);
-}
-
-TTF_Font* TextRenderer::font(bool bold, int pixelSize) {
-  const int key = pixelSize * 2 + (bold ? 1 : 0);
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  const std::string& file = bold ? boldFile_ : regularFile_;
-  TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
-  if (!f) eng::logError("text", "cannot open font " + file + ": " + TTF_GetError());
-  fonts_[key] = f;
-  return f;
 }
 
 const TextPicture* TextRenderer::get(const TextRequest& request) {
@@ -85,22 +53,16 @@ const TextPicture* TextRenderer::get(const TextRequest& request) {
 }
 
 TextPicture TextRenderer::render(const TextRequest& r) {
-  TTF_Font* f = font(r.bold, r.pixelSize);
+  TTF_Font* f = fonts_.font(r.bold, r.pixelSize);
   if (!f) return {};
   const std::string text(r.text);
-  auto measure = [&](std::string_view piece) {
-    int w = 0, h = 0;
-    std::string s(piece);
-    TTF_SizeUTF8(f, s.c_str(), &w, &h);
-    return static_cast<float>(w);
-  };
-  const std::vector<LineSpan> lines = layoutLines(text, r.wrapWidth, measure);
-  const std::size_t visible = utf8PrefixBytes(text, r.maxVisibleCharacters);
-  const int lineSkip = TTF_FontLineSkip(f);
-  const int height = std::max(TTF_FontHeight(f), lineSkip * static_cast<int>(lines.size()));
+  auto measure = [&](std::string_view piece) { return static_cast<float>(measureWidth(f, piece)); };
   // The block is as wide as the full text, so a text being typed does not move.
-  int width = 0;
-  for (const LineSpan& l : lines) width = std::max(width, static_cast<int>(measure(std::string_view(text).substr(l.begin, l.end - l.begin))));
+  const TextBlock laid = measureBlock(f, text, r.wrapWidth);
+  const std::vector<LineSpan>& lines = laid.lines;
+  const std::size_t visible = utf8PrefixBytes(text, r.maxVisibleCharacters);
+  const int lineSkip = laid.lineSkip;
+  const int width = laid.width, height = laid.height;
   if (width <= 0) return {};
 
   SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -150,8 +112,6 @@ void TextRenderer::endFrame() {
     for (auto& [key, e] : pictures_)
       if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
     pictures_.clear();
-    for (auto& [key, f] : fonts_)
-      if (f) TTF_CloseFont(f);
     fonts_.clear();
   }
 }

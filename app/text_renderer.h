@@ -8,12 +8,11 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "app/text_metrics.h"
 #include "engine/ui.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
-
 namespace app {
 
 struct TextRequest {
@@ -39,7 +38,7 @@ class TextRenderer {
   TextRenderer& operator=(const TextRenderer&) = delete;
 
   // False when the font files are missing (logged once at start; texts are skipped).
-  [[nodiscard]] bool available() const { return !regularFile_.empty(); }
+  [[nodiscard]] bool available() const { return fonts_.available(); }
   // The picture of a text; null when there is nothing to draw. Valid until endFrame.
   [[nodiscard]] const TextPicture* get(const TextRequest& request);
   // Frees pictures no text asked for in the last frames.
@@ -51,12 +50,10 @@ class TextRenderer {
     TextPicture picture;
     std::int64_t lastUsed = 0;
   };
-  TTF_Font* font(bool bold, int pixelSize);
   TextPicture render(const TextRequest& request);
 
   SDL_Renderer* renderer_;
-  std::string regularFile_, boldFile_;
-  std::unordered_map<int, TTF_Font*> fonts_;  // key: size * 2 + bold
+  FontSet fonts_;
   std::unordered_map<std::string, Entry> pictures_;
   std::int64_t frame_ = 0;
 };

@@ -4,12 +4,12 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 
 #include "app/packed_sprite.h"
 #include "app/picture.h"
+#include "app/picture_batch.h"
+#include "app/pixel_file.h"
 #include "engine/log.h"
 
 namespace app {
@@ -22,7 +22,6 @@ constexpr int kSteadyFrames = 3;             // frames alike before a copy is pr
 constexpr std::int64_t kPreparedPixelsPerFrame = 600'000;
 constexpr std::int64_t kKeepTexture = 300;   // frames a texture stays undrawn (5 s)
 constexpr std::int64_t kKeepPrepared = 180;  // frames a prepared copy stays undrawn (3 s)
-constexpr std::size_t kPreloadThreads = 7;   // helpers decoding besides the drawing thread
 constexpr std::int64_t kKeepPicture = 300;   // frames a decoded picture stays unused (5 s)
 
 std::string preparedKey(const std::string& path, const Preparation& p) {
@@ -45,6 +44,12 @@ TextureCache::~TextureCache() {
   if (dot_.texture) SDL_DestroyTexture(dot_.texture);
 }
 
+void TextureCache::reportRefused(const std::string& spritePath, const std::string& refused) {
+  // Kept apart from the missing sprites: the picture itself is there and drawn.
+  if (!refused.empty() && refusedReported_.insert(spritePath).second)
+    eng::logWarn("textures", "prepared pixels of " + spritePath + " not used (" + refused + "): its PNG is decoded");
+}
+
 void TextureCache::release(Entry& e) {
   if (!e.t.texture && !e.t.surface && !e.t.packed) return;
   bytes_ -= e.t.packed ? e.t.packed->bytes()
@@ -56,22 +61,26 @@ void TextureCache::release(Entry& e) {
   e.t.packed.reset();
 }
 
-void TextureCache::clear() {
+void TextureCache::clear(bool keepPictures) {
   for (auto& [path, e] : textures_) release(e);
   for (auto& [key, e] : preparedTextures_) release(e);
   for (auto& [colour, e] : tiles_) release(e);
-  for (auto& [path, p] : pictures_) SDL_FreeSurface(p.surface);
-  pictures_.clear();
+  if (!keepPictures) {
+    for (auto& [path, p] : pictures_) SDL_FreeSurface(p.surface);
+    pictures_.clear();
+  }
   textures_.clear();
   preparedTextures_.clear();
   tiles_.clear();
+  (void)releaseUnusedPixelFiles();
 }
 
 void TextureCache::setResolution(float outputScale) {
   const float r = textureResolution(outputScale);
   if (r == resolution_) return;
   resolution_ = r;
-  clear();
+  // The decoded pictures are at their natural size whatever the resolution.
+  clear(true);
 }
 
 void TextureCache::reportMissing(const std::string& spritePath, const std::string& why) {
@@ -85,8 +94,10 @@ const SDL_Surface* TextureCache::picture(const std::string& spritePath) {
   p.lastUsed = frame_;
   if (fresh) {
     const std::filesystem::path file = assetDir_ / (spritePath + ".png");
-    p.surface = loadPicture(file);
+    std::string refused;
+    p.surface = loadPicture(file, &refused);
     ++decodes_;
+    reportRefused(spritePath, refused);
     if (!p.surface) reportMissing(spritePath, "sprite " + spritePath + " missing (" + file.string() + "): not drawn");
   }
   return p.surface;
@@ -94,29 +105,30 @@ const SDL_Surface* TextureCache::picture(const std::string& spritePath) {
 
 void TextureCache::preload(const std::vector<std::string>& spritePaths) {
   std::vector<std::string> wanted;
+  // Without prepared copies a picture is needed only until its texture is made.
   for (const std::string& path : spritePaths)
-    if (!path.empty() && !pictures_.count(path) && std::find(wanted.begin(), wanted.end(), path) == wanted.end())
-      wanted.push_back(path);
+    if (!path.empty() && !pictures_.count(path) && (preparing_ || !textures_.count(path))) wanted.push_back(path);
   if (wanted.empty()) return;
-  std::vector<SDL_Surface*> decoded(wanted.size(), nullptr);
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i; (i = next++) < wanted.size();) decoded[i] = loadPicture(assetDir_ / (wanted[i] + ".png"));
-  };
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t helpers = std::min<std::size_t>({wanted.size() - 1, cores - 1, kPreloadThreads});
-  std::vector<std::thread> threads;
-  for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
-  work();
-  for (std::thread& t : threads) t.join();
-  for (std::size_t i = 0; i < wanted.size(); ++i) {
-    Picture& p = pictures_[wanted[i]];
-    p.surface = decoded[i];
+  // This thread decodes too.
+  PictureBatch batch(assetDir_, wanted, PictureBatch::helpersFor(wanted.size()) - 1);
+  adopt(batch);
+}
+
+void TextureCache::adopt(PictureBatch& batch) {
+  for (PictureBatch::Picture& d : batch.take()) {
+    auto [it, fresh] = pictures_.try_emplace(d.spritePath);
+    if (!fresh) {  // decoded meanwhile
+      SDL_FreeSurface(d.surface);
+      continue;
+    }
+    Picture& p = it->second;
+    p.surface = d.surface;
     p.lastUsed = frame_;
     ++decodes_;
+    reportRefused(d.spritePath, d.refused);
     if (!p.surface)
-      reportMissing(wanted[i], "sprite " + wanted[i] + " missing (" + (assetDir_ / (wanted[i] + ".png")).string() +
-                                   "): not drawn");
+      reportMissing(d.spritePath, "sprite " + d.spritePath + " missing (" +
+                                      (assetDir_ / (d.spritePath + ".png")).string() + "): not drawn");
   }
 }
 
@@ -152,7 +164,11 @@ bool TextureCache::make(const std::string& spritePath, const Preparation* how, E
   }
   // Without prepared copies nothing is made from the picture again: its pixels live on
   // in the texture.
-  if (!preparing_) pictures_.erase(spritePath);
+  if (!preparing_) {
+    // The texture holds a reference of its own when the picture was shared.
+    SDL_FreeSurface(const_cast<SDL_Surface*>(source));
+    pictures_.erase(spritePath);
+  }
   if (!copy) return false;
   return upload(spritePath, copy, how != nullptr, e);
 }
@@ -224,6 +240,14 @@ const Texture* TextureCache::prepared(const std::string& spritePath, const Prepa
   return make(spritePath, &how, e) ? &e.t : nullptr;
 }
 
+bool TextureCache::keep(const std::string& spritePath, const Preparation& how) {
+  auto it = preparedTextures_.find(preparedKey(spritePath, how));
+  if (it == preparedTextures_.end() || !(it->second.t.texture || it->second.t.surface || it->second.t.packed))
+    return false;
+  it->second.lastUsed = frame_;
+  return true;
+}
+
 const Texture* TextureCache::solidTile(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   const std::uint32_t colour = static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 | b;
   auto [it, fresh] = tiles_.try_emplace(colour);
@@ -271,6 +295,7 @@ void TextureCache::endFrame() {
         ++it;
       }
     }
+    (void)releaseUnusedPixelFiles();
   }
   ++frame_;
   preparedPixels_ = 0;

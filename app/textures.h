@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct SDL_Renderer;
@@ -21,6 +22,7 @@ struct SDL_Texture;
 namespace app {
 
 class PackedSprite;
+class PictureBatch;
 
 struct Texture {
   SDL_Texture* texture = nullptr;
@@ -66,6 +68,9 @@ class TextureCache {
   // The sprite prepared as asked when it has been asked for in the last frames running;
   // null otherwise (draw the plain texture instead).
   [[nodiscard]] const Texture* prepared(const std::string& spritePath, const Preparation& how);
+  // True when that prepared copy is made; counts as a use, so a copy kept only in the
+  // still layer's pixels stays ready for the layer's next redraw (prepares nothing).
+  bool keep(const std::string& spritePath, const Preparation& how);
   // A 256 x 256 opaque tile of one colour. The software renderer blends an opaque picture
   // with a constant alpha three times faster than it blends a filled rectangle, so
   // translucent plain rectangles (dimmed backgrounds) are tiled with it.
@@ -74,13 +79,17 @@ class TextureCache {
   // A soft white dot, for particles that name no sprite.
   [[nodiscard]] const Texture* dot();
   // The decoded picture of a sprite at its natural size (opaque ones as XRGB8888, others
-  // ARGB8888): read and decoded once and kept while it is used, so preparing copies at
-  // new sizes does not read the file again. Null when missing (logged once).
+  // ARGB8888; big ones mapped from the build's prepared pixel files, app/pixel_file.h):
+  // read and decoded once and kept while it is used, so preparing copies at new sizes
+  // does not read the file again. Null when missing (logged once).
   [[nodiscard]] const SDL_Surface* picture(const std::string& spritePath);
   // Decodes the pictures of these sprites that are not decoded yet, several at once on
   // worker threads (the first frame of a scene needs dozens: the tank, every fish, the
   // HUD), so the frame waits for the biggest rather than for their sum.
   void preload(const std::vector<std::string>& spritePaths);
+  // Takes the pictures of a batch started earlier (waiting for it), keeping those
+  // decoded meanwhile.
+  void adopt(PictureBatch& batch);
   // Frees what was not drawn lately; call once per frame.
   void endFrame();
   [[nodiscard]] std::size_t loadedCount() const { return textures_.size() + preparedTextures_.size(); }
@@ -99,11 +108,13 @@ class TextureCache {
     SDL_Surface* surface = nullptr;  // null: known missing
     std::int64_t lastUsed = 0;
   };
-  void clear();
+  void clear(bool keepPictures = false);
   void release(Entry& e);
   [[nodiscard]] bool make(const std::string& spritePath, const Preparation* how, Entry& e);
   [[nodiscard]] bool upload(const std::string& spritePath, SDL_Surface* picture, bool prepared, Entry& e);
   void reportMissing(const std::string& spritePath, const std::string& why);
+  // A prepared pixel file that was there but not used (logged once; empty: nothing).
+  void reportRefused(const std::string& spritePath, const std::string& refused);
 
   SDL_Renderer* renderer_;
   std::filesystem::path assetDir_;
@@ -118,6 +129,7 @@ class TextureCache {
   std::unordered_map<std::uint32_t, Entry> tiles_;            // by colour
   std::unordered_map<std::string, Picture> pictures_;        // decoded files
   std::unordered_map<std::string, bool> reported_;           // missing sprites already logged
+  std::unordered_set<std::string> refusedReported_;          // refused pixel files already logged
   Texture dot_;
   std::size_t bytes_ = 0;
 };

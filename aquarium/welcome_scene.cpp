@@ -43,7 +43,7 @@ void buildClockDisplay(eng::World& w, eng::GameObject* hud) {
   gf::ui::TextDef caption;
   caption.name = "Caption";
   caption.pos = {55, 0, 0};
-  caption.size = {130, 56};
+  caption.size = {130, 64};  // two lines of 28
   caption.text = "min played";
   caption.fontSize = 28;
   caption.align = eng::TextAlign::Left;

@@ -85,7 +85,9 @@ void bar(Canvas& c, const Rgb& colour, bool back) {
   cairo_fill(cr);
 }
 
-void hudBar(Canvas& c) {
+// The top bar's band; the level screen's version carries three counter wells of its own,
+// the aquarium's is plain and each counter group lays its own well (counterWell) under it.
+void hudBar(Canvas& c, bool wells) {
   cairo_t* cr = c.cr();
   const double w = c.width(), h = c.height();
   cairo_move_to(cr, 0, 0);
@@ -102,6 +104,7 @@ void hudBar(Canvas& c) {
   setColour(cr, hex(0x8ad8ff, 0.8));
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
+  if (!wells) return;
   // Three counter wells: coins, gems, lives.
   for (int i = 0; i < 3; ++i) {
     const double x = 30 + i * 260;
@@ -112,6 +115,19 @@ void hudBar(Canvas& c) {
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
   }
+}
+
+// A counter's well: the dark rounded ground under an icon and its number, or under a
+// caption over the tank.
+void counterWell(Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double w = c.width(), h = c.height();
+  roundedRect(cr, 2, 2, w - 4, h - 4, (h - 4) / 2);
+  setColour(cr, hex(0x05203a, 0.72));
+  cairo_fill_preserve(cr);
+  setColour(cr, hex(0x5ab0e8, 0.75));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
 }
 
 void tab(Canvas& c, bool selected) {
@@ -233,6 +249,7 @@ const UiSprite kSprites[] = {
     {"UI/button_green", 400, 140, [](Canvas& c) { pill(c, hex(0x3ac05a), 56); }},
     {"UI/button_red", 400, 140, [](Canvas& c) { pill(c, hex(0xe8403a), 56); }},
     {"UI/button_blue", 400, 140, [](Canvas& c) { pill(c, hex(0x2a8ae8), 56); }},
+    {"UI/button_grey", 400, 140, [](Canvas& c) { pill(c, hex(0x8a96a4), 56); }},
     {"UI/panel", 900, 1200, [](Canvas& c) { panel(c, hex(0x1e5a94), hex(0x9ad8ff), 60); }},
     {"UI/panel_small", 800, 500, [](Canvas& c) { panel(c, hex(0x1e5a94), hex(0x9ad8ff), 50); }},
     {"UI/message_panel", 800, 420, [](Canvas& c) { panel(c, hex(0xfff4dc), hex(0xf0a83a), 50); }},
@@ -241,7 +258,9 @@ const UiSprite kSprites[] = {
     {"UI/bar_back", 400, 44, [](Canvas& c) { bar(c, {}, true); }},
     {"UI/bar_fill_life", 400, 44, [](Canvas& c) { bar(c, hex(0x4ad05a), false); }},
     {"UI/bar_fill_feed", 400, 44, [](Canvas& c) { bar(c, hex(0xffa02a), false); }},
-    {"UI/hud_bar", 1080, 170, hudBar},
+    {"UI/hud_bar", 1080, 170, [](Canvas& c) { hudBar(c, true); }},
+    {"UI/top_bar", 1080, 170, [](Canvas& c) { hudBar(c, false); }},
+    {"UI/counter_well", 200, 76, counterWell},
     {"UI/tab", 260, 110, [](Canvas& c) { tab(c, false); }},
     {"UI/tab_selected", 260, 110, [](Canvas& c) { tab(c, true); }},
     {"UI/highlight", 200, 200, highlight},

@@ -27,17 +27,20 @@ constexpr std::array<Page, kTutorialPageCount> kPages = {{
     {"Bubbles with a fish inside:\npop or drop each one to set its fish free.", "Fish/1"},
     {"A new lamp power: the colour blast\npops every bubble of the ball's colour.", "Effects/sparkle"},
     {"From here on moves are few.\nPlan each shot before you let go.", "Bubbles/5"},
+    {"A new lamp power: the row blast\nclears the whole row the ball lands in.", "Shooter/lamp"},
 }};
 
 }  // namespace
 
 // A tip about a kind of level or bubble comes at the first level that has it: level 4
-// asks to pop a number of bubbles, 13 frees fish, 25 has stones; 26 allows the colour
-// blast (25 already explains its stones). The general tips fill the other early levels.
+// asks to pop a number of bubbles, 12 allows the row blast, 13 frees fish, 25 has
+// stones; 26 allows the colour blast (25 already explains its stones). The general tips
+// fill the other early levels.
 std::optional<int> tutorialPageFor(int level) {
   switch (level) {
     case 4: return 8;
     case 11: return 3;
+    case 12: return 13;
     case 13: return 10;
     case 25: return 9;
     case 26: return 11;

@@ -7,7 +7,7 @@
 
 namespace bub {
 
-inline constexpr int kTutorialPageCount = 13;
+inline constexpr int kTutorialPageCount = 14;
 inline constexpr int kBoosterTutorialCount = 4;
 
 // The page level `level` shows at its start: levels 1-8 pages 0-7 but level 4 page 8

@@ -12,6 +12,7 @@
 #include "progression/fortune_wheel.h"
 #include "progression/fortune_wheel_scene.h"
 #include "progression/item_tutorials.h"
+#include "services/main_page.h"
 #include "progression/quest_panel.h"
 #include "services/services_part.h"
 #include "shooter/level_entry_part.h"
@@ -46,6 +47,16 @@ void wireWheel(eng::World& world, const WheelPart& wheel) {
   if (eng::GameObject* p = wheel.pendingPrize.get()) p->get<WheelPendingPrize>()->myItems = myItems;
 }
 
+// The back key closes the supplies' side panel too: it stands in the HUD, under every
+// panel of Canvas/Panels, so it is closed after them.
+void wireBackKey(eng::World& world, const FishScene& scene) {
+  eng::GameObject* panels = scene.panels.get();
+  eng::GameObject* page = panels ? panels->find("MainPage") : nullptr;
+  auto* mainPage = page ? page->get<MainPageFunctions>() : nullptr;
+  if (!mainPage) return;
+  if (eng::ObjRef side = shopSceneRefs(world).sidePanel) mainPage->underPanels.push_back(side);
+}
+
 }  // namespace
 
 void buildFishSceneParts(eng::World& world, FishScene& scene) {
@@ -64,6 +75,7 @@ void buildFishSceneParts(eng::World& world, FishScene& scene) {
   buildWelcomePart(world, scene);
   wireWheel(world, buildWheelPart(world, scene));
   buildServicesPart(world, scene);
+  wireBackKey(world, scene);
 }
 
 }  // namespace gf

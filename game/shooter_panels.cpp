@@ -81,26 +81,26 @@ void buildBoostShop(eng::World& world, eng::GameObject* canvas) {
   eng::Image* frame = picture(world, root, "IconFrame", "UI/tile", {0, 300, 0}, {220, 220});
   shop->icon = picture(world, &frame->gameObject(), "Icon", "", {}, {150, 150})->gameObject().ref();
   shop->title = p.title->gameObject().ref();
-  shop->description = text(world, root, "Description", "", {0, 70, 0}, {760, 200}, 46, eng::Color::white(), true)
+  shop->description = text(world, root, "Description", "", {0, 85, 0}, {760, 200}, 46, eng::Color::white(), true)
                           ->gameObject()
                           .ref();
 
-  eng::Button* buy = button(world, root, "BuyBtn", "", {0, -110, 0}, self, "BuyBoost", "UI/button_green", {460, 140});
+  eng::Button* buy = button(world, root, "BuyBtn", "", {0, -100, 0}, self, "BuyBoost", "UI/button_green", {460, 140});
   eng::GameObject& b = buy->gameObject();
   text(world, &b, "Word", "BUY", {-90, 4, 0}, {180, 80}, 46, eng::Color::white(), true);
   picture(world, &b, "Coin", "Icons/coin", {40, 4, 0}, {60, 60});
   shop->price = text(world, &b, "Price", "", {130, 4, 0}, {120, 80}, 46, eng::Color::white(), true)->gameObject().ref();
 
-  eng::Button* video = button(world, root, "VideoBtn", "", {0, -280, 0}, self, "WatchVideo", "UI/button_blue", {460, 140});
+  eng::Button* video = button(world, root, "VideoBtn", "", {0, -260, 0}, self, "WatchVideo", "UI/button_blue", {460, 140});
   eng::GameObject& v = video->gameObject();
   text(world, &v, "Word", "FREE: WATCH", {-30, 22, 0}, {400, 60}, 38, eng::Color::white(), true);
   eng::GameObject* count = gf::ui::object(world, &v, {.name = "Count", .pos = {0, -28, 0}, .size = {400, 50}});
   shop->videtime = text(world, count, "Videos", "", {-90, 0, 0}, {80, 50}, 36, kGold, true)->gameObject().ref();
   text(world, count, "Word", "more videos", {60, 0, 0}, {240, 50}, 32);
-  shop->note = text(world, root, "Note", "", {0, -385, 0}, {760, 56}, 34, kWarn, true)->gameObject().ref();
+  shop->note = text(world, root, "Note", "", {0, -360, 0}, {760, 56}, 34, kWarn, true)->gameObject().ref();
 
-  balanceLine(world, root, false, -450);
-  button(world, root, "CloseBtn", "CLOSE", {0, -560, 0}, self, "Close", "UI/button_red", {340, 120});
+  balanceLine(world, root, false, -425);
+  button(world, root, "CloseBtn", "CLOSE", {0, -522, 0}, self, "Close", "UI/button_red", {340, 100});
 
   // While the panel is up the booster buttons step aside, so none is pressed twice.
   if (eng::GameObject* row = canvas->find("Boosters")) root->add<gf::changeboosteroff>()->changebtn = row->ref();
@@ -118,26 +118,26 @@ void buildBoosterOffer(eng::World& world, eng::GameObject* canvas) {
 
   eng::Image* frame = picture(world, root, "IconFrame", "UI/tile", {0, 300, 0}, {220, 220});
   offer->icon = picture(world, &frame->gameObject(), "Icon", "", {}, {120, 160})->gameObject().ref();
-  offer->description = text(world, root, "Description", "", {0, 60, 0}, {760, 220}, 44, eng::Color::white(), true)
+  offer->description = text(world, root, "Description", "", {0, 80, 0}, {760, 200}, 44, eng::Color::white(), true)
                            ->gameObject()
                            .ref();
 
-  eng::Button* buy = button(world, root, "BuyBtn", "", {0, -110, 0}, self, "BuyBooster", "UI/button_green", {460, 140});
+  eng::Button* buy = button(world, root, "BuyBtn", "", {0, -100, 0}, self, "BuyBooster", "UI/button_green", {460, 140});
   eng::GameObject& b = buy->gameObject();
   text(world, &b, "Word", "BUY", {-90, 4, 0}, {180, 80}, 46, eng::Color::white(), true);
   picture(world, &b, "Gem", "Icons/gem", {40, 4, 0}, {60, 60});
   offer->cointxt = text(world, &b, "Price", "", {130, 4, 0}, {120, 80}, 46, eng::Color::white(), true)->gameObject().ref();
 
-  eng::Button* video = button(world, root, "VideoBtn", "", {0, -280, 0}, self, "WatchVideo", "UI/button_blue", {460, 140});
+  eng::Button* video = button(world, root, "VideoBtn", "", {0, -260, 0}, self, "WatchVideo", "UI/button_blue", {460, 140});
   eng::GameObject& v = video->gameObject();
   text(world, &v, "Word", "FREE: WATCH", {-30, 22, 0}, {400, 60}, 38, eng::Color::white(), true);
   eng::GameObject* count = gf::ui::object(world, &v, {.name = "Count", .pos = {0, -28, 0}, .size = {400, 50}});
   offer->videotxt = text(world, count, "Videos", "", {-90, 0, 0}, {80, 50}, 36, kGold, true)->gameObject().ref();
   text(world, count, "Word", "more videos", {60, 0, 0}, {240, 50}, 32);
-  offer->note = text(world, root, "Note", "", {0, -385, 0}, {760, 56}, 34, kWarn, true)->gameObject().ref();
+  offer->note = text(world, root, "Note", "", {0, -360, 0}, {760, 56}, 34, kWarn, true)->gameObject().ref();
 
-  balanceLine(world, root, true, -450);
-  button(world, root, "CloseBtn", "CLOSE", {0, -560, 0}, self, "Close", "UI/button_red", {340, 120});
+  balanceLine(world, root, true, -425);
+  button(world, root, "CloseBtn", "CLOSE", {0, -522, 0}, self, "Close", "UI/button_red", {340, 100});
 
   // Each lamp: its "+" opens the offer while charging, its hint the first time it is full.
   eng::GameObject* lamps = canvas->find("Lamps");

@@ -118,7 +118,13 @@ void buildTopBar(eng::World& world, eng::GameObject* canvas) {
             .text = "Level 1",
             .fontSize = 36,
             .bold = true});
-  ui::text(world, bar, {.name = "Target", .pos = {kLevelWell.x, -28, 0}, .size = {210, 50}, .fontSize = 36});
+  // What the target counts (bubbles, or fish to free) in a small picture before it.
+  ui::image(world, bar,
+            {.name = "TargetIcon",
+             .pos = {kLevelWell.x - 78, -28, 0},
+             .size = {40, 40},
+             .sprite = targetIcon(TargetType::ClearAll)});  // the level's own once the bar wakes
+  ui::text(world, bar, {.name = "Target", .pos = {kLevelWell.x + 18, -28, 0}, .size = {170, 50}, .fontSize = 36});
   ui::image(world, bar,
             {.name = "CoinIcon", .pos = {kCoinsWell.x - 58, 0, 0}, .size = {56, 56}, .sprite = "Icons/coin"});
   ui::text(world, bar, {.name = "Coins", .pos = {kCoinsWell.x + 30, 0, 0}, .size = {120, 56}, .fontSize = 34});
@@ -261,7 +267,7 @@ eng::GameObject* infoMenu(eng::World& world, eng::GameObject* canvas, const std:
   eng::GameObject* m = ui::panel(world, canvas, {.name = name, .title = std::string(t.title)}).root;
   ui::image(world, m, {.name = "Picture", .pos = {0, 250, 0}, .size = {240, 240}, .sprite = std::string(t.picture)});
   ui::text(world, m,
-           {.name = "Label", .pos = {0, -40, 0}, .size = {800, 300}, .text = std::string(t.text), .fontSize = 40});
+           {.name = "Label", .pos = {0, -60, 0}, .size = {800, 360}, .text = std::string(t.text), .fontSize = 40});
   ui::button(world, m, {.name = "OkBtn", .pos = {0, -380, 0}, .target = canvas->ref(), .op = closeOp, .label = "OK"});
   return m;
 }
@@ -269,6 +275,8 @@ eng::GameObject* infoMenu(eng::World& world, eng::GameObject* canvas, const std:
 void buildMenus(eng::World& world, eng::GameObject* canvas) {
   const eng::ObjRef c = canvas->ref();
   eng::GameObject* pre = ui::object(world, canvas, {.name = "PreTutorial", .pos = {0, -560, 0}, .size = {900, 160}});
+  // A soft dark band under the words keeps them readable over the kelp; it takes no taps.
+  ui::image(world, pre, {.name = "Back", .size = {960, 170}, .color = {0.02f, 0.08f, 0.16f, 0.5f}});
   ui::text(world, pre,
            {.name = "Text",
             .size = {900, 160},

@@ -15,7 +15,9 @@
 #include "engine/ui.h"
 #include "engine/world_calls.h"
 #include "game/modules.h"
+#include "game/top_bar_layout.h"
 #include "progression/tutorial_manager.h"
+#include "shop/shop_scene_part.h"
 #include "ui/widgets.h"
 
 namespace gf {
@@ -101,33 +103,20 @@ eng::Image* bar(eng::World& w, eng::GameObject* parent, const char* name, eng::V
                                .fillAmount = amount});
 }
 
-// The staged top bar: what a new game shows.
+// The staged top bar: what a new game shows, laid out as the aquarium's.
 void topBar(eng::World& w, eng::GameObject* canvas) {
-  eng::GameObject* barObj = &ui::image(w, canvas, {.name = "TopBar", .pos = {0, 860, 0}, .size = {1080, 170},
-                                                   .sprite = "UI/hud_bar",
+  eng::GameObject* barObj = &ui::image(w, canvas, {.name = "TopBar", .pos = {0, kTopBarY, 0}, .size = {1080, 170},
+                                                   .sprite = "UI/top_bar",
                                                    .color = eng::Color::rgba8(20, 60, 100, 200)})->gameObject();
   struct Counter {
     const char* name;
     const char* icon;
     const char* value;
-    float x;
   };
-  for (const Counter c : {Counter{"Coins", "Icons/coin", "50", -400}, Counter{"Gems", "Icons/gem", "0", -180},
-                          Counter{"Lives", "Icons/life", "5", 40}, Counter{"Fish", "Fish/1", "0/5", 260},
-                          Counter{"Level", "Icons/level", "1", 440}}) {
-    eng::GameObject* g = ui::object(w, barObj, {.name = c.name, .pos = {c.x, 0, 0}, .size = {200, 90}});
-    ui::image(w, g, {.name = "Icon", .pos = {-60, 0, 0}, .size = {84, 84}, .sprite = c.icon});
-    ui::TextDef t;
-    t.name = "Text";
-    t.pos = {50, 0, 0};
-    t.size = {140, 64};
-    t.text = c.value;
-    t.fontSize = 46;
-    t.bold = true;
-    t.align = eng::TextAlign::Left;
-    t.wrap = false;
-    ui::text(w, g, t);
-  }
+  for (const Counter c : {Counter{"Coins", "Icons/coin", "50"}, Counter{"Gems", "Icons/gem", "0"},
+                          Counter{"Lives", "Icons/life", "5"}, Counter{"Fish", "Fish/1", "0/5"},
+                          Counter{"Level", "Icons/level", "1"}})
+    buildTopBarGroup(w, barObj, topBarSlot(c.name), c.icon, c.value);
 }
 
 // The staged shop: the fish tab (selected and unselected looks), its page with one fish
@@ -303,6 +292,9 @@ void buildTutorialScene(eng::World& world) {
                     ->gameObject().ref();
   m->myBtn = button(world, canvas, "myBtn", {430, -830, 0}, {150, 150}, "Icons/inventory", "", mr, "myButtonISCLicked",
                     false)->gameObject().ref();
+  // Named as in the aquarium, where the hints call the chest "My Items".
+  if (eng::GameObject* store = m->StoreBtn.get()) captionUnder(world, *store, "Shop");
+  if (eng::GameObject* items = m->myBtn.get()) captionUnder(world, *items, "My Items");
   m->playShooterBtn = button(world, canvas, "playShooterBtn", {0, -830, 0}, {420, 150}, "UI/button_green", "PLAY", mr,
                              "PlayShooter", false)->gameObject().ref();
   m->indicator = pin(world, canvas, "indicator", {-430, -660, 0})->ref();
@@ -349,7 +341,7 @@ void buildTutorialScene(eng::World& world) {
   fedTurtle->transform().localScale = {200, 200, 1};
   m->fedMsg = fedMsg->ref();
   m->fedMsgPanel = speech(world, canvas, "fedMsgPanel", {120, 260, 0},
-                          "Your fish is hungry. Open your supplies and feed it.")->ref();
+                          "Your fish is hungry. Open My Items and feed it.")->ref();
   eng::GameObject* coins = turtle(world, canvas, "turtleCoins", {-900, -640, 0}, {360, 300}, false);
   ui::image(world, coins, {.name = "Coins", .pos = {150, 90, 0}, .size = {110, 110}, .sprite = "Icons/coin"});
   m->turtleCoins = coins->ref();

@@ -164,7 +164,9 @@ void buildWinMenu(eng::World& world, eng::GameObject* canvas) {
   eng::GameObject* pointer = ui::object(world, win, {.name = "Pointer", .pos = {300, -400, 0}, .size = {90, 90}});
   ui::object(world, pointer, {.name = "Sound"})->add<eng::AudioSource>();
   ui::object(world, pointer, {.name = "Shadow"});
-  decoration(world, pointer, "Arrow", "Icons/back", {}, {90, 90});
+  // The game's pointing arrow (it points down), turned to point left at CONTINUE: a
+  // round arrow button there read as a second button that did nothing.
+  decoration(world, pointer, "Arrow", "Icons/pointer", {}, {90, 90})->transform().localEuler.z = -90;
   auto* bob = pointer->add<gf::TweenMoveHelper>();
   bob->EndPoint = {330, -400};
   bob->def.time = 0.5f;

@@ -127,9 +127,23 @@ eng::GameObject* makeOneTimeHint(eng::World& world, eng::GameObject* parent, con
                                        .sprite = "UI/message_panel",
                                        .shown = false})
                                 ->gameObject();
-  ui::text(
-      world, panel,
-      {.name = "Text", .size = {700, 340}, .text = def.text, .fontSize = 42, .color = eng::Color::rgba8(40, 52, 70)});
+  ui::text(world, panel,
+           {.name = "Text",
+            .pos = {0, 30, 0},
+            .size = {700, 290},
+            .text = def.text,
+            .fontSize = 42,
+            .color = eng::Color::rgba8(40, 52, 70)});
+  // The hint holds the screen until a tap: it says so, with the words.
+  ui::text(world, panel,
+           {.name = "TapToContinue",
+            .pos = {0, -160, 0},
+            .size = {700, 50},
+            .text = kTapToContinue,
+            .fontSize = 32,
+            .color = eng::Color::rgba8(150, 90, 20),
+            .bold = true,
+            .wrap = false});
 
   auto picture = [&](const char* name, const std::string& sprite, float x) -> eng::GameObject* {
     if (sprite.empty()) return nullptr;

@@ -13,6 +13,9 @@
 
 namespace gf {
 
+// The words under a hint's text: the hint waits for a tap anywhere.
+inline constexpr const char* kTapToContinue = "Tap anywhere to continue";
+
 class OneTimeInteration : public eng::ComponentT<OneTimeInteration> {
  public:
   static constexpr const char* kTypeName = "OneTimeInteration";
@@ -70,7 +73,7 @@ struct OneTimeHintDef {
 };
 
 // Builds a hidden hint object under `parent`: a full-screen tap catcher with the
-// children "Turtle", "TextPanel" (with "Text") and "Image1" / "Image2" when given.
+// children "Turtle", "TextPanel" (with "Text" and "TapToContinue") and "Image1" / "Image2" when given.
 eng::GameObject* makeOneTimeHint(eng::World& world, eng::GameObject* parent, const OneTimeHintDef& def);
 
 }  // namespace gf

@@ -58,6 +58,15 @@ void MainPageFunctions::Back() {
     return;
   }
   if (eng::GameObject* root = eng::resolve(world(), panelsRoot); root && closeTopmost(*root)) return;
+  for (eng::ObjRef ref : underPanels) {
+    eng::GameObject* panel = eng::resolve(world(), ref);
+    if (!panel || !panel->activeInHierarchy()) continue;
+    eng::GameObject* close = panel->find("Close");
+    auto* button = close ? close->get<eng::Button>() : nullptr;
+    eng::logInfo("app", "back key: closes " + panel->path());
+    if (!button || !button->click()) panel->setActive(false);
+    return;
+  }
   if (ispanel) {
     ClosePanel();
     return;
@@ -91,7 +100,7 @@ bool MainPageFunctions::closeTopmost(eng::GameObject& root) {
       continue;
     }
     if (closeTopmost(o)) return true;
-    for (const char* name : {"CloseBtn", "Close"})
+    for (const char* name : {"CloseBtn", "Close", "OkBtn"})
       if (eng::GameObject* close = o.find(name); close && close->activeInHierarchy())
         if (auto* button = close->get<eng::Button>()) {
           eng::logInfo("app", "back key: closes " + o.path());

@@ -32,6 +32,9 @@ class MainPageFunctions : public eng::ComponentT<MainPageFunctions> {
   // The scene's panels: the back key closes the topmost open one under it, as its own
   // close button would (a shown hint is tapped, a message closed through its panel).
   eng::ObjRef panelsRoot;
+  // Panels outside panelsRoot and drawn under it (the HUD's side panel of supplies):
+  // closed after everything under panelsRoot, through their own "Close" button.
+  std::vector<eng::ObjRef> underPanels;
 
   void Start() override;
   void Update() override;
@@ -63,6 +66,7 @@ class MainPageFunctions : public eng::ComponentT<MainPageFunctions> {
     v(GDPRPanel);
     for (auto& c : closables) v(c.panel);
     v(panelsRoot);
+    for (auto& r : underPanels) v(r);
   }
 
  private:

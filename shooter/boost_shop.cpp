@@ -1,6 +1,7 @@
 // The booster panel: open, buy, free after videos, and the quest records.
 #include "shooter/boost_shop.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -23,6 +24,8 @@
 namespace gf {
 namespace {
 
+// A booster's own name on the title line ("SUPER AIM BOOSTER") fits the panel at this size.
+constexpr float kLongTitleSize = 60;
 
 }  // namespace
 
@@ -80,9 +83,33 @@ void BoostShop::SetBoost(bub::BoostType type, BuyCallback buySuccess) {
     if (auto* img = o->get<eng::Image>()) img->sprite = def.icons[i];
   ui::setText(videtime.get(), std::to_string(left(i)));
   const bub::BoostTexts texts = bub::boostTexts(type);
-  if (!texts.title.empty()) ui::setText(title.get(), std::string(texts.title));
+  showTitle(texts.title);
   ui::setText(description.get(), std::string(texts.description));
   ui::setText(price.get(), std::to_string(def.prices[i]));
+}
+
+void BoostShop::showTitle(std::string_view name) {
+  eng::GameObject* o = title.get();
+  auto* t = o ? o->get<eng::Text>() : nullptr;
+  if (!t) return;
+  if (panelTitleSize_ <= 0) {
+    panelTitle_ = t->text;
+    panelTitleSize_ = t->fontSize;
+  }
+  if (name.empty()) {
+    t->text = panelTitle_;
+    t->fontSize = panelTitleSize_;
+    return;
+  }
+  std::string line;
+  for (const char ch : name) {
+    const char c = ch == '\n' ? ' ' : ch;
+    if (c == ' ' && (line.empty() || line.back() == ' ')) continue;
+    line.push_back(c);
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  t->text = line;
+  t->fontSize = std::min(panelTitleSize_, kLongTitleSize);
 }
 
 void BoostShop::SetBoostForAds(bub::BoostType type, BuyCallback buySuccess) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "bubbles/boost.h"
 #include "engine/component.h"
@@ -36,7 +37,8 @@ class BoostShop : public eng::ComponentT<BoostShop> {
   void SetBoost(bub::BoostType type, BuyCallback buySuccess);
   // Sets the booster and callback for an advert, showing nothing.
   void SetBoostForAds(bub::BoostType type, BuyCallback buySuccess);
-  // Buys at the price in coins; refused (the panel closes, nothing charged) below it.
+  // Buys at the price in coins; below it refused (the panel closes, nothing charged, a
+  // toast says the price).
   void BuyBoost();
   // The video button: asks for a rewarded video; one watched to the end counts.
   void WatchVideo();
@@ -83,9 +85,14 @@ class BoostShop : public eng::ComponentT<BoostShop> {
   void grant(int coins);
   [[nodiscard]] std::size_t index() const { return static_cast<std::size_t>(boostType_); }
   int& left(std::size_t i);
+  // The title line: a booster's own name on one line (its line breaks become spaces, a
+  // size smaller), or the panel's own title for a booster without one.
+  void showTitle(std::string_view name);
 
   std::array<int, bub::kBoostTypeCount> videoTime_{};
   bool countsSet_ = false;
+  std::string panelTitle_;
+  float panelTitleSize_ = 0;  // 0: the panel's title not read yet
 
   bub::BoostType boostType_ = bub::BoostType::ExtraSwitchBallsBoost;
   BuyCallback buySuccess_;

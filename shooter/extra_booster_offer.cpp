@@ -12,10 +12,10 @@
 #include "engine/ui.h"
 #include "services/rewarded_video.h"
 #include "shooter/booster_video.h"
-#include "shooter/effects.h"
 #include "shooter/shooter_hud.h"
 #include "shooter/shooter_sounds.h"
 #include "shooter/shooter_status.h"
+#include "ui/toast.h"
 #include "ui/widgets.h"
 
 namespace gf {
@@ -70,13 +70,18 @@ bool TembryExtraBooster::grant() {
   return true;
 }
 
+std::string lampRefusal(int gems) {
+  return "Not enough gems: charging this lamp costs " + std::to_string(gems);
+}
+
 void TembryExtraBooster::BuyBooster() {
   bub::playShooterSound(world(), bub::clip::kClick);
   const auto b = static_cast<std::size_t>(offered());
   // The gems are taken from the stored balance and saved before the lamp is charged.
   if (!trySpendGems(world(), def.prices[b])) {
     Close();
-    bub::spawnScorePopup(world(), {0, 0, 0}, "Not enough gems", eng::Color::rgba8(255, 120, 100));
+    // A toast on its own dark band, readable over the field and the aim line.
+    showToast(world(), lampRefusal(def.prices[b]));
     return;
   }
   if (!store().flush()) eng::logWarn("bubbles", "the lamp's price could not be saved yet; it will be retried");

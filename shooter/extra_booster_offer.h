@@ -33,6 +33,9 @@ struct OfferedLamp {
   int valplus = 0;
 };
 
+// What a lamp charge bought without the gems for it says (a toast).
+[[nodiscard]] std::string lampRefusal(int gems);
+
 class TembryExtraBooster : public eng::ComponentT<TembryExtraBooster> {
  public:
   static constexpr const char* kTypeName = "TembryExtraBooster";

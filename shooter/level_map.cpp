@@ -20,6 +20,7 @@
 
 namespace bub {
 namespace {
+constexpr float kMapToastY = 700;
 eng::GameObject* nodeObject(eng::World& world, int level) {
   return eng::find(world, "Canvas/Levels/Level" + std::to_string(level));
 }
@@ -120,7 +121,8 @@ void LevelMap::openLevel(int level) {
     eng::logInfo("bubbles", "level " + std::to_string(level) + " is not open yet");
     if (eng::GameObject* node = nodeObject(world(), level)) {
       tweens().punchScale(node->ref(), {0.2f, 0.2f, 0}, 0.3f);
-      gf::showToast(world(), lockedLevelNote(level));
+      // Under the title, clear of the road's buttons (the usual place covers the first row).
+      gf::showToast(world(), lockedLevelNote(level), kMapToastY);
     }
     return;
   }

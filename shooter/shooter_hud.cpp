@@ -21,6 +21,10 @@
 #include "ui/toast.h"
 
 namespace bub {
+std::string targetIcon(TargetType target) {
+  return target == TargetType::FreeFish ? "Fish/1" : ballSprite(3);
+}
+
 void ShooterHud::set(const char* child, const std::string& text) {
   if (eng::GameObject* o = gameObject().find(child))
     if (auto* t = o->get<eng::Text>()) t->text = text;
@@ -46,6 +50,8 @@ void ShooterHud::Update() {
     shownLevel_ = level->levelNumber();
     set("Level", "Level " + std::to_string(shownLevel_));
     placeStars(level->session().level().stars);
+    if (eng::GameObject* icon = gameObject().find("TargetIcon"))
+      if (auto* img = icon->get<eng::Image>()) img->sprite = targetIcon(level->session().level().target);
   }
   if (level->moves() != shownMoves_) {
     shownMoves_ = level->moves();

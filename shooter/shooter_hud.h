@@ -10,7 +10,12 @@
 
 namespace bub {
 
-// On "Canvas/TopBar": keeps its texts and the star bar in step with the level.
+// The picture before the target's count on the top bar: a bubble, or a fish where the
+// level asks to free fish.
+[[nodiscard]] std::string targetIcon(TargetType target);
+
+// On "Canvas/TopBar": keeps its texts and the star bar in step with the level (and the
+// target's picture).
 class ShooterHud : public eng::ComponentT<ShooterHud> {
  public:
   static constexpr const char* kTypeName = "ShooterHud";

@@ -106,8 +106,12 @@ void buyObjectShop::PreviewImageData(int n) {
 
   if (path == kSupplyCatalogue) {
     if (icon) icon->sprite = n >= kFirstGemSupply ? gemsImg : coinsImage;
-    if (eng::GameObject* lock = locked.get())
-      lock->setActive(n == kRareEggSupply && store().getInt(key::levelShowNo) < kRareLockLevel);
+    // A locked item shows the lock in the buy button's place, never a BUY beside or under it.
+    const bool isLocked = n == kRareEggSupply && store().getInt(key::levelShowNo) < kRareLockLevel;
+    if (eng::GameObject* lock = locked.get()) {
+      lock->setActive(isLocked);
+      if (eng::GameObject* buy = gameObject().find(kBuyButtonName)) buy->setActive(!isLocked);
+    }
   } else if (path == kDecorationCatalogue) {
     if (eng::GameObject* img = previewImg.get()) {
       const float s = n >= kFirstPlantItem ? kPlantPreviewScale : 1.0f;

@@ -16,6 +16,7 @@ inline constexpr const char* kFishCatalogue = "Fish";
 inline constexpr const char* kDecorationCatalogue = "DecShop";
 inline constexpr const char* kSupplyCatalogue = "supplies";
 inline constexpr float kPlantPreviewScale = 1.5f;
+inline constexpr const char* kBuyButtonName = "Buy";  // the buy button, a child of the catalogue
 
 class buyObjectShop : public eng::ComponentT<buyObjectShop> {
  public:
@@ -35,7 +36,8 @@ class buyObjectShop : public eng::ComponentT<buyObjectShop> {
   std::vector<int> prices;
   eng::ObjRef SendMsg;       // the receiver: fish container, decoration store or inventory list
   std::vector<int> fishesInAq;
-  eng::ObjRef locked;        // supply catalogue: the lock over the preview's buy button
+  eng::ObjRef locked;        // supply catalogue: the lock in the place of the preview's buy button
+                             // (the child kBuyButtonName, hidden while the lock shows)
   std::string tapSound;
   std::string buySound = "buy";
   // Where the save runs after a purchase (the fish container); defaults to SendMsg when

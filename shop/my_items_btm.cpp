@@ -12,11 +12,18 @@ void myItemsBtm::BtnClicked() { StartCoroutine(Slide(true)); }
 
 void myItemsBtm::OpenSideButtonPanel() { StartCoroutine(Slide(false)); }
 
+void myItemsBtm::CloseSideButtonPanel() {
+  eng::GameObject* panel = obj.get();
+  if (!panel || !panel->activeSelf() || sliding_) return;
+  StartCoroutine(Slide(true));
+}
+
 void myItemsBtm::setUsable(bool usable) {
   if (auto* b = gameObject().get<eng::Button>()) b->interactable = usable;
 }
 
 eng::Routine myItemsBtm::Slide(bool toggle) {
+  sliding_ = true;
   setUsable(false);
   co_await eng::nextFrame();
   bool closing = false;
@@ -29,6 +36,7 @@ eng::Routine myItemsBtm::Slide(bool toggle) {
   co_await eng::wait(kSidePanelSlideSeconds);
   if (eng::GameObject* panel = obj.get(); panel && closing) panel->setActive(false);
   setUsable(true);
+  sliding_ = false;
 }
 
 }  // namespace gf

@@ -25,15 +25,20 @@ class myItemsBtm : public eng::ComponentT<myItemsBtm> {
   void BtnClicked();
   // Opens the panel (also when it is already open).
   void OpenSideButtonPanel();
+  // Closes the panel when it is open and not sliding (the panel's close button, the back key).
+  void CloseSideButtonPanel();
 
   static void registerOps(eng::OpBuilder<myItemsBtm>& b) {
-    b.op("BtnClicked", &myItemsBtm::BtnClicked).op("OpenSideButtonPanel", &myItemsBtm::OpenSideButtonPanel);
+    b.op("BtnClicked", &myItemsBtm::BtnClicked)
+        .op("OpenSideButtonPanel", &myItemsBtm::OpenSideButtonPanel)
+        .op("CloseSideButtonPanel", &myItemsBtm::CloseSideButtonPanel);
   }
   void visitRefs(const eng::RefVisitor& v) override { v(obj); }
 
  private:
   eng::Routine Slide(bool toggle);
   void setUsable(bool usable);
+  bool sliding_ = false;
 };
 
 }  // namespace gf

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "core/keys.h"
+#include "engine/clock.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
@@ -119,11 +121,14 @@ void MyItemsObj::AddSupplies(int n) {
   const int count = supplyCount(world(), n) + 1;
   store().setInt(key::numbered(key::supply, n), count);
   if (!built_) return;  // the list, built at its start, shows the count
-  if (!tileOf(n)) {
+  eng::GameObject* tile = tileOf(n);
+  if (!tile) {
     (void)addTile(n);
     layoutTiles();
     return;
   }
+  // A used-up tile still in its place takes the new one (nothing moves).
+  if (auto* use = tile->get<ObjUseDestory>(); use && use->spent()) use->revive();
   for (eng::GameObject* tile : tiles())
     if (auto* use = tile->get<ObjUseDestory>(); use && tile->ref() != foodTile_) use->Refersh();
 }
@@ -142,6 +147,32 @@ void MyItemsObj::layoutTiles() {
                                        top - static_cast<float>(row) * kTileSpacing, 0};
     ++i;
   }
+}
+
+void MyItemsObj::retireTile(eng::GameObject& tile) {
+  if (auto* use = tile.get<ObjUseDestory>()) use->markSpent();
+  noteTouch();
+  if (settling_) return;
+  settling_ = true;
+  StartCoroutine(Settle());
+}
+
+void MyItemsObj::noteTouch() { lastTouch_ = clock().unscaledTime; }
+
+eng::Routine MyItemsObj::Settle() {
+  for (;;) {
+    co_await eng::nextFrame();
+    if (input().pointerHeld()) noteTouch();
+    if (clock().unscaledTime - lastTouch_ >= kTileSettleSeconds) break;
+  }
+  settling_ = false;
+  bool removed = false;
+  for (eng::GameObject* tile : tiles())
+    if (auto* use = tile->get<ObjUseDestory>(); use && use->spent()) {
+      eng::destroy(world(), tile);
+      removed = true;
+    }
+  if (removed) layoutTiles();
 }
 
 void MyItemsObj::visitRefs(const eng::RefVisitor& v) {

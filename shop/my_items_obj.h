@@ -6,6 +6,7 @@
 
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/routine.h"
 
 namespace eng {
 class World;
@@ -18,7 +19,10 @@ class ObjUseDestory;
 
 // Tiles of the list, laid out in rows of kTileColumns from the top of `objPar`.
 inline constexpr int kTileColumns = 2;
-inline constexpr float kTileSpacing = 180;
+inline constexpr float kTileSpacing = 165;  // every supply's tile and the food's fit: 7 rows of 2
+// A used-up tile keeps its place until no finger has touched the screen (or a tile) for
+// this long: the tiles never move under a finger that is about to tap again.
+inline constexpr double kTileSettleSeconds = 0.8;
 
 class MyItemsObj : public eng::ComponentT<MyItemsObj> {
  public:
@@ -52,6 +56,13 @@ class MyItemsObj : public eng::ComponentT<MyItemsObj> {
   [[nodiscard]] std::vector<eng::GameObject*> tiles() const;
   // Places the tiles in rows (tiles being removed this frame are skipped).
   void layoutTiles();
+  // A tile whose supply ran out: it stays where it is, used up and inert, and goes (the
+  // rest closing up) once the screen has been left alone for kTileSettleSeconds.
+  void retireTile(eng::GameObject& tile);
+  // A tile was just tapped: the wait before the tiles close up starts again.
+  void noteTouch();
+  // Whether a used-up tile is waiting for the tiles to close up.
+  [[nodiscard]] bool settling() const { return settling_; }
 
   static void registerOps(eng::OpBuilder<MyItemsObj>& b) {
     b.op("AddSupplies", &MyItemsObj::AddSupplies).op("ClaimDailyReward", &MyItemsObj::ClaimDailyReward);
@@ -61,7 +72,10 @@ class MyItemsObj : public eng::ComponentT<MyItemsObj> {
  private:
   void buildList();
   eng::GameObject* addTile(int n);
+  eng::Routine Settle();
   bool built_ = false;
+  bool settling_ = false;
+  double lastTouch_ = -1e9;  // unscaled time of the last finger down or tile tap
   eng::ObjRef foodTile_;  // the fish-food tile (its number is a picture, not a supply)
 };
 

@@ -11,11 +11,14 @@
 //  6. the egg tiles place their egg first and count only when it was placed; without room
 //     the reserved slots go back and "capictyFull" shows;
 //  7. one supply less (never below 0); with 2 or more left the button rests 1.3 s; with
-//     none left the tile goes.
+//     none left the tile is used up: it keeps its place, inert, until the screen has been
+//     left alone a moment (MyItemsObj::retireTile), so the next tile never slides under
+//     a finger that taps again.
 #include "shop/obj_use_destory.h"
 
 #include <algorithm>
 
+#include "aquarium/egg_slots.h"
 #include "aquarium/feed_anim.h"
 #include "aquarium/fish_producer.h"
 #include "aquarium/fish_properties.h"
@@ -37,6 +40,18 @@ namespace {
 
 constexpr const char* kSupplyDropPrefix = "supplies/";
 
+std::string places(int n) { return std::to_string(n) + (n == 1 ? " free place" : " free places"); }
+
+// The full-tank refusal of an egg says how much room this egg needs and how much there is
+// (a tank at 3 of 5 is not full, yet a common egg's three babies do not fit).
+void sayNoRoomForEgg(eng::World& w, const eng::GameObject* container, int needed) {
+  const int free = freePlaces(w, container);
+  const std::string text = "This egg needs " + places(needed) + " in the tank and it has " +
+                           (free == 0 ? std::string("none") : std::to_string(free)) +
+                           ". Sell a fish, or get a bigger tank in the shop.";
+  (void)showMessage(w, "capictyFull", "No room for this egg", text);
+}
+
 eng::GameObject* firstWithComponent(eng::World& world, const std::string& typeName) {
   eng::GameObject* found = nullptr;
   eng::forEachObject(world, [&](eng::GameObject& o) {
@@ -49,6 +64,11 @@ eng::GameObject* firstWithComponent(eng::World& world, const std::string& typeNa
 
 void ObjUseDestory::OnEnable() {
   if (amntVal) Refersh();
+}
+
+bool ObjUseDestory::OnPointerDown(eng::Vec2) {
+  if (MyItemsObj* list = myItemsList(world())) list->noteTouch();
+  return false;  // the press goes on to the tile's button
 }
 
 bool ObjUseDestory::nameHas(const char* mark) const {
@@ -119,14 +139,14 @@ bool ObjUseDestory::placeEgg() {
   eng::Store& store = eng::storeOf(w);
   const bool rare = val == kRareEggTileSupply;
   const char* countKey = rare ? key::RareeggId : key::eggId;
-  const int slots = rare ? 2 : 3;  // fish reserved per egg
+  const int slots = eggSlots(rare);  // fish reserved per egg
   eng::GameObject* container = fishContainerOf(w);
 
   if (careOps.empty()) {
     // The scene's button placed the egg before this check and reserved its slots.
     if (!eggsOverflowTank(w, container)) return true;
     store.setInt(key::eggtank, std::max(0, store.getInt(key::eggtank) - slots));
-    (void)showMessage(w, "capictyFull");
+    sayNoRoomForEgg(w, container, slots);
     return false;
   }
 
@@ -145,7 +165,7 @@ bool ObjUseDestory::placeEgg() {
   const int reserved = store.getInt(key::eggtank) - reservedBefore;
   if (reserved > 0) store.setInt(key::eggtank, std::max(0, store.getInt(key::eggtank) - reserved));
   if (full) {
-    (void)showMessage(w, "capictyFull");
+    sayNoRoomForEgg(w, container, slots);
   } else {
     eng::logWarn("inventory", "tile " + gameObject().name() + ": the egg was not placed; the supply is kept");
   }
@@ -153,6 +173,8 @@ bool ObjUseDestory::placeEgg() {
 }
 
 void ObjUseDestory::CheckToDestory() {
+  if (MyItemsObj* list = myItemsList(world())) list->noteTouch();
+  if (spent_) return;
   if (!tankReady(world(), "using a supply")) return;
   eng::World& w = world();
   eng::Store& store = eng::storeOf(w);
@@ -196,6 +218,7 @@ void ObjUseDestory::CheckToDestory() {
 }
 
 void ObjUseDestory::Feeder() {
+  if (MyItemsObj* list = myItemsList(world())) list->noteTouch();
   if (!tankReady(world(), "feeding")) return;
   playSound(world(), "taping");
   playDrop();
@@ -210,15 +233,42 @@ void ObjUseDestory::Refersh() {
   if (text) text->text = std::to_string(supplyCount(world(), val));
 }
 
-void ObjUseDestory::EnableBtn() { setButtonUsable(true); }
+void ObjUseDestory::EnableBtn() {
+  if (!spent_) setButtonUsable(true);
+}
+
+void ObjUseDestory::markSpent() {
+  spent_ = true;
+  CancelInvoke("EnableBtn");
+  setButtonUsable(false);
+  setLook(true);
+}
+
+void ObjUseDestory::revive() {
+  spent_ = false;
+  setButtonUsable(true);
+  setLook(false);
+  Refersh();
+}
+
+void ObjUseDestory::setLook(bool spent) {
+  const float alpha = spent ? 0.35f : 1.0f;
+  if (auto* img = gameObject().get<eng::Image>()) img->color.a = alpha;
+  if (eng::GameObject* icon = gameObject().find("Icon"))
+    if (auto* img = icon->get<eng::Image>()) img->color.a = alpha;
+  if (eng::GameObject* count = amntVal.get()) count->setActive(!spent);
+}
 
 void ObjUseDestory::setButtonUsable(bool usable) {
   if (auto* b = gameObject().get<eng::Button>()) b->interactable = usable;
 }
 
 void ObjUseDestory::removeTile() {
+  if (MyItemsObj* list = myItemsList(world())) {
+    list->retireTile(gameObject());
+    return;
+  }
   eng::destroy(world(), &gameObject());
-  if (MyItemsObj* list = myItemsList(world())) list->layoutTiles();
 }
 
 void ObjUseDestory::visitRefs(const eng::RefVisitor& v) {

@@ -42,6 +42,8 @@ class ObjUseDestory : public eng::ComponentT<ObjUseDestory> {
   std::vector<std::string> careOps;
 
   void OnEnable() override;
+  // A finger on a tile (used up or not) holds the tiles where they are a moment longer.
+  bool OnPointerDown(eng::Vec2 point) override;
 
   // The tile's button: use one supply (see the order of checks in the .cpp).
   void CheckToDestory();
@@ -49,8 +51,14 @@ class ObjUseDestory : public eng::ComponentT<ObjUseDestory> {
   void Feeder();
   // Shows the stored count.
   void Refersh();
-  // Makes the tile's button usable again.
+  // Makes the tile's button usable again (not a used-up tile's).
   void EnableBtn();
+
+  // Used up: the tile shows empty and takes no use until it goes or a new supply of its
+  // kind revives it in place.
+  void markSpent();
+  void revive();
+  [[nodiscard]] bool spent() const { return spent_; }
 
   static void registerOps(eng::OpBuilder<ObjUseDestory>& b) {
     b.op("CheckToDestory", &ObjUseDestory::CheckToDestory)
@@ -73,7 +81,9 @@ class ObjUseDestory : public eng::ComponentT<ObjUseDestory> {
   // the placement reserved are given back and the full-tank message shows.
   bool placeEgg();
   void setButtonUsable(bool usable);
+  void setLook(bool spent);
   void removeTile();
+  bool spent_ = false;
 };
 
 }  // namespace gf

@@ -31,6 +31,7 @@ namespace {
 
 constexpr eng::Vec3 kShopAt{0, -60, 0};
 constexpr eng::Vec2 kShopSize{1040, 1560};
+constexpr float kFrameExtraBelow = 110;  // the frame's bottom at y -950, 10 above the screen's foot
 constexpr float kTabsY = 690;
 constexpr float kSubTabsY = 180;
 constexpr eng::Vec2 kTabSize{240, 100};
@@ -129,7 +130,8 @@ Catalogue buildCatalogue(eng::World& w, eng::GameObject* page, const char* path,
                     ->gameObject()
                     .ref();
   eng::GameObject* buy =
-      &ui::button(w, c.root, {.name = "Buy", .pos = {380, 300, 0}, .size = {220, 100}, .sprite = "UI/button_green"})
+      &ui::button(w, c.root,
+                  {.name = kBuyButtonName, .pos = {380, 300, 0}, .size = {220, 100}, .sprite = "UI/button_green"})
            ->gameObject();
   ui::text(w, buy, {.name = "Label", .size = {220, 100}, .text = "BUY", .fontSize = 44, .bold = true});
   buy->get<eng::Button>()->addHandler(c.root->ref(), buyOp);
@@ -262,13 +264,16 @@ void buildFishPage(eng::World& w, eng::GameObject* page, const ShopContent& cont
   eng::GameObject* rareCover =
       &ui::image(w, rareTab, {.name = "RareLock", .size = kSubTabSize, .sprite = kTabSprite, .takesTaps = true})
            ->gameObject();
-  ui::image(w, rareCover, {.name = "Icon", .pos = {-110, 0, 0}, .size = {64, 64}, .sprite = "Icons/lock"});
+  // Locked, the tab still names its page, with the level that opens it.
+  ui::image(w, rareCover, {.name = "Icon", .pos = {-135, 0, 0}, .size = {56, 56}, .sprite = "Icons/lock"});
   ui::text(w, rareCover,
            {.name = "Label",
-            .pos = {40, 0, 0},
-            .size = {240, 60},
-            .text = "Level " + std::to_string(kRareLockLevel),
-            .fontSize = 36});
+            .pos = {25, 0, 0},
+            .size = {270, 60},
+            .text = "Rare: level " + std::to_string(kRareLockLevel),
+            .fontSize = 32,
+            .bold = true,
+            .wrap = false});
   rareCover->add<rareLock>();
   unlock.cFishIndactor = commonTab->find("New")->ref();
   unlock.rFishIndactor = rareTab->find("New")->ref();
@@ -295,16 +300,20 @@ void buildSupplyPage(eng::World& w, eng::GameObject* page, const ShopContent& co
   Catalogue c = buildCatalogue(w, page, kSupplyCatalogue, content.supplies, "BuySupply");
   c.shop->fishContainer = scene.fishContainer;
   refs.supplyCatalogue = c.root->ref();
-  // The rare egg's lock over the buy button, shown by the preview below level 15.
+  // The rare egg's lock in the buy button's place below level 15: a grey button that says
+  // the level (the BUY under it is hidden while it shows).
   eng::GameObject* locked =
       &ui::tapBlocker(w, c.root, {.name = "Locked", .pos = {380, 300, 0}, .size = {220, 100}})->gameObject();
-  ui::image(w, locked, {.name = "Icon", .pos = {-70, 0, 0}, .size = {56, 56}, .sprite = "Icons/lock"});
+  ui::image(w, locked, {.name = "Face", .size = {220, 100}, .sprite = "UI/button_grey"});
+  ui::image(w, locked, {.name = "Icon", .pos = {-70, 2, 0}, .size = {52, 52}, .sprite = "Icons/lock"});
   ui::text(w, locked,
            {.name = "Label",
-            .pos = {30, 0, 0},
+            .pos = {35, 2, 0},
             .size = {150, 50},
             .text = "Level " + std::to_string(kRareLockLevel),
-            .fontSize = 30});
+            .fontSize = 28,
+            .bold = true,
+            .wrap = false});
   sayUnlockLevel(w, *locked, kRareLockLevel);
   locked->setActive(false);
   c.shop->locked = locked->ref();
@@ -355,6 +364,16 @@ void wireOpenClose(eng::World& w, const ShopSceneRefs& refs, eng::GameObject* op
 
 ShopSceneRefs& shopSceneRefs(eng::World& world) { return eng::context<ShopSceneRefs>(world); }
 
+void captionUnder(eng::World& world, eng::GameObject& button, const std::string& words) {
+  const float below = -button.transform().size.y / 2 + 6;
+  eng::GameObject* well =
+      &ui::image(world, &button,
+                 {.name = "Caption", .pos = {0, below, 0}, .size = {190, 52}, .sprite = "UI/counter_well"})
+           ->gameObject();
+  ui::text(world, well,
+           {.name = "Text", .size = {180, 48}, .text = words, .fontSize = 32, .bold = true, .wrap = false});
+}
+
 void buildShopPart(eng::World& world, FishScene& scene) {
   eng::GameObject* hud = scene.hud.get();
   eng::GameObject* panels = scene.panels.get();
@@ -373,13 +392,31 @@ void buildShopPart(eng::World& world, FishScene& scene) {
   eng::GameObject* blink = indicator(world, shopButton, {150, 150});
   blink->setName("Blink");
   blink->add<SpriteOnOff>();
+  captionUnder(world, *shopButton, "Shop");
   refs.shopButton = shopButton->ref();
   refs.blinkingShop = blink->ref();
 
   eng::GameObject* shop = eng::create(world, "Shop", panels);
   shop->transform().localPosition() = kShopAt;
   shop->transform().size = kShopSize;
-  ui::image(world, shop, {.name = "Frame", .size = kShopSize, .sprite = "UI/panel", .takesTaps = true});
+  // Behind the frame, the tank and the buttons at the foot of the screen are dimmed and
+  // take no taps; the top bar above stays as it is (its counters open their panels over
+  // the shop).
+  constexpr float kTopBarFoot = 775;
+  ui::image(world, shop,
+            {.name = "Dim",
+             .pos = {0, (kTopBarFoot - 960) / 2 - kShopAt.y, 0},
+             .size = {1080, kTopBarFoot + 960},
+             .color = {0, 0, 0, 0.45f},
+             .takesTaps = true});
+  // The frame reaches down to the screen's foot, so the buttons under the shop (PLAY, the
+  // bag and the chest) do not show beneath its edge.
+  ui::image(world, shop,
+            {.name = "Frame",
+             .pos = {0, -kFrameExtraBelow / 2, 0},
+             .size = {kShopSize.x, kShopSize.y + kFrameExtraBelow},
+             .sprite = "UI/panel",
+             .takesTaps = true});
   refs.shopPanel = shop->ref();
   eng::GameObject* close =
       &ui::button(world, shop, {.name = "Close", .pos = {470, 740, 0}, .size = {96, 96}, .sprite = "Icons/close"})

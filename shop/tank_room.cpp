@@ -47,6 +47,13 @@ bool eggsOverflowTank(eng::World& world, const eng::GameObject* container) {
   return waiting + children - 1 > tankCapacity(world);
 }
 
+int freePlaces(eng::World& world, const eng::GameObject* container) {
+  const int waiting = std::max(0, eng::storeOf(world).getInt(key::eggtank));
+  const int fish = container ? container->childCount() - 1 : 0;
+  const long long free = static_cast<long long>(tankCapacity(world)) - waiting - fish;
+  return static_cast<int>(std::clamp<long long>(free, 0, tankCapacity(world)));
+}
+
 void saveAfterPurchase(eng::World& world, eng::GameObject* container) {
   if (FishProducter* producer = container ? container->get<FishProducter>() : nullptr) {
     producer->saveNow();

@@ -21,6 +21,9 @@ namespace gf {
 // Whether the eggs waiting and the fish of `container` overflow the tank: with
 // e = "eggtank" and c = the container's children (fish + 1), e + c - 1 > capacity.
 [[nodiscard]] bool eggsOverflowTank(eng::World& world, const eng::GameObject* container);
+// The places of the tank not taken by a fish of `container` or one still to hatch from a
+// waiting egg ("eggtank"): capacity - (e + c - 1), never below 0.
+[[nodiscard]] int freePlaces(eng::World& world, const eng::GameObject* container);
 
 // The aquarium save right after a purchase: the fish container's StoreToDb writes the tank
 // beside the balance just changed, so both reach the disk in the same flush (asked for at

@@ -7,7 +7,9 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/world_calls.h"
+#include "ui/msgs_panel_texts.h"
 #include "ui/text_counter.h"
+#include "ui/widgets.h"
 
 namespace gf {
 namespace {
@@ -31,6 +33,20 @@ void forEachMessage(Panel& p, Fn&& fn) {
   fn("noAqurium", p.noAqurium);
   fn("deletemsg", p.deletemsg);
   fn("deletemsgcurepanel", p.deletemsgcurepanel);
+}
+
+// Puts the words on a message's "Title" and "Text".
+void word(eng::GameObject* message, const std::string& title, const std::string& text) {
+  if (!message) return;
+  ui::setText(message->find("Title"), title);
+  ui::setText(message->find("Text"), text);
+}
+
+// A message shown by name says its own words again (a refusal may have worded it for one
+// case, such as the egg that needs more room).
+void restoreWords(eng::World& world, std::string_view name, eng::ObjRef message) {
+  for (const MessageText& m : eng::context<MessageTexts>(world).messages)
+    if (m.name == name) word(message.get(), m.title, m.text);
 }
 
 }  // namespace
@@ -95,6 +111,7 @@ void MsgsPanel::ShowMessage(const std::string& name) {
     eng::logWarn("msgs", "no message named \"" + name + "\"");
     return;
   }
+  restoreWords(world(), name, m);
   ActivePanel(m);
 }
 
@@ -114,7 +131,14 @@ bool showMessage(eng::World& world, std::string_view name) {
     eng::logWarn("msgs", "no message named \"" + std::string(name) + "\"");
     return false;
   }
+  restoreWords(world, name, m);
   panel->ActivePanel(m);
+  return true;
+}
+
+bool showMessage(eng::World& world, std::string_view name, const std::string& title, const std::string& text) {
+  if (!showMessage(world, name)) return false;
+  word(msgsPanel(world)->message(name).get(), title, text);
   return true;
 }
 

@@ -65,6 +65,9 @@ class MsgsPanel : public eng::ComponentT<MsgsPanel> {
 // Shows the named message ("noCoins") when the panel exists; false when it does not
 // or has no message of that name (logged).
 bool showMessage(eng::World& world, std::string_view name);
+// The same message worded for this case (its title and text); the next show by name says
+// the message's own words again.
+bool showMessage(eng::World& world, std::string_view name, const std::string& title, const std::string& text);
 
 // The process-wide flag of the pop-up panel layers (`PanelLAyers.isfromMsg`): the next
 // panel was opened from a message and goes in front.

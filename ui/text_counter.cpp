@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/compact_amount.h"
 #include "core/first_launch_hook.h"
 #include "core/keys.h"
 #include "core/supply_state.h"
@@ -21,6 +22,11 @@ namespace {
 struct TextCounterInstance {
   eng::CompRef<TextCounter> counter;
 };
+
+// The longest balance shown in full in the top bar's groups; longer ones are shortened
+// ("100K"), so the number stays inside its group.
+constexpr int kCoinDigits = 5;
+constexpr int kGemDigits = 4;
 
 }  // namespace
 
@@ -100,7 +106,7 @@ void TextCounter::LateUpdate() {
     const float t = std::min(1.0f, countElapsed_ / kRewardCountSeconds);
     const bool done = t >= 1 || coinBalance(store) != countTo_;  // another change ends it
     if (!done) {
-      setObjectText(coinsText, std::to_string(countFrom_ + static_cast<int>((countTo_ - countFrom_) * t)));
+      setObjectText(coinsText, compactAmount(countFrom_ + static_cast<int>((countTo_ - countFrom_) * t), kCoinDigits));
       return;
     }
     counting_ = false;
@@ -113,12 +119,12 @@ void TextCounter::LateUpdate() {
 
 void TextCounter::showCoins(int coins) {
   shownCoins_ = coins;
-  setObjectText(coinsText, std::to_string(coins));
+  setObjectText(coinsText, compactAmount(coins, kCoinDigits));
 }
 
 void TextCounter::showGems(int gems) {
   shownGems_ = gems;
-  setObjectText(gemText, std::to_string(gems));
+  setObjectText(gemText, compactAmount(gems, kGemDigits));
 }
 
 void TextCounter::OnDestroy() {

@@ -13,7 +13,6 @@ namespace gf {
 namespace {
 
 constexpr int kToastSortingOrder = 1000;  // above every panel and advert
-constexpr float kToastY = -640;           // in the lower third, clear of the bottom buttons
 constexpr eng::Color kBackColor{0.08f, 0.08f, 0.1f, 0.85f};
 
 eng::GameObject* makeToastObject(eng::World& world) {
@@ -38,7 +37,7 @@ eng::GameObject* makeToastObject(eng::World& world) {
 
 }  // namespace
 
-void showToast(eng::World& world, const std::string& text) {
+void showToast(eng::World& world, const std::string& text, float y) {
   eng::context<ToastLog>(world).shown.push_back(text);
   eng::logInfo("toast", text);
   if (eng::activeSceneName(world).empty()) return;
@@ -47,6 +46,7 @@ void showToast(eng::World& world, const std::string& text) {
     if (r->name() == kToastObjectName && !r->destroyPending()) root = r;
   if (!root) root = makeToastObject(world);
   if (auto* t = root->find("Text")) t->get<eng::Text>()->text = text;
+  root->transform().localPosition() = {0, y, 0};  // every toast says where: the object is shared
   root->setActive(true);
   if (auto* fade = root->get<ToastFade>()) fade->restart();
 }

@@ -25,8 +25,12 @@ struct ToastLog {
   [[nodiscard]] std::string last() const { return shown.empty() ? std::string{} : shown.back(); }
 };
 
-// Shows `text` as the toast and logs it. Safe with no scene loaded (only logged).
-void showToast(eng::World& world, const std::string& text);
+inline constexpr float kToastY = -640;  // in the lower third, clear of the bottom buttons
+
+// Shows `text` as the toast and logs it, its middle at height `y` on the 1080x1920
+// canvas (a screen whose controls sit in the lower third puts it higher). Safe with no
+// scene loaded (only logged).
+void showToast(eng::World& world, const std::string& text, float y = kToastY);
 
 // The toast's own behaviour: holds, fades its picture and text, then hides its object.
 class ToastFade : public eng::ComponentT<ToastFade> {

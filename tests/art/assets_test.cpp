@@ -131,10 +131,11 @@ std::vector<std::string> requiredSprites() {
                         "sound_on", "sound_off", "music_on", "music_off", "close", "next", "back", "lock", "star",
                         "star_empty", "new", "tick", "wrong"})
     r.push_back(std::string("Icons/") + i);
-  for (const char* u : {"button", "button_green", "button_red", "button_blue", "panel", "panel_small",
-                        "message_panel", "status_bg_normal", "status_bg_dead", "bar_back", "bar_fill_life",
-                        "bar_fill_feed", "hud_bar", "tab", "tab_selected", "highlight", "tile", "selection_mark",
-                        "coin_mark", "splash", "loading_bar_back", "loading_bar_fill"})
+  for (const char* u : {"button", "button_green", "button_red", "button_blue", "button_grey", "panel",
+                        "panel_small", "message_panel", "status_bg_normal", "status_bg_dead", "bar_back",
+                        "bar_fill_life", "bar_fill_feed", "hud_bar", "top_bar", "counter_well", "tab",
+                        "tab_selected", "highlight", "tile", "selection_mark", "coin_mark", "splash",
+                        "loading_bar_back", "loading_bar_fill"})
     r.push_back(std::string("UI/") + u);
   return r;
 }

@@ -39,6 +39,7 @@ TEST(TipPages, AFeatureTipComesAtTheFirstLevelWithTheFeature) {
          return l.target == bub::TargetType::FreeFish || l.board.countOf(bub::BubbleKind::Fish) > 0;
        }},
       {"stones", 9, true, [](const bub::Level& l) { return l.board.countOf(bub::BubbleKind::Stone) > 0; }},
+      {"row blast", 13, true, [](const bub::Level& l) { return bub::powerAllowed(l, 2); }},
       {"colour blast", 11, false, [](const bub::Level& l) { return bub::powerAllowed(l, 3); }},
   };
   for (const auto& c : cases) {

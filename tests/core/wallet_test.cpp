@@ -80,7 +80,7 @@ TEST_F(WalletTest, CountersShowDamagedBalancesSafely) {
   EXPECT_EQ(text(kCoinsText), "0") << "a negative balance reads as 0";
   EXPECT_TRUE(log.contains("the coin balance \"Gems\" holds -40; read as 0")) << log.text();
   EXPECT_TRUE(log.contains("the life balance \"Lifes\" holds -3; read as 0")) << log.text();
-  EXPECT_EQ(text(kGemsText), "2147483647");
+  EXPECT_EQ(text(kGemsText), "2.1B") << "the largest balance, shortened to fit its group";
   counter().RefreshFish();
   EXPECT_EQ(text(kLivesText), "");
   EXPECT_TRUE(shown(kRefill)) << "no life to play with";

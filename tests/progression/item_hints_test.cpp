@@ -46,6 +46,8 @@ TEST_F(ItemHintsTest, HintsShowOneAtATimeLowestFirstAndAreNeverOfferedAgain) {
   EXPECT_EQ(key("disead"), 0);
   run(2.3);
   EXPECT_TRUE(shown(hint("sick") + "/TextPanel"));
+  EXPECT_TRUE(shown(hint("sick") + "/TextPanel/TapToContinue")) << "the hint says it waits for a tap";
+  EXPECT_EQ(text(hint("sick") + "/TextPanel/TapToContinue"), gf::kTapToContinue);
   EXPECT_EQ(key("disead"), 1) << "set when the text shows";
   run(0.6);
   EXPECT_TRUE(shown(hint("sick") + "/Image1"));

@@ -91,6 +91,25 @@ TEST_F(Boosters, LastVideoGivesTheBoosterFreeAndTheCountStartsAgain) {
   EXPECT_EQ(video_->placements.size(), static_cast<std::size_t>(needed));
 }
 
+TEST_F(Boosters, TheTitleNamesTheAimBoosterOnOneLineAndTheOthersKeepThePanelTitle) {
+  play(100);
+  const std::string panelTitle = text("Canvas/BoostShop/Title");
+  ASSERT_FALSE(panelTitle.empty());
+  // The aim booster, then the others: a name shown once must not stay for the next.
+  const struct {
+    int type;
+    std::string title;
+  } cases[] = {{2, "SUPER AIM BOOSTER"}, {0, panelTitle}, {2, "SUPER AIM BOOSTER"}, {1, panelTitle}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("booster " + std::to_string(c.type));
+    run("tap Canvas/Boosters/Boost" + std::to_string(c.type));
+    run("run 0.2s");
+    EXPECT_EQ(text("Canvas/BoostShop/Title"), c.title) << "one line, in the title's place";
+    run("tap Canvas/BoostShop/CloseBtn");
+    run("run 0.2s");
+  }
+}
+
 TEST_F(Boosters, VideoNotWatchedToTheEndCountsNothing) {
   for (const auto mode : {gf::ScriptedRewardedVideo::Mode::Refuse, gf::ScriptedRewardedVideo::Mode::Close}) {
     video_->mode = mode;
@@ -179,6 +198,7 @@ TEST_F(Boosters, LampOfferChargesForGemsOrFreeAfterItsVideos) {
     EXPECT_FALSE(lamp(0).charged()) << "only the lamp offered";
     EXPECT_EQ(store().getInt(gf::key::coins), bought ? 0 : gems);
     EXPECT_EQ(store().getInt(gf::key::Gems), 50) << "a gem price never takes coins";
+    EXPECT_EQ(eng::context<gf::ToastLog>(world()).last(), bought ? "" : gf::lampRefusal(def.prices[1]));
     run("crash");
     run("expect coins " + std::to_string(bought ? 0 : gems));
   }

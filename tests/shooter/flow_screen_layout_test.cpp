@@ -10,6 +10,8 @@
 #include "engine/ui.h"
 #include "shooter/level_library.h"
 #include "shooter/level_map.h"
+#include "shooter/shooter_hud.h"
+#include "ui/toast.h"
 
 namespace {
 
@@ -62,6 +64,38 @@ TEST_F(ShooterFlow, EveryMapButtonSitsOnTheDrawnRoadAndNoneCoversAnother) {
   }
 }
 
+TEST_F(ShooterFlow, TheAnswerToALockedLevelCoversNoButtonOfThePageNorTheTitle) {
+  newPlayer();
+  run("launch map");
+  run("run 0.1s");
+  run("tap Canvas/Levels/Level3");
+  eng::GameObject* toast = eng::find(world(), gf::kToastObjectName);
+  ASSERT_NE(toast, nullptr);
+  ASSERT_TRUE(toast->activeInHierarchy());
+  // The toast is a canvas of its own, in canvas units; so are the buttons under the map's canvas.
+  eng::GameObject* canvas = eng::find(world(), "Canvas");
+  const eng::Vec3 origin = canvas->transform().position();
+  const eng::Vec3 scale = canvas->transform().lossyScale();
+  auto inCanvas = [&](const eng::GameObject& o) {
+    const eng::Vec3 p = o.transform().position();
+    const float x = (p.x - origin.x) / scale.x, y = (p.y - origin.y) / scale.y;
+    const float hw = o.transform().size.x / 2, hh = o.transform().size.y / 2;
+    return Rect{x - hw, x + hw, y - hh, y + hh};
+  };
+  const eng::Vec3 t = toast->transform().localPosition();
+  const Rect answer{t.x - toast->transform().size.x / 2, t.x + toast->transform().size.x / 2,
+                    t.y - toast->transform().size.y / 2, t.y + toast->transform().size.y / 2};
+  EXPECT_TRUE((Rect{-540, 540, -960, 960}).contains(answer)) << "on the screen";
+  for (int n = 1; n <= bub::kLevelsPerPage; ++n) {
+    const eng::GameObject* node = eng::find(world(), "Canvas/Levels/Level" + std::to_string(n));
+    EXPECT_FALSE(answer.overlaps(inCanvas(*node))) << "covers level " << n;
+  }
+  EXPECT_FALSE(answer.overlaps(inCanvas(*eng::find(world(), "Canvas/Title"))));
+  // Elsewhere a toast goes back to its usual place: the object outlives the map.
+  gf::showToast(world(), "elsewhere");
+  EXPECT_FLOAT_EQ(toast->transform().localPosition().y, gf::kToastY);
+}
+
 TEST_F(ShooterFlow, EachNumberOfTheLevelTopBarLiesInsideItsOwnWell) {
   newPlayer();
   run("launch game");
@@ -84,7 +118,8 @@ TEST_F(ShooterFlow, EachNumberOfTheLevelTopBarLiesInsideItsOwnWell) {
   const char* expected[] = {"Level", "Target", "Coins", "Moves", "Score", "StarBar"};
   for (const char* name : expected) EXPECT_NE(bar->find(name), nullptr) << name;
   for (const eng::GameObject* c : bar->children()) {
-    if (!c->get<eng::Text>() && c->name() != "StarBar" && c->name() != "CoinIcon") continue;
+    if (!c->get<eng::Text>() && c->name() != "StarBar" && c->name() != "CoinIcon" && c->name() != "TargetIcon")
+      continue;
     SCOPED_TRACE(c->name());
     const Rect r = rectOf(*c);
     int inside = 0, touching = 0;
@@ -98,6 +133,7 @@ TEST_F(ShooterFlow, EachNumberOfTheLevelTopBarLiesInsideItsOwnWell) {
   // The numbers read as the level stands, in their wells.
   EXPECT_EQ(bar->find("Moves")->get<eng::Text>()->text, std::to_string(level().moves()));
   EXPECT_EQ(bar->find("Level")->get<eng::Text>()->text, "Level 1");
+  EXPECT_EQ(bar->find("TargetIcon")->get<eng::Image>()->sprite, bub::targetIcon(level().session().level().target));
   run("quit");
 }
 

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "core/sound_bank.h"
+#include "engine/input.h"
 #include "shop/my_items_daily.h"
 #include "shop/my_items_insite.h"
 #include "shop/my_items_obj.h"
 #include "shop_fixture.h"
+#include "ui/msgs_panel.h"
 
 namespace {
 
@@ -19,6 +21,12 @@ class PanelTest : public ShopGameTest {
   bool buttonUsable() { return object(kButton).get<eng::Button>()->interactable; }
   float panelX() { return object(kPanel).transform().localPosition().x; }
   std::string lastSound() { return gf::soundBank(world())->lastPlayed(); }
+  void pressBack() {
+    eng::inputOf(world()).keyDown(eng::Key::Back);
+    run(0.1);
+    eng::inputOf(world()).keyUp(eng::Key::Back);
+    run(0.1);
+  }
 };
 
 TEST_F(PanelTest, TheButtonSlidesThePanelOpenAndShut) {
@@ -43,6 +51,43 @@ TEST_F(PanelTest, TheButtonSlidesThePanelOpenAndShut) {
   EXPECT_FALSE(object(kPanel).activeSelf());
   EXPECT_NEAR(panelX(), 585, 0.01);
   EXPECT_TRUE(buttonUsable());
+}
+
+TEST_F(PanelTest, TheOpenPanelFitsTheScreenWithItsTitleAndClosesByItsButtonOrTheBackKey) {
+  launch();
+  tap(kButton);
+  run(0.7);
+  const eng::GameObject& panel = object(kPanel);
+  const eng::Vec3 at = panel.transform().position();
+  const eng::Vec2 size = panel.transform().size;
+  EXPECT_LE(at.x + size.x / 2, 540 - 10) << "the panel stands inside the screen's right edge";
+  EXPECT_GE(at.x - size.x / 2, -540);
+  EXPECT_LE(at.y + size.y / 2, 960 - 170) << "and under the top bar";
+  EXPECT_GE(at.y - size.y / 2, -960);
+  EXPECT_EQ(text(kPanel + "/Title"), "My Items");
+  EXPECT_EQ(text(kButton + "/Caption/Text"), "My Items") << "the chest carries the name the hints use";
+
+  EXPECT_TRUE(touch(kPanel + "/Close"));
+  run(0.7);
+  EXPECT_FALSE(object(kPanel).activeSelf());
+  EXPECT_EQ(lastSound(), "popClose");
+  EXPECT_TRUE(buttonUsable());
+
+  // The back key: a message over the open panel closes first, then the panel.
+  tap(kButton);
+  run(0.7);
+  gf::showMessage(world(), "nouse");
+  pressBack();
+  EXPECT_FALSE(message("nouse"));
+  EXPECT_TRUE(object(kPanel).activeSelf());
+  pressBack();
+  run(0.7);
+  EXPECT_FALSE(object(kPanel).activeSelf());
+  EXPECT_NEAR(panelX(), 585, 0.01);
+  // Closed, the close button does nothing more.
+  call(kButton, "CloseSideButtonPanel");
+  run(0.7);
+  EXPECT_FALSE(object(kPanel).activeSelf());
 }
 
 TEST_F(PanelTest, OpeningAnOpenPanelKeepsItOpen) {

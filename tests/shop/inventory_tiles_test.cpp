@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "aquarium/static_functions_tembry.h"
+#include "engine/input.h"
 #include "core/sound_bank.h"
 #include "shop/my_items_obj.h"
 #include "shop/obj_use_destory.h"
 #include "shop/status_panel_part.h"
 #include "shop_fixture.h"
+#include "ui/msgs_panel.h"
 
 namespace {
 
@@ -78,10 +80,54 @@ TEST_F(TileTest, TheLastOneUsedTakesTheTileAwayTheNextComesBackAtTheEnd) {
   use("Supply2");
   EXPECT_EQ(held(2), 0);
   EXPECT_TRUE(supply().AutoFeederExist);
+  EXPECT_EQ(tileNames(), (std::vector<std::string>{"Food", "Supply2", "Supply7"})) << "used up, still in its place";
+  run(gf::kTileSettleSeconds + 0.2);
   EXPECT_EQ(tileNames(), (std::vector<std::string>{"Food", "Supply7"}));
   list().AddSupplies(2);
   EXPECT_EQ(tileNames(), (std::vector<std::string>{"Food", "Supply7", "Supply2"}));
   EXPECT_EQ(text(tile("Supply2/Count")), "1");
+}
+
+TEST_F(TileTest, TilesHoldStillUnderAFingerWhenASupplyRunsOut) {
+  launchWith({{2, 1}, {7, 3}});
+  const eng::Vec3 feederAt = object(tile("Supply2")).transform().position();
+  const eng::Vec3 valueAt = object(tile("Supply7")).transform().position();
+  use("Supply2");  // the last feeder
+  ASSERT_EQ(held(2), 0);
+  // A second tap a moment later lands on the used-up tile, still in its place: nothing used.
+  EXPECT_FALSE(eng::tapAt(world(), {feederAt.x, feederAt.y})) << "the used-up tile takes no use";
+  EXPECT_EQ(held(7), 3) << "the next tile never slid under the finger";
+  EXPECT_EQ(object(tile("Supply7")).transform().position().x, valueAt.x);
+
+  // A finger resting on the list keeps the tiles where they are.
+  eng::pointerDown(world(), {valueAt.x, valueAt.y});
+  run(2 * gf::kTileSettleSeconds);
+  EXPECT_TRUE(exists(tile("Supply2")));
+  EXPECT_EQ(object(tile("Supply7")).transform().position().y, valueAt.y);
+  eng::pointerUp(world(), {valueAt.x + 200, valueAt.y});  // slid off: no tap
+  run(gf::kTileSettleSeconds / 2);
+  EXPECT_TRUE(exists(tile("Supply2"))) << "not yet: a moment after the finger lifts";
+  run(gf::kTileSettleSeconds);
+  EXPECT_EQ(tileNames(), (std::vector<std::string>{"Food", "Supply7"}));
+  const eng::Vec3 moved = object(tile("Supply7")).transform().position();
+  EXPECT_EQ(moved.x, feederAt.x) << "the rest closed up";
+  EXPECT_EQ(moved.y, feederAt.y);
+  EXPECT_EQ(held(7), 3);
+}
+
+TEST_F(TileTest, ASupplyBoughtWhileItsUsedUpTileWaitsComesBackInPlace) {
+  launchWith({{9, 1}, {11, 1}});
+  const eng::Vec3 cureAt = object(tile("Supply9")).transform().position();
+  use("Supply9");
+  ASSERT_FALSE(usable("Supply9"));
+  list().AddSupplies(9);
+  EXPECT_TRUE(usable("Supply9"));
+  EXPECT_EQ(text(tile("Supply9/Count")), "1");
+  run(2 * gf::kTileSettleSeconds);
+  EXPECT_EQ(tileNames(), (std::vector<std::string>{"Food", "Supply9", "Supply11"})) << "nothing moved";
+  EXPECT_EQ(object(tile("Supply9")).transform().position().y, cureAt.y);
+  use("Supply9");
+  EXPECT_EQ(held(9), 0);
 }
 
 TEST_F(TileTest, TheButtonRestsAfterAUseOnlyWithTwoOrMoreLeft) {
@@ -157,14 +203,17 @@ TEST_F(TileTest, EggTilesPlaceFirstAndGiveTheSlotsBackWhenTheTankIsFull) {
     int supplyNumber, fish;
     bool placed;
     int eggtankAfter;
+    const char* says;  // the refusal's words: what the egg needs and what the tank has
   };
   // Tank 0 holds 5: a common egg needs 3 free places, a rare egg 2.
   const Case cases[] = {
-      {"Supply4", 4, 3, false, 0},  // 3 + 4 - 1 = 6 > 5: "eggtank" back to 0
-      {"Supply4", 4, 2, true, 3},
-      {"Supply6", 6, 4, false, 0},
-      {"Supply6", 6, 3, true, 2},
+      {"Supply4", 4, 3, false, 0, "needs 3 free places in the tank and it has 2."},  // 3 + 4 - 1 = 6 > 5
+      {"Supply4", 4, 2, true, 3, ""},
+      {"Supply4", 4, 5, false, 0, "needs 3 free places in the tank and it has none."},
+      {"Supply6", 6, 4, false, 0, "needs 2 free places in the tank and it has 1."},
+      {"Supply6", 6, 3, true, 2, ""},
   };
+  const std::string words = std::string(shoptest::kMsgs) + "/capictyFull/";
   for (const Case& c : cases) {
     launchWith({{4, 2}, {6, 2}});
     addFish(c.fish);
@@ -174,9 +223,29 @@ TEST_F(TileTest, EggTilesPlaceFirstAndGiveTheSlotsBackWhenTheTankIsFull) {
     EXPECT_EQ(held(c.supplyNumber), c.placed ? 1 : 2) << what;
     EXPECT_EQ(message("capictyFull"), !c.placed) << what;
     EXPECT_EQ(store().getInt(c.supplyNumber == 4 ? gf::key::eggId : gf::key::RareeggId), c.placed ? 1 : 0) << what;
+    if (!c.placed) {
+      EXPECT_EQ(text(words + "Title"), "No room for this egg") << what;
+      EXPECT_NE(text(words + "Text").find(c.says), std::string::npos) << what << ": " << text(words + "Text");
+    }
     crash();
     std::filesystem::remove_all(dir_);
   }
+}
+
+TEST_F(TileTest, EggRefusalCountsThePlacesOfEggsStillWaiting) {
+  launchWith({{4, 2}});
+  addFish(1);
+  use("Supply4");  // placed: 3 babies to come, 1 fish, so 1 place of 5 left
+  ASSERT_EQ(store().getInt(gf::key::eggtank), 3);
+  use("Supply4");
+  EXPECT_TRUE(message("capictyFull"));
+  EXPECT_NE(text(std::string(shoptest::kMsgs) + "/capictyFull/Text").find("needs 3 free places in the tank and it has 1."),
+            std::string::npos);
+  EXPECT_EQ(store().getInt(gf::key::eggtank), 3) << "only the refused egg's places go back";
+  closeMessages();
+  // The same message shown for another reason says its own words again.
+  gf::showMessage(world(), "capictyFull");
+  EXPECT_EQ(text(std::string(shoptest::kMsgs) + "/capictyFull/Title"), "Tank is full");
 }
 
 TEST_F(TileTest, EggTileWithoutAnEggPlacerKeepsItsSupply) {
@@ -195,6 +264,7 @@ TEST_F(TileTest, ATileWhoseCountIsGoneRefusesAndGoesAway) {
   use("Supply11");
   EXPECT_EQ(held(11), 0) << "never below 0";
   EXPECT_FALSE(care().IsInvoking("DeFungusInvoke")) << "no cleaning for nothing";
+  run(gf::kTileSettleSeconds + 0.2);
   EXPECT_EQ(tileNames(), std::vector<std::string>{"Food"});
 }
 

@@ -51,6 +51,7 @@ TEST_F(LockTest, RareTabAndPageStayShutBelowLevel15) {
   EXPECT_EQ(eng::context<gf::ToastLog>(world()).last(), "Reach level 15 to unlock this") << "and says what opens it";
   EXPECT_FLOAT_EQ(object(kRareTab + "/RareLock").get<eng::Image>()->color.a, 1.0f);
   EXPECT_TRUE(shown(kRareTab + "/RareLock/Label"));
+  EXPECT_EQ(text(kRareTab + "/RareLock/Label"), "Rare: level 15") << "the locked tab still names its page";
   // Shown another way (a script), the page is still covered.
   object(kRare).setActive(true);
   EXPECT_TRUE(shown(kRare + "/PageLock/Cover"));
@@ -77,7 +78,7 @@ TEST_F(LockTest, RareTabOpensAtLevel15) {
   EXPECT_TRUE(shown(kRare + "/Item26/Lock/Cover")) << "fish 26 opens at 18";
 }
 
-TEST_F(LockTest, RareEggLockCoversTheBuyButtonBelowLevel15) {
+TEST_F(LockTest, RareEggLockTakesTheBuyButtonsPlaceBelowLevel15) {
   for (int level : {14, 15}) {
     launch(level, 0, 50);
     openShop();
@@ -86,9 +87,15 @@ TEST_F(LockTest, RareEggLockCoversTheBuyButtonBelowLevel15) {
     EXPECT_TRUE(touch("Canvas/Panels/Shop/Pages/Supplies/Items/Item6"));
     EXPECT_EQ(previewed(shoptest::kSupplyCatalogue), 6);
     EXPECT_EQ(shown(std::string(shoptest::kSupplyCatalogue) + "/Locked"), level == 14) << level;
+    EXPECT_EQ(shown(std::string(shoptest::kSupplyCatalogue) + "/Buy"), level != 14)
+        << level << ": a lock and a BUY never show together";
     EXPECT_TRUE(touch(std::string(shoptest::kSupplyCatalogue) + "/Buy"));
     EXPECT_EQ(store().getInt("supply6"), level == 14 ? 0 : 1) << level;
     EXPECT_EQ(gems(), level == 14 ? 50 : 40) << level;
+    closeMessages();
+    EXPECT_TRUE(touch("Canvas/Panels/Shop/Pages/Supplies/Items/Item5"));
+    EXPECT_TRUE(shown(std::string(shoptest::kSupplyCatalogue) + "/Buy")) << level << ": an open item shows its BUY";
+    EXPECT_FALSE(shown(std::string(shoptest::kSupplyCatalogue) + "/Locked")) << level;
     crash();
     std::filesystem::remove_all(dir_);
   }

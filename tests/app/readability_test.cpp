@@ -1,0 +1,251 @@
+// Every screen of the gallery (docs/screens/screens.txt), built headless as the runner
+// builds it, read as a player reads it: each visible text, laid out with the window's
+// fonts at the canvas's own size, fits its box (no line wider than the box, no more
+// lines than its height holds, no word cut in two), and every visible text and control
+// lies on the 1080x1920 canvas.
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/letterbox.h"
+#include "app/text_metrics.h"
+#include "engine/draw_list.h"
+#include "engine/object.h"
+#include "engine/ui.h"
+#include "engine/world_calls.h"
+#include "sim/runner.h"
+#include "tests/support/scratch_save.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// Faults already seen on screens whose owners are changing them; each is
+// "object path: fault" (on whichever screen shows it). A fault not in this list fails,
+// and so does an entry that no longer happens on any screen (take it out).
+const std::set<std::string> kKnownFaults = {
+};
+
+struct Screen {
+  std::string name, scene;
+  std::vector<std::string> save;
+  std::vector<std::pair<double, std::string>> steps;
+  double shot = 0;
+};
+
+std::vector<Screen> readScreens(const fs::path& file) {
+  std::ifstream in(file);
+  std::vector<Screen> screens;
+  std::string raw;
+  while (std::getline(in, raw)) {
+    std::string line = raw.substr(0, raw.find('#'));
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+    std::istringstream words(line);
+    std::string verb;
+    if (!(words >> verb)) continue;
+    std::string rest;
+    std::getline(words >> std::ws, rest);
+    if (verb == "screen") {
+      Screen s;
+      std::istringstream w(rest);
+      w >> s.name >> s.scene;
+      screens.push_back(s);
+      continue;
+    }
+    if (screens.empty()) {
+      ADD_FAILURE() << file << ": " << raw << ": before the first screen line";
+      continue;
+    }
+    Screen& s = screens.back();
+    if (verb == "save") {
+      s.save.push_back(rest);
+    } else if (verb == "do") {
+      std::istringstream w(rest);
+      double at = 0;
+      w >> at;
+      std::string command;
+      std::getline(w >> std::ws, command);
+      s.steps.emplace_back(at, command);
+    } else if (verb == "shot") {
+      s.shot = std::stod(rest);
+    } else {
+      ADD_FAILURE() << file << ": unknown line: " << raw;
+    }
+  }
+  return screens;
+}
+
+std::string pathOf(const eng::GameObject& o) {
+  std::string path = o.name();
+  for (const eng::GameObject* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+  return path;
+}
+
+const eng::GameObject& rootOf(const eng::GameObject& o) {
+  const eng::GameObject* r = &o;
+  while (r->parent()) r = r->parent();
+  return *r;
+}
+
+// `now -2d` (d, h, m, s): that long before the screen's moment.
+bool relativeNow(const std::string& line, double* secondsBefore) {
+  if (line.rfind("now -", 0) != 0 || line.size() < 7) return false;
+  const double n = std::stod(line.substr(5));
+  const char unit = line.back();
+  *secondsBefore = n * (unit == 'd' ? 86400 : unit == 'h' ? 3600 : unit == 'm' ? 60 : 1);
+  return true;
+}
+
+// The moment every screen is made (the window uses the real clock).
+constexpr std::int64_t kScreenMoment = 1797768000LL * 1000000;  // 2026-12-20 12:00:00 UTC
+
+constexpr float kInvisibleAlpha = 2.0f / 255;  // as the renderer: below this nothing shows
+constexpr float kSlack = 1;                     // canvas units: rounding
+
+struct Fault {
+  std::string screen, what, detail;  // what: "object path: fault"
+};
+
+std::string rectText(eng::Vec2 centre, float halfW, float halfH) {
+  return " (x " + std::to_string(static_cast<int>(centre.x - halfW)) + ".." +
+         std::to_string(static_cast<int>(centre.x + halfW)) + ", y " + std::to_string(static_cast<int>(centre.y - halfH)) +
+         ".." + std::to_string(static_cast<int>(centre.y + halfH)) + ")";
+}
+
+struct Checker {
+  app::FontSet fonts;
+  std::vector<Fault> faults;
+
+  void add(const std::string& screen, const eng::GameObject& o, const std::string& fault, std::string detail = {}) {
+    faults.push_back({screen, pathOf(o) + ": " + fault, std::move(detail)});
+  }
+
+  bool onCanvas(eng::Vec2 centre, float halfW, float halfH) const {
+    return centre.x - halfW >= -app::kCanvasWidth / 2 - kSlack && centre.x + halfW <= app::kCanvasWidth / 2 + kSlack &&
+           centre.y - halfH >= -app::kCanvasHeight / 2 - kSlack && centre.y + halfH <= app::kCanvasHeight / 2 + kSlack;
+  }
+
+  void text(const std::string& screen, const eng::DrawItem& item) {
+    const auto& txt = static_cast<const eng::Text&>(*item.component);
+    if (txt.color.a < kInvisibleAlpha || txt.text.empty() || txt.maxVisibleCharacters == 0) return;
+    const eng::Transform& t = item.object->transform();
+    const eng::Vec3 scale = t.lossyScale();
+    if (scale.x == 0 || scale.y == 0) return;
+    TTF_Font* font = fonts.font(txt.bold, static_cast<int>(std::lround(txt.fontSize)));
+    ASSERT_NE(font, nullptr);
+    ASSERT_NE(font, nullptr);
+    const bool wraps = txt.wrap && t.size.x > 0;
+    const app::TextBlock block = app::measureBlock(font, txt.text, wraps ? t.size.x : 0);
+    const std::string quoted = "\"" + txt.text.substr(0, 40) + (txt.text.size() > 40 ? "...\"" : "\"");
+    if (t.size.x > 0 && static_cast<float>(block.width) > t.size.x + kSlack)
+      add(screen, *item.object, "text " + quoted + " is " + std::to_string(block.width) + " wide in a box of " +
+                                    std::to_string(static_cast<int>(t.size.x)));
+    if (block.brokenWord) add(screen, *item.object, "text " + quoted + " cuts a word: its box is too narrow");
+    // Lines above the last take their whole spacing; the last one its em, the height of
+    // its letters from the tallest to the lowest (the gap under it only spaces lines).
+    const int pixelSize = static_cast<int>(std::lround(txt.fontSize));
+    const int inked = static_cast<int>(block.lines.size() - 1) * block.lineSkip + pixelSize;
+    if (t.size.y > 0 && static_cast<float>(inked) > t.size.y + kSlack)
+      add(screen, *item.object, "text " + quoted + " has " + std::to_string(block.lines.size()) + " line(s), " +
+                                    std::to_string(inked) + " high in a box of " +
+                                    std::to_string(static_cast<int>(t.size.y)));
+    // Where the renderer puts the block.
+    const float blockW = static_cast<float>(block.width) * std::fabs(scale.x);
+    const float blockH = static_cast<float>(inked) * std::fabs(scale.y);
+    const float halfBox = std::fabs(item.size.x) / 2;
+    float left = -blockW / 2;
+    if (txt.align == eng::TextAlign::Left) left = -halfBox;
+    else if (txt.align == eng::TextAlign::Right) left = halfBox - blockW;
+    const eng::Vec2 centre{item.position.x + left + blockW / 2, item.position.y};
+    if (!onCanvas(centre, blockW / 2, blockH / 2))
+      add(screen, *item.object, "text " + quoted + " lies off the screen", rectText(centre, blockW / 2, blockH / 2));
+  }
+
+  // A control of the screen's interface (the "Canvas" root; the tank's fish and
+  // decorations swim and pan out of view by design).
+  void control(const std::string& screen, const eng::DrawItem& item) {
+    const auto* button = item.object->get<eng::Button>();
+    if (!button || button->onClick.empty() || !item.hittable) return;
+    if (rootOf(*item.object).name() != "Canvas") return;
+    const float halfW = std::fabs(item.size.x) / 2, halfH = std::fabs(item.size.y) / 2;
+    if (!onCanvas(item.position.xy(), halfW, halfH))
+      add(screen, *item.object, "control lies off the screen", rectText(item.position.xy(), halfW, halfH));
+  }
+};
+
+// Plays the screen's save lines and steps up to its shot; false (with the reason) when
+// a line fails.
+bool build(const Screen& screen, gf::sim::Runner& r, const std::ostringstream& err) {
+  int n = 0;
+  auto line = [&](const std::string& text) {
+    if (r.runLine(text, ++n) == gf::sim::Outcome::Ok) return true;
+    ADD_FAILURE() << screen.name << ": " << text << ": " << err.str();
+    return false;
+  };
+  r.clock().set(kScreenMoment);
+  for (const std::string& text : screen.save) {
+    double before = 0;
+    if (relativeNow(text, &before)) r.clock().set(kScreenMoment - static_cast<std::int64_t>(before * 1e6));
+    else if (!line(text)) return false;
+  }
+  if (r.game() && !line("quit")) return false;
+  if (r.clock().nowUnixMicros() < kScreenMoment) r.clock().set(kScreenMoment);
+  if (!line(screen.scene == "-" ? "launch" : "launch " + screen.scene)) return false;
+  double now = 0;
+  auto runTo = [&](double at) {
+    if (at <= now + 1e-6) return true;
+    std::ostringstream run;
+    run << "run " << (at - now) << "s";
+    now = at;
+    return line(run.str());
+  };
+  for (const auto& [at, command] : screen.steps)
+    if (!runTo(at) || !line(command)) return false;
+  if (!runTo(screen.shot)) return false;
+  if (r.game()) return true;
+  ADD_FAILURE() << screen.name << ": the game ended before the screen was made";
+  return false;
+}
+
+TEST(Readability, EveryTextOfTheGalleryFitsItsBoxAndEveryTextAndControlLiesOnScreen) {
+  testsupport::ScratchSave scratch("gf-readability");
+  ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+  const std::vector<Screen> screens = readScreens(fs::path(GF_SOURCE_DIR) / "docs/screens/screens.txt");
+  ASSERT_FALSE(screens.empty());
+  Checker check;
+  ASSERT_TRUE(check.fonts.available()) << "the window's font is missing (Debian package fonts-dejavu-core)";
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    std::ostringstream out, err;
+    gf::sim::RunnerConfig config;
+    config.saveDir = scratch.dir() / screen.name;
+    gf::sim::Runner r(config, out, err);
+    if (build(screen, r, err)) {
+      for (const eng::DrawItem& item : eng::buildDrawList(r.game()->world())) {
+        if (item.kind == eng::DrawKind::Text) check.text(screen.name, item);
+        else if (item.kind == eng::DrawKind::Image || item.kind == eng::DrawKind::Sprite) check.control(screen.name, item);
+      }
+    }
+    r.finish();
+  }
+  check.fonts.clear();
+  TTF_Quit();
+
+  std::set<std::string> seen;
+  for (const Fault& fault : check.faults) {
+    seen.insert(fault.what);
+    if (!kKnownFaults.count(fault.what)) ADD_FAILURE() << fault.screen << ": " << fault.what << fault.detail;
+  }
+  for (const std::string& known : kKnownFaults)
+    if (!seen.count(known)) ADD_FAILURE() << known << ": no longer happens; take it out of the known faults";
+}
+
+}  // namespace
