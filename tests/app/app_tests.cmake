@@ -4,6 +4,7 @@
 if(TARGET appcore)
   gf_test(app_tests
     ${GF_TEST_DIR}/letterbox_test.cpp
+    ${GF_TEST_DIR}/backdrop_test.cpp
     ${GF_TEST_DIR}/frame_stats_test.cpp
     ${GF_TEST_DIR}/text_layout_test.cpp
     ${GF_TEST_DIR}/draw_geometry_test.cpp
