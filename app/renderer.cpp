@@ -108,9 +108,8 @@ PixelTarget Renderer::pixelTarget() const {
   return {static_cast<std::uint32_t*>(straight_->pixels), straight_->pitch / 4, clip_.x, clip_.y, clip_.w, clip_.h};
 }
 
-void Renderer::blit(const Texture& picture, const SDL_FRect& dst, const SDL_Rect& within) {
+void Renderer::blit(const Texture& picture, int x, int y, const SDL_Rect& within) {
   flushQueue();
-  const int x = static_cast<int>(std::lround(dst.x)), y = static_cast<int>(std::lround(dst.y));
   SDL_Rect clip;
   if (!SDL_IntersectRect(&within, &clip_, &clip)) return;
   if (picture.packed) {
@@ -158,7 +157,8 @@ bool Renderer::coversCanvas(const eng::DrawItem& item) {
 }
 
 RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
-  box_ = box;
+  box_ = screenBox_ = tankBox_ = box;
+  tank_ = nullptr;
   stats_ = {};
   textures_.setResolution(box.scale);
   straight_ = straightTarget();
@@ -187,13 +187,26 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
                             {clip.x + clip.w, 0, outW - clip.x - clip.w, outH},
                             {clip.x, 0, clip.w, clip.y},
                             {clip.x, clip.y + clip.h, clip.w, outH - clip.y - clip.h}};
-  const bool water = items.empty() || !coversCanvas(items.front());
+  const bool covered = !items.empty() && coversCanvas(items.front());
+  const bool water = !covered;
+  if (covered && straight_) {
+    // The tank picture on whole pixels; what is on it moves by the same fraction.
+    const eng::DrawItem& t = items.front();
+    tank_ = t.object;
+    const eng::Vec2 centre = box.toPixels(t.position.xy());
+    const float left = centre.x - std::fabs(t.size.x) / 2 * box.scale, top = centre.y - std::fabs(t.size.y) / 2 * box.scale;
+    tankBox_.offsetX += std::round(left) - left;
+    tankBox_.offsetY += std::round(top) - top;
+  }
   const SDL_Color bg = toSdl(background);
+  std::size_t first = 0;
   if (straight_) {
     SDL_SetClipRect(straight_, nullptr);
     fillBars(items, bars);
-    if (water) SDL_FillRect(straight_, &clip, SDL_MapRGB(straight_->format, bg.r, bg.g, bg.b));
     SDL_SetClipRect(straight_, &clip);
+    if (keepStillLayer) first = static_cast<std::size_t>(showStillLayer(items, covered));
+    else still_.drop();
+    if (water && first == 0) SDL_FillRect(straight_, &clip, SDL_MapRGB(straight_->format, bg.r, bg.g, bg.b));
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     fillBars(items, bars);
@@ -204,7 +217,9 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
   SDL_RenderSetClipRect(renderer_, &clip);
-  for (const eng::DrawItem& item : items) {
+  for (std::size_t i = first; i < items.size(); ++i) {
+    const eng::DrawItem& item = items[i];
+    box_ = boxFor(item);
     switch (item.kind) {
       case eng::DrawKind::Image: drawImage(item); break;
       case eng::DrawKind::Sprite: drawSprite(item); break;
@@ -212,6 +227,7 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
       case eng::DrawKind::Particles: drawParticles(item); break;
     }
   }
+  box_ = screenBox_;
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (straight_) {
     // Whatever follows (a screenshot, the present) sees every blit and command.
@@ -266,14 +282,11 @@ void Renderer::drawPlain(const eng::DrawItem& item, eng::FillMethod method, floa
     const float s = box_.scale;
     const SDL_FRect dst{centre.x + cut.x0 * half.x * s, centre.y - cut.y1 * half.y * s,
                         (cut.x1 - cut.x0) * half.x * s, (cut.y1 - cut.y0) * half.y * s};
-    if (c.a < 255 && textures_.preparing() && fillTiled(dst, c)) return;
-    if (straight_ && c.a == 255) {
-      flushQueue();
-      const int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
-      SDL_Rect r{x0, y0, static_cast<int>(std::lround(dst.x + dst.w)) - x0, static_cast<int>(std::lround(dst.y + dst.h)) - y0};
-      SDL_FillRect(straight_, &r, SDL_MapRGB(straight_->format, c.r, c.g, c.b));
+    if (straight_) {
+      fillPlanned(straightFill(dst, c));
       return;
     }
+    if (c.a < 255 && textures_.preparing() && fillTiled(dst, c)) return;
     // Opaque fills unblended: the software renderer blends every pixel otherwise.
     if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -295,13 +308,6 @@ void Renderer::drawPlain(const eng::DrawItem& item, eng::FillMethod method, floa
 }
 
 bool Renderer::fillTiled(const SDL_FRect& area, SDL_Color c) {
-  if (straight_) {
-    flushQueue();
-    const int x0 = static_cast<int>(std::lround(area.x)), y0 = static_cast<int>(std::lround(area.y));
-    blendFill(pixelTarget(), x0, y0, static_cast<int>(std::lround(area.x + area.w)) - x0,
-              static_cast<int>(std::lround(area.y + area.h)) - y0, c.r, c.g, c.b, c.a);
-    return true;
-  }
   const Texture* tile = textures_.solidTile(c.r, c.g, c.b);
   if (!tile) return false;
   // Whole pixels, so every tile is a plain copy.
@@ -348,20 +354,9 @@ void Renderer::drawPicture(const std::string& sprite, const eng::DrawItem& item,
   // A still picture that is scaled, mirrored or tinted: a prepared copy when there is
   // one, unless the plain texture is already loaded at this very size.
   if (straight_ && item.rotation == 0) {
-    // The whole picture is prepared and a fill shows the part it cuts: a bar that fills
-    // up uses one copy.
-    SDL_FRect whole{centre.x - half.x * s, centre.y - half.y * s, 2 * half.x * s, 2 * half.y * s};
-    const Preparation how{static_cast<int>(std::lround(whole.w)), static_cast<int>(std::lround(whole.h)), flipX,
-                          flipY, c.r, c.g, c.b, c.a};
-    if (const Texture* p = textures_.prepared(sprite, how); p && (p->surface || p->packed)) {
-      snapToPixels(whole, SDL_Rect{0, 0, p->storedWidth, p->storedHeight});
-      SDL_Rect within = clip_;
-      if (cut != FillCut{}) {
-        const int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
-        within = SDL_Rect{x0, y0, static_cast<int>(std::lround(dst.x + dst.w)) - x0,
-                          static_cast<int>(std::lround(dst.y + dst.h)) - y0};
-      }
-      blit(*p, whole, within);
+    const LayerDraw d = straightPicture(sprite, centre, half, flipX, flipY, cut, dst, c);
+    if (const Texture* p = textures_.prepared(sprite, d.how); p && (p->surface || p->packed)) {
+      blitPlanned(*p, d);
       ++stats_.drawn;
       ++stats_.prepared;
       return;
@@ -426,6 +421,207 @@ void Renderer::drawPicture(const std::string& sprite, const eng::DrawItem& item,
   queued_ = true;
   SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, -item.rotation, &pivot,
                     static_cast<SDL_RendererFlip>(flipMode));
+}
+
+LayerDraw Renderer::straightPicture(const std::string& sprite, eng::Vec2 centre, eng::Vec2 half, bool flipX,
+                                    bool flipY, const FillCut& cut, const SDL_FRect& dst, SDL_Color c) const {
+  // The whole picture is prepared and a fill shows the part it cuts: a bar that fills up
+  // uses one copy.
+  const float s = box_.scale;
+  SDL_FRect whole{centre.x - half.x * s, centre.y - half.y * s, 2 * half.x * s, 2 * half.y * s};
+  LayerDraw d;
+  d.kind = LayerDraw::Kind::Picture;
+  d.sprite = sprite;
+  d.how = Preparation{static_cast<int>(std::lround(whole.w)), static_cast<int>(std::lround(whole.h)), flipX, flipY,
+                      c.r, c.g, c.b, c.a};
+  snapToPixels(whole, SDL_Rect{0, 0, d.how.width, d.how.height});
+  d.x = static_cast<int>(std::lround(whole.x));
+  d.y = static_cast<int>(std::lround(whole.y));
+  if (cut != FillCut{}) {
+    d.cut = true;
+    d.withinX = static_cast<int>(std::lround(dst.x));
+    d.withinY = static_cast<int>(std::lround(dst.y));
+    d.withinW = static_cast<int>(std::lround(dst.x + dst.w)) - d.withinX;
+    d.withinH = static_cast<int>(std::lround(dst.y + dst.h)) - d.withinY;
+  }
+  return d;
+}
+
+LayerDraw Renderer::straightFill(const SDL_FRect& dst, SDL_Color c) {
+  LayerDraw d;
+  d.kind = LayerDraw::Kind::Fill;
+  d.x = static_cast<int>(std::lround(dst.x));
+  d.y = static_cast<int>(std::lround(dst.y));
+  d.how = Preparation{static_cast<int>(std::lround(dst.x + dst.w)) - d.x, static_cast<int>(std::lround(dst.y + dst.h)) - d.y,
+                      false, false, c.r, c.g, c.b, c.a};
+  return d;
+}
+
+void Renderer::blitPlanned(const Texture& picture, const LayerDraw& d) {
+  blit(picture, d.x, d.y, d.cut ? SDL_Rect{d.withinX, d.withinY, d.withinW, d.withinH} : clip_);
+}
+
+void Renderer::fillPlanned(const LayerDraw& d) {
+  flushQueue();
+  const Preparation& c = d.how;
+  if (c.a == 255) {
+    SDL_Rect r{d.x, d.y, c.width, c.height};
+    SDL_FillRect(straight_, &r, SDL_MapRGB(straight_->format, c.r, c.g, c.b));
+  } else {
+    blendFill(pixelTarget(), d.x, d.y, c.width, c.height, c.r, c.g, c.b, c.a);
+  }
+}
+
+void Renderer::drawPlanned(const LayerDraw& d) {
+  if (d.kind == LayerDraw::Kind::Fill) fillPlanned(d);
+  if (d.kind != LayerDraw::Kind::Picture) return;
+  if (const Texture* p = textures_.prepared(d.sprite, d.how); p && (p->surface || p->packed)) blitPlanned(*p, d);
+}
+
+const Letterbox& Renderer::boxFor(const eng::DrawItem& item) const {
+  if (!tank_) return screenBox_;
+  for (const eng::GameObject* o = item.object; o; o = o->parent())
+    if (o == tank_) return tankBox_;
+  return screenBox_;
+}
+
+bool Renderer::planStill(const eng::DrawItem& item, LayerDraw& out) {
+  out = {};
+  if (item.rotation != 0) return false;
+  std::string sprite;
+  eng::Color color;
+  eng::FillMethod method = eng::FillMethod::None;
+  float amount = 1;
+  bool flip = false;
+  if (item.kind == eng::DrawKind::Image) {
+    const auto& img = static_cast<const eng::Image&>(*item.component);
+    if (img.color.a < kInvisibleAlpha) return true;
+    sprite = shownSprite(*item.object, img.sprite);
+    color = img.color;
+    method = img.fillMethod;
+    amount = img.fillAmount();
+  } else if (item.kind == eng::DrawKind::Sprite) {
+    const auto& sr = static_cast<const eng::SpriteRenderer&>(*item.component);
+    if (sr.color.a < kInvisibleAlpha) return true;
+    sprite = shownSprite(*item.object, sr.sprite);
+    if (sprite.empty()) return true;
+    color = sr.color;
+    flip = sr.flipX;
+  } else {
+    return false;
+  }
+  if (method == eng::FillMethod::Radial360) return false;
+  // Drawn at the picture's own size: its size is known once its texture is.
+  if (item.size.x == 0 && item.size.y == 0) return sprite.empty();
+  if (item.size.x == 0 || item.size.y == 0) return true;
+  const eng::Vec2 centre = box_.toPixels(item.position.xy());
+  const float s = box_.scale;
+  const SDL_Color c = toSdl(color);
+  if (sprite.empty()) {
+    const eng::Vec2 half{std::fabs(item.size.x) / 2, std::fabs(item.size.y) / 2};
+    const FillCut cut = linearFill(method, amount, item.size.x < 0, item.size.y < 0);
+    if (cut.x1 <= cut.x0 || cut.y1 <= cut.y0) return true;
+    const SDL_FRect dst{centre.x + cut.x0 * half.x * s, centre.y - cut.y1 * half.y * s, (cut.x1 - cut.x0) * half.x * s,
+                        (cut.y1 - cut.y0) * half.y * s};
+    out = straightFill(dst, c);
+    return true;
+  }
+  eng::Vec2 half = item.size * 0.5f;
+  const bool flipX = (half.x < 0) != flip, flipY = half.y < 0;
+  half = {std::fabs(half.x), std::fabs(half.y)};
+  const FillCut cut = linearFill(method, amount, flipX, flipY);
+  if (cut.x1 <= cut.x0 || cut.y1 <= cut.y0) return true;
+  const SDL_FRect dst{centre.x + cut.x0 * half.x * s, centre.y - cut.y1 * half.y * s, (cut.x1 - cut.x0) * half.x * s,
+                      (cut.y1 - cut.y0) * half.y * s};
+  if (dst.w < 0.25f || dst.h < 0.25f) return true;
+  out = straightPicture(sprite, centre, half, flipX, flipY, cut, dst, c);
+  return out.how.width > 0 && out.how.height > 0;
+}
+
+int Renderer::showStillLayer(const std::vector<eng::DrawItem>& items, bool covered) {
+  // The layer's corner and size: the tank picture's, else the canvas's.
+  std::vector<LayerDraw> plans;
+  int ox = clip_.x, oy = clip_.y, w = clip_.w, h = clip_.h;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    box_ = boxFor(items[i]);
+    LayerDraw d;
+    if (!planStill(items[i], d)) break;
+    if (i == 0 && covered) {
+      if (d.kind != LayerDraw::Kind::Picture || d.cut) break;
+      ox = d.x;
+      oy = d.y;
+      w = d.how.width;
+      h = d.how.height;
+    }
+    plans.push_back(d.movedBy(-ox, -oy));
+    // Nothing after an item that changed can be still.
+    if (still_.changed(i, plans.back())) break;
+  }
+  box_ = screenBox_;
+  // A layer over four canvases (a picture zoomed far in) costs more to redraw than it saves.
+  const bool fits = ox <= clip_.x && oy <= clip_.y && ox + w >= clip_.x + clip_.w && oy + h >= clip_.y + clip_.h &&
+                    static_cast<std::int64_t>(w) * h <= 4 * static_cast<std::int64_t>(clip_.w) * clip_.h;
+  if (plans.empty() || !fits) {
+    still_.drop();
+    return 0;
+  }
+  const SDL_Color bg = toSdl(background);
+  const LayerSetup setup{clip_.x, clip_.y, clip_.w, clip_.h, box_.scale, w, h,
+                         covered ? 0u : 0x01000000u | static_cast<std::uint32_t>(bg.r) << 16 |
+                                            static_cast<std::uint32_t>(bg.g) << 8 | bg.b};
+  int wanted = 0;
+  int held = still_.match(plans, setup, wanted);
+  if (wanted > held) {
+    // The layer holds up to the first picture whose prepared copy is not made yet; those
+    // out of view are asked for too (as if drawn), so they are made over the next frames.
+    int ready = wanted;
+    for (int i = 0; i < wanted; ++i) {
+      const LayerDraw& d = plans[static_cast<std::size_t>(i)];
+      if (d.kind != LayerDraw::Kind::Picture || textures_.keep(d.sprite, d.how)) continue;
+      ready = std::min(ready, i);
+      (void)textures_.prepared(d.sprite, d.how);
+    }
+    if (ready > held) {
+      // Items that came to rest over those it holds are drawn onto it; otherwise it is
+      // drawn afresh.
+      SDL_Surface* surface = still_.extend();
+      const int from = surface ? held : 0;
+      if (!surface) surface = still_.begin(setup, straight_->format->format);
+      if (surface) {
+        SDL_Surface* const target = straight_;
+        const SDL_Rect canvas = clip_;
+        straight_ = surface;
+        clip_ = SDL_Rect{0, 0, w, h};
+        SDL_SetClipRect(straight_, &clip_);
+        if (from == 0 && !covered) SDL_FillRect(straight_, nullptr, SDL_MapRGB(straight_->format, bg.r, bg.g, bg.b));
+        for (int i = from; i < ready; ++i) drawPlanned(plans[static_cast<std::size_t>(i)]);
+        straight_ = target;
+        clip_ = canvas;
+        SDL_SetClipRect(straight_, &clip_);
+        plans.resize(static_cast<std::size_t>(ready));
+        still_.built(std::move(plans));
+        held = still_.count();
+        stats_.stillRedrawn = true;
+      }
+    }
+  }
+  if (held == 0) return 0;
+  // The prepared copies behind the layer stay ready for its next redraw.
+  if (++stillFrames_ % 32 == 0)
+    for (const LayerDraw& d : still_.items())
+      if (d.kind == LayerDraw::Kind::Picture) (void)textures_.keep(d.sprite, d.how);
+  still_.copyTo(pixelTarget(), clip_.x - ox, clip_.y - oy);
+  stats_.still = held;
+  for (const LayerDraw& d : still_.items()) {
+    if (d.kind == LayerDraw::Kind::Nothing) continue;
+    SDL_Rect r{d.x + ox, d.y + oy, d.how.width, d.how.height}, cut{d.withinX + ox, d.withinY + oy, d.withinW, d.withinH},
+        seen;
+    if (d.cut && !SDL_IntersectRect(&r, &cut, &r)) continue;
+    if (!SDL_IntersectRect(&r, &clip_, &seen)) continue;
+    ++stats_.drawn;
+    if (d.kind == LayerDraw::Kind::Picture) ++stats_.prepared;
+  }
+  return held;
 }
 
 void Renderer::drawRadial(const Texture* texture, const eng::DrawItem& item, eng::Vec2 half, bool flipX, bool flipY,

@@ -9,6 +9,7 @@
 
 #include "app/backdrop.h"
 #include "app/letterbox.h"
+#include "app/static_layer.h"
 #include "engine/math.h"
 #include "engine/ui.h"
 
@@ -32,8 +33,10 @@ struct PixelTarget;
 
 struct RenderStats {
   int items = 0;     // drawables in the list
-  int drawn = 0;     // draw calls made (culled and invisible items excluded)
+  int drawn = 0;     // items shown on the canvas (culled and invisible items excluded)
   int prepared = 0;  // of which were prepared copies (see TextureCache)
+  int still = 0;     // leading items that came with the still layer's one copy
+  bool stillRedrawn = false;  // the still layer was drawn again this frame
 };
 
 // The sprites a draw list shows (animator frames included, invisible items left out):
@@ -56,6 +59,12 @@ class Renderer {
   void preloadNextFrame() { preload_ = true; }
   // What an empty scene shows: deep tank water.
   eng::Color background = eng::Color::rgba8(12, 44, 74);
+  // The software path keeps the frame's still layers (the tank picture and what lies
+  // still on it) in one surface (see StaticLayer). Off: every item drawn every frame,
+  // with the same pixels.
+  bool keepStillLayer = true;
+  // Bytes of the still layer's surface.
+  [[nodiscard]] std::size_t stillLayerBytes() const { return still_.bytes(); }
 
  private:
   void drawImage(const eng::DrawItem& item);
@@ -66,6 +75,23 @@ class Renderer {
   // and by negative sizes, cut by a fill.
   void drawPicture(const std::string& sprite, const eng::DrawItem& item, eng::FillMethod method, float amount,
                    bool flip, eng::Color color);
+  // The leading items that lie still, shown with one copy of the still layer (redrawn
+  // first when they changed); returns how many. 0: none, draw every item.
+  int showStillLayer(const std::vector<eng::DrawItem>& items, bool covered);
+  // The item as the software path draws it; false when it is not drawn that way (turned,
+  // a text, particles, a pie fill, a picture of natural size).
+  [[nodiscard]] bool planStill(const eng::DrawItem& item, LayerDraw& out);
+  // A picture prepared whole at its drawn size, on whole pixels; a fill's cut shows part.
+  [[nodiscard]] LayerDraw straightPicture(const std::string& sprite, eng::Vec2 centre, eng::Vec2 half, bool flipX,
+                                          bool flipY, const FillCut& cut, const SDL_FRect& dst, SDL_Color c) const;
+  // A plain rectangle on whole pixels.
+  [[nodiscard]] static LayerDraw straightFill(const SDL_FRect& dst, SDL_Color c);
+  void drawPlanned(const LayerDraw& d);
+  void blitPlanned(const Texture& picture, const LayerDraw& d);
+  void fillPlanned(const LayerDraw& d);
+  // The letterbox an item is drawn with: the tank's (whole pixels for the tank picture)
+  // for the tank picture and everything on it.
+  [[nodiscard]] const Letterbox& boxFor(const eng::DrawItem& item) const;
   // A plain rectangle of `color` (an image without a sprite).
   void drawPlain(const eng::DrawItem& item, eng::FillMethod method, float amount, eng::Color color);
   // Covers `area` (output pixels) with translucent colour from solid tiles; false when
@@ -80,7 +106,7 @@ class Renderer {
   [[nodiscard]] SDL_Surface* straightTarget() const;
   // A prepared surface onto the target at whole pixels, after the renderer's queue.
   // `within`: the part of the output it may cover (a fill's cut).
-  void blit(const Texture& picture, const SDL_FRect& dst, const SDL_Rect& within);
+  void blit(const Texture& picture, int x, int y, const SDL_Rect& within);
   [[nodiscard]] PixelTarget pixelTarget() const;
   // Everything before this blit must reach the pixels first.
   void flushQueue();
@@ -102,7 +128,15 @@ class Renderer {
   SDL_Rect clip_{};           // the canvas in output pixels
   TextureCache& textures_;
   TextRenderer& texts_;
-  Letterbox box_;
+  Letterbox box_;        // the item's being drawn
+  Letterbox screenBox_;  // this frame's
+  // The tank picture's object when the first item is one covering the canvas; it and
+  // its descendants are drawn moved by under half a pixel (`tankBox_`) so that the
+  // picture sits on whole pixels and everything on it moves with it pixel for pixel.
+  const eng::GameObject* tank_ = nullptr;
+  Letterbox tankBox_;
+  StaticLayer still_;
+  int stillFrames_ = 0;
   RenderStats stats_;
   Backdrop backdrop_;
 };

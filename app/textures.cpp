@@ -240,6 +240,14 @@ const Texture* TextureCache::prepared(const std::string& spritePath, const Prepa
   return make(spritePath, &how, e) ? &e.t : nullptr;
 }
 
+bool TextureCache::keep(const std::string& spritePath, const Preparation& how) {
+  auto it = preparedTextures_.find(preparedKey(spritePath, how));
+  if (it == preparedTextures_.end() || !(it->second.t.texture || it->second.t.surface || it->second.t.packed))
+    return false;
+  it->second.lastUsed = frame_;
+  return true;
+}
+
 const Texture* TextureCache::solidTile(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   const std::uint32_t colour = static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 | b;
   auto [it, fresh] = tiles_.try_emplace(colour);

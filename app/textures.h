@@ -68,6 +68,9 @@ class TextureCache {
   // The sprite prepared as asked when it has been asked for in the last frames running;
   // null otherwise (draw the plain texture instead).
   [[nodiscard]] const Texture* prepared(const std::string& spritePath, const Preparation& how);
+  // True when that prepared copy is made; counts as a use, so a copy kept only in the
+  // still layer's pixels stays ready for the layer's next redraw (prepares nothing).
+  bool keep(const std::string& spritePath, const Preparation& how);
   // A 256 x 256 opaque tile of one colour. The software renderer blends an opaque picture
   // with a constant alpha three times faster than it blends a filled rectangle, so
   // translucent plain rectangles (dimmed backgrounds) are tiled with it.

@@ -182,18 +182,23 @@ void BM_Frame(benchmark::State& state) {
     }
     Samples samples;
     samples.ms.reserve(kTimedFrames);
+    int redraws = 0;  // frames that drew the still layer again
     for (auto _ : state) {
       const auto start = std::chrono::steady_clock::now();
       tank.frame();
       stats = renderer.draw(tank.game->world(), box);
       SDL_RenderFlush(target.renderer);
+      redraws += stats.stillRedrawn ? 1 : 0;
       samples.ms.push_back(Ms(std::chrono::steady_clock::now() - start).count());
     }
     counters(state, tank);
     report(state, samples);
     state.counters["drawn"] = stats.drawn;
     state.counters["prepared"] = stats.prepared;
+    state.counters["still"] = stats.still;
+    state.counters["redraws"] = redraws;
     state.counters["textureMB"] = static_cast<double>(textures.bytes()) / (1024.0 * 1024.0);
+    state.counters["stillMB"] = static_cast<double>(renderer.stillLayerBytes()) / (1024.0 * 1024.0);
   }
 }
 BENCHMARK(BM_Frame)

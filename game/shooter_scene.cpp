@@ -119,7 +119,11 @@ void buildTopBar(eng::World& world, eng::GameObject* canvas) {
             .fontSize = 36,
             .bold = true});
   // What the target counts (bubbles, or fish to free) in a small picture before it.
-  ui::image(world, bar, {.name = "TargetIcon", .pos = {kLevelWell.x - 78, -28, 0}, .size = {40, 40}});
+  ui::image(world, bar,
+            {.name = "TargetIcon",
+             .pos = {kLevelWell.x - 78, -28, 0},
+             .size = {40, 40},
+             .sprite = targetIcon(TargetType::ClearAll)});  // the level's own once the bar wakes
   ui::text(world, bar, {.name = "Target", .pos = {kLevelWell.x + 18, -28, 0}, .size = {170, 50}, .fontSize = 36});
   ui::image(world, bar,
             {.name = "CoinIcon", .pos = {kCoinsWell.x - 58, 0, 0}, .size = {56, 56}, .sprite = "Icons/coin"});

@@ -9,6 +9,7 @@ if(TARGET appcore)
     ${GF_TEST_DIR}/text_layout_test.cpp
     ${GF_TEST_DIR}/draw_geometry_test.cpp
     ${GF_TEST_DIR}/options_test.cpp
+    ${GF_TEST_DIR}/launch_time_test.cpp
     ${GF_TEST_DIR}/renderer_test.cpp
     ${GF_TEST_DIR}/packed_sprite_test.cpp
     ${GF_TEST_DIR}/pixel_file_test.cpp

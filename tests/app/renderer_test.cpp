@@ -7,7 +7,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -380,6 +382,171 @@ TEST_F(RendererTest, BarsStayBlackWhateverTheSceneDraws) {
 }
 
 }  // namespace
+
+// The still layer: a tank drawn with it and the same tank drawn item by item give the
+// same pixels, frame after frame, whatever changes in it.
+class StillLayerTest : public RendererTest {
+ public:  // the table of changes below reaches into the tank
+  using RendererTest::world_;
+  void SetUp() override {
+    RendererTest::SetUp();
+    // A tank picture three canvases wide with a pattern that shows any shift, and a
+    // decoration with translucent edges.
+    SDL_Surface* tank = SDL_CreateRGBSurfaceWithFormat(0, 810, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < tank->h; ++y)
+      for (int x = 0; x < tank->w; ++x)
+        static_cast<Uint32*>(tank->pixels)[y * tank->pitch / 4 + x] =
+            SDL_MapRGBA(tank->format, static_cast<Uint8>(x * 7), static_cast<Uint8>(y * 5), static_cast<Uint8>((x ^ y) * 3), 255);
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(tank, SDL_PIXELFORMAT_RGB24, 0);  // no alpha channel, as tank art
+    IMG_SavePNG(opaque, (assets_ / "Test/tank.png").string().c_str());
+    SDL_FreeSurface(opaque);
+    SDL_Surface* deco = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x)
+        static_cast<Uint32*>(deco->pixels)[y * deco->pitch / 4 + x] =
+            SDL_MapRGBA(deco->format, 200, static_cast<Uint8>(x * 6), 40, static_cast<Uint8>(std::min(255, (x + y) * 4)));
+    IMG_SavePNG(deco, (assets_ / "Test/deco.png").string().c_str());
+    SDL_FreeSurface(tank);
+    SDL_FreeSurface(deco);
+    SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 810, 480, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(other, nullptr, SDL_MapRGB(other->format, 30, 160, 90));
+    IMG_SavePNG(other, (assets_ / "Test/tank2.png").string().c_str());
+    SDL_FreeSurface(other);
+
+    textures_->setPreparing(true);
+    plainSurface_ = SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, surface_->format->format);
+    plainSdl_ = SDL_CreateSoftwareRenderer(plainSurface_);
+    SDL_SetRenderDrawBlendMode(plainSdl_, SDL_BLENDMODE_BLEND);
+    plainTextures_ = std::make_unique<app::TextureCache>(plainSdl_, assets_);
+    plainTextures_->setPreparing(true);
+    plainTexts_ = std::make_unique<app::TextRenderer>(plainSdl_);
+    plain_ = std::make_unique<app::Renderer>(plainSdl_, *plainTextures_, *plainTexts_, plainSurface_);
+    plain_->keepStillLayer = false;
+
+    buildTank();
+  }
+  // The tank picture, six decorations, a filling bar and a fish over them.
+  void buildTank() {
+    tank_ = world_.create("Tank");
+    tank_->transform().size = {3240, 1920};
+    tank_->add<eng::Image>()->sprite = "Test/tank";
+    for (int i = 0; i < 6; ++i) decorations_.push_back(decoration({-450.0f + 180 * i, -600.0f + 40 * i}));
+    bar_ = plain("Bar", {300, 200}, {400, 60}, eng::Color{0.2f, 0.9f, 0.3f, 0.6f}, tank_);
+    bar_->fillMethod = eng::FillMethod::Horizontal;
+    bar_->setFillAmount(0.7f);
+    fish_ = world_.create("Fish", tank_);
+    fish_->transform().localScale = {4, 4, 1};
+    auto* fish = fish_->add<eng::SpriteRenderer>();
+    fish->sprite = "Test/deco";
+    fish->sortingOrder = 10;  // over the decorations
+  }
+  void TearDown() override {
+    plain_.reset();
+    plainTexts_.reset();
+    plainTextures_.reset();
+    if (plainSdl_) SDL_DestroyRenderer(plainSdl_);
+    if (plainSurface_) SDL_FreeSurface(plainSurface_);
+    plainSdl_ = nullptr;
+    plainSurface_ = nullptr;
+    RendererTest::TearDown();
+  }
+
+  eng::GameObject* decoration(eng::Vec2 at) {
+    eng::GameObject* o = world_.create("Decoration", tank_);
+    o->transform().localPosition() = {at.x, at.y, 0};
+    o->transform().localScale = {4.3f, 4.3f, 1};
+    auto* sr = o->add<eng::SpriteRenderer>();
+    sr->sprite = "Test/deco";
+    world_.sprites().add("Test/deco", {{40, 40}, {}});
+    return o;
+  }
+
+  // One frame with and without the layer, the fish swimming on; the number of pixels
+  // that differ.
+  int frame() {
+    fish_->transform().localPosition().x += 7.3f;
+    stats_ = renderer_->draw(world_, box_);
+    SDL_RenderPresent(sdl_);
+    plain_->draw(world_, box_);
+    SDL_RenderPresent(plainSdl_);
+    int differ = 0;
+    for (int y = 0; y < surface_->h; ++y) {
+      const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+      const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(plainSurface_->pixels) + y * plainSurface_->pitch);
+      for (int x = 0; x < surface_->w; ++x) differ += a[x] != b[x];
+    }
+    return differ;
+  }
+  // Frames until the layer holds the tank and its decorations.
+  void settle() {
+    for (int i = 0; i < 2 * app::StaticLayer::kMoverRestFrames && stats_.still < 8; ++i) ASSERT_EQ(frame(), 0);
+    ASSERT_GE(stats_.still, 8) << "the tank, six decorations and the bar lie still";
+  }
+
+  SDL_Surface* plainSurface_ = nullptr;
+  SDL_Renderer* plainSdl_ = nullptr;
+  std::unique_ptr<app::TextureCache> plainTextures_;
+  std::unique_ptr<app::TextRenderer> plainTexts_;
+  std::unique_ptr<app::Renderer> plain_;
+  eng::GameObject* tank_ = nullptr;
+  eng::GameObject* fish_ = nullptr;
+  eng::Image* bar_ = nullptr;
+  std::vector<eng::GameObject*> decorations_;
+  app::RenderStats stats_;
+};
+
+TEST_F(StillLayerTest, ATankPanningByFractionsKeepsItsLayerAndItsPixels) {
+  settle();
+  for (int i = 0; i < 30; ++i) {
+    tank_->transform().localPosition().x += 3.37f;  // under a pixel and more at a quarter scale
+    ASSERT_EQ(frame(), 0) << "frame " << i;
+    EXPECT_FALSE(stats_.stillRedrawn) << "the whole tank moves: its layer holds";
+    EXPECT_GE(stats_.still, 8);
+  }
+}
+
+TEST_F(StillLayerTest, EveryChangeToWhatLiesStillRedrawsTheLayer) {
+  struct Change {
+    const char* what;
+    std::function<void(StillLayerTest&)> apply;
+  };
+  const Change changes[] = {
+      {"a decoration moved", [](StillLayerTest& t) { t.decorations_[2]->transform().localPosition().x += 40; }},
+      {"a decoration bought", [](StillLayerTest& t) { t.decoration({100, -500}); }},
+      {"a decoration sold",
+       [](StillLayerTest& t) {
+         t.world_.destroy(t.decorations_[1]);
+         t.world_.flushDeferred();
+       }},
+      {"a decoration put away", [](StillLayerTest& t) { t.decorations_[3]->setActive(false); }},
+      {"a decoration mirrored", [](StillLayerTest& t) { t.decorations_[4]->get<eng::SpriteRenderer>()->flipX = true; }},
+      {"a decoration tinted",
+       [](StillLayerTest& t) { t.decorations_[0]->get<eng::SpriteRenderer>()->color = eng::Color{1, 0.5f, 0.5f, 1}; }},
+      {"a decoration in front of another", [](StillLayerTest& t) { t.decorations_[2]->get<eng::SpriteRenderer>()->sortingOrder = 1; }},
+      {"another tank picture", [](StillLayerTest& t) { t.tank_->get<eng::Image>()->sprite = "Test/tank2"; }},
+      {"the bar filled further", [](StillLayerTest& t) { t.bar_->setFillAmount(0.9f); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    world_.destroy(tank_);
+    world_.flushDeferred();
+    decorations_.clear();
+    buildTank();
+    renderer_ = std::make_unique<app::Renderer>(sdl_, *textures_, *texts_, surface_);
+    stats_ = {};
+    settle();
+    change.apply(*this);
+    EXPECT_EQ(frame(), 0) << "the frame after the change shows it";
+    int redraws = stats_.stillRedrawn ? 1 : 0;
+    for (int i = 0; i < app::StaticLayer::kMoverRestFrames + 10; ++i) {
+      ASSERT_EQ(frame(), 0) << "frame " << i << " after the change";
+      redraws += stats_.stillRedrawn ? 1 : 0;
+    }
+    EXPECT_GE(stats_.still, 7) << "once still long enough the changed item is back in the layer";
+    EXPECT_GE(redraws, 1);
+    EXPECT_LE(redraws, 2) << "a change costs a redraw or two, not one a frame";
+  }
+}
 
 TEST_F(RendererTest, AFrameDecodesThePicturesItShowsAndNotTheInvisibleOnes) {
   auto picture = [&](const char* name, const char* sprite, float alpha) {
