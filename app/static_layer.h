@@ -21,9 +21,9 @@ struct PixelTarget;
 
 // One item as the software path draws it, in output pixels.
 struct LayerDraw {
-  enum class Kind : std::uint8_t { Nothing, Picture, Fill };
+  enum class Kind : std::uint8_t { Nothing, Picture, Fill, Text };
   Kind kind = Kind::Nothing;
-  std::string sprite;  // picture
+  std::string sprite;  // picture; text: the name of its picture (TextRenderer::keyOf)
   Preparation how;     // picture: prepared size, mirroring, tint; fill: size and colour
   int x = 0, y = 0;    // top-left corner
   bool cut = false;    // picture: only the part `within` shows (a fill's cut)
