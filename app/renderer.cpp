@@ -564,6 +564,14 @@ bool Renderer::planStill(const eng::DrawItem& item, LayerDraw& out) {
   return out.how.width > 0 && out.how.height > 0;
 }
 
+bool Renderer::readyForLayer(const LayerDraw& d) {
+  if (d.kind == LayerDraw::Kind::Text) return texts_.find(d.sprite) != nullptr;
+  if (d.kind != LayerDraw::Kind::Picture || textures_.keep(d.sprite, d.how)) return true;
+  // Asked for as if drawn, so that one out of view is made over the next frames too.
+  (void)textures_.prepared(d.sprite, d.how);
+  return false;
+}
+
 int Renderer::showStillLayer(const std::vector<eng::DrawItem>& items, bool covered) {
   // The layer's corner and size: the tank picture's, else the canvas's.
   std::vector<LayerDraw> plans;
@@ -580,8 +588,8 @@ int Renderer::showStillLayer(const std::vector<eng::DrawItem>& items, bool cover
       h = d.how.height;
     }
     plans.push_back(d.movedBy(-ox, -oy));
-    // Nothing after an item that changed can be still.
-    if (still_.changed(i, plans.back())) break;
+    // Nothing after an item that changed can be still; the held ones are all compared.
+    if (i >= static_cast<std::size_t>(still_.count()) && still_.changed(i, plans.back())) break;
   }
   box_ = screenBox_;
   // A layer over four canvases (a picture zoomed far in) costs more to redraw than it saves.
@@ -596,18 +604,36 @@ int Renderer::showStillLayer(const std::vector<eng::DrawItem>& items, bool cover
                          covered ? 0u : 0x01000000u | static_cast<std::uint32_t>(bg.r) << 16 |
                                             static_cast<std::uint32_t>(bg.g) << 8 | bg.b};
   int wanted = 0;
-  int held = still_.match(plans, setup, wanted);
+  LayerChange change;
+  int held = still_.match(plans, setup, wanted, change);
+  if (!change.dirty.empty()) {
+    // Held items that draw otherwise now: their places in the layer drawn again once
+    // their new pictures are made; until then the frame is drawn without the layer.
+    bool ready = true;
+    for (std::size_t i : change.fresh) ready = readyForLayer(plans[i]) && ready;
+    if (!ready) return 0;
+    SDL_Surface* const target = straight_;
+    const SDL_Rect canvas = clip_;
+    straight_ = still_.extend();
+    const SDL_Rect whole{0, 0, w, h};
+    for (const SDL_Rect& area : change.dirty) {
+      if (!SDL_IntersectRect(&area, &whole, &clip_)) continue;
+      SDL_SetClipRect(straight_, &clip_);
+      if (!covered) SDL_FillRect(straight_, &clip_, SDL_MapRGB(straight_->format, bg.r, bg.g, bg.b));
+      for (std::size_t j = 0; j < change.count; ++j) drawPlanned(plans[j]);
+    }
+    straight_ = target;
+    clip_ = canvas;
+    SDL_SetClipRect(straight_, &clip_);
+    still_.built(std::vector<LayerDraw>(plans.begin(), plans.begin() + static_cast<std::ptrdiff_t>(change.count)));
+    stats_.stillRedrawn = true;
+  }
   if (wanted > held) {
     // The layer holds up to the first picture whose prepared copy is not made yet; those
     // out of view are asked for too (as if drawn), so they are made over the next frames.
     int ready = wanted;
-    for (int i = 0; i < wanted; ++i) {
-      const LayerDraw& d = plans[static_cast<std::size_t>(i)];
-      if (d.kind == LayerDraw::Kind::Text && !texts_.find(d.sprite)) ready = std::min(ready, i);
-      if (d.kind != LayerDraw::Kind::Picture || textures_.keep(d.sprite, d.how)) continue;
-      ready = std::min(ready, i);
-      (void)textures_.prepared(d.sprite, d.how);
-    }
+    for (int i = 0; i < wanted; ++i)
+      if (!readyForLayer(plans[static_cast<std::size_t>(i)])) ready = std::min(ready, i);
     if (ready > held) {
       // Items that came to rest over those it holds are drawn onto it; otherwise it is
       // drawn afresh.
@@ -640,10 +666,9 @@ int Renderer::showStillLayer(const std::vector<eng::DrawItem>& items, bool cover
   still_.copyTo(pixelTarget(), clip_.x - ox, clip_.y - oy);
   stats_.still = held;
   for (const LayerDraw& d : still_.items()) {
-    if (d.kind == LayerDraw::Kind::Nothing) continue;
-    SDL_Rect r{d.x + ox, d.y + oy, d.how.width, d.how.height}, cut{d.withinX + ox, d.withinY + oy, d.withinW, d.withinH},
-        seen;
-    if (d.cut && !SDL_IntersectRect(&r, &cut, &r)) continue;
+    SDL_Rect r = d.area(), seen;
+    r.x += ox;
+    r.y += oy;
     if (!SDL_IntersectRect(&r, &clip_, &seen)) continue;
     ++stats_.drawn;
     if (d.kind == LayerDraw::Kind::Picture) ++stats_.prepared;

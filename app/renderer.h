@@ -95,6 +95,9 @@ class Renderer {
   // A plain rectangle on whole pixels.
   [[nodiscard]] static LayerDraw straightFill(const SDL_FRect& dst, SDL_Color c);
   void drawPlanned(const LayerDraw& d);
+  // Whether what the item draws is made (prepared copy, text picture) to go into the
+  // still layer; a picture not made yet is asked for.
+  [[nodiscard]] bool readyForLayer(const LayerDraw& d);
   void blitPlanned(const Texture& picture, const LayerDraw& d);
   void fillPlanned(const LayerDraw& d);
   // The letterbox an item is drawn with: the tank's (whole pixels for the tank picture)
