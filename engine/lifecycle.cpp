@@ -6,12 +6,46 @@
 #include "engine/object.h"
 
 namespace eng {
-namespace {
-void eraseValue(std::vector<Component*>& list, Component* c) {
-  auto it = std::find(list.begin(), list.end(), c);
-  if (it != list.end()) *it = nullptr;
+
+void Lifecycle::push(ListIndex list, Component& c) { lists_[list].entries.push_back({nextSeq_++, &c}); }
+
+void Lifecycle::remove(ListIndex index, Component& c) {
+  UpdateList& list = lists_[index];
+  if (list.aside.erase(&c) != 0) return;
+  for (auto& e : list.entries)
+    if (e.component == &c) {
+      e.component = nullptr;
+      ++list.holes;
+      return;
+    }
 }
-}  // namespace
+
+void Lifecycle::putAside(UpdateList& list, std::size_t index) {
+  auto& e = list.entries[index];
+  list.aside.emplace(e.component, e.seq);
+  e.component = nullptr;
+  ++list.holes;
+}
+
+void Lifecycle::bringBack(Component& c) {
+  if (!c.isActiveAndEnabled()) return;
+  for (UpdateList& list : lists_) {
+    if (list.aside.empty()) continue;
+    auto it = list.aside.find(&c);
+    if (it == list.aside.end()) continue;
+    const std::uint64_t seq = it->second;
+    list.aside.erase(it);
+    auto at = std::lower_bound(list.entries.begin(), list.entries.end(), seq,
+                               [](const UpdateList::Entry& e, std::uint64_t s) { return e.seq < s; });
+    if (at != list.entries.end() && at->seq == seq) {  // its hole is still open
+      at->component = &c;
+      --list.holes;
+    } else {
+      list.entries.insert(at, {seq, &c});
+      ++list.inserts;
+    }
+  }
+}
 
 void Lifecycle::endBatch() {
   assert(batchDepth_ > 0);
@@ -36,11 +70,11 @@ void Lifecycle::objectCreated(GameObject& o) {
 void Lifecycle::componentAttached(Component& c) {
   c.id_ = nextComponentId_++;
   if (c.hasUpdate_) {
-    updaters_.push_back(&c);
+    push(kUpdate, c);
     c.inUpdateList_ = true;
   }
-  if (c.hasFixedUpdate_) fixedUpdaters_.push_back(&c);
-  if (c.hasLateUpdate_) lateUpdaters_.push_back(&c);
+  if (c.hasFixedUpdate_) push(kFixed, c);
+  if (c.hasLateUpdate_) push(kLate, c);
   GameObject& o = c.gameObject();
   if (o.inBatch_ || !o.activeInHierarchy()) return;
   c.awoken_ = true;
@@ -56,9 +90,9 @@ void Lifecycle::setUpdating(Component& c, bool on) {
   if (!c.hasUpdate_ || c.destroyed_ || c.inUpdateList_ == on) return;
   c.inUpdateList_ = on;
   if (on)
-    updaters_.push_back(&c);
+    push(kUpdate, c);
   else
-    eraseValue(updaters_, &c);
+    remove(kUpdate, c);
 }
 
 void Lifecycle::wake(GameObject& o) {
@@ -80,6 +114,7 @@ void Lifecycle::wake(GameObject& o) {
 }
 
 void Lifecycle::objectActivated(GameObject& o) {
+  for (std::size_t i = 0; i < o.components_.size(); ++i) bringBack(*o.components_[i]);
   if (o.inBatch_) return;
   wake(o);
 }
@@ -92,6 +127,7 @@ void Lifecycle::componentHidden(Component& c) {
 }
 
 void Lifecycle::componentEnabledChanged(Component& c) {
+  if (c.enabled_ && !c.destroyed_) bringBack(c);
   GameObject& o = c.gameObject();
   if (o.inBatch_ || !o.activeInHierarchy() || c.destroyed_) return;
   if (c.enabled_) {
@@ -124,20 +160,44 @@ void Lifecycle::runStarts() {
 }
 
 void Lifecycle::runPhase(Phase phase) {
-  auto& list = phase == Phase::Update ? updaters_ : phase == Phase::Fixed ? fixedUpdaters_ : lateUpdaters_;
+  UpdateList& list = lists_[phase == Phase::Update ? kUpdate : phase == Phase::Fixed ? kFixed : kLate];
   // Components added during the pass wait for the next one (their Start comes first).
-  const std::size_t n = list.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = list[i];
-    if (!c || !c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
+  const std::uint64_t limit = nextSeq_;
+  for (std::size_t i = 0; i < list.entries.size() && list.entries[i].seq < limit;) {
+    Component* c = list.entries[i].component;
+    if (!c || c->destroyed_) {
+      ++i;
+      continue;
+    }
+    if (!c->isActiveAndEnabled()) {
+      putAside(list, i++);
+      continue;
+    }
+    if (!c->started_) {
+      ++i;
+      continue;
+    }
+    const std::uint64_t seq = list.entries[i].seq, inserts = list.inserts;
     switch (phase) {
       case Phase::Update: c->Update(); break;
       case Phase::Fixed: c->FixedUpdate(); break;
       case Phase::Late: c->LateUpdate(); break;
     }
+    if (list.inserts == inserts) {
+      ++i;
+    } else {  // a component came back to its place meanwhile: find this one's again
+      i = static_cast<std::size_t>(
+          std::upper_bound(list.entries.begin(), list.entries.end(), seq,
+                           [](std::uint64_t s, const UpdateList::Entry& e) { return s < e.seq; }) -
+          list.entries.begin());
+    }
   }
-  if (list.size() > 64 && std::count(list.begin(), list.end(), nullptr) > static_cast<long>(list.size() / 2))
-    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+  if (list.holes > 0) {
+    auto& e = list.entries;
+    e.erase(std::remove_if(e.begin(), e.end(), [](const UpdateList::Entry& x) { return x.component == nullptr; }),
+            e.end());
+    list.holes = 0;
+  }
 }
 
 bool Lifecycle::retire(Component& c) {
@@ -152,10 +212,10 @@ bool Lifecycle::retire(Component& c) {
 }
 
 void Lifecycle::forget(Component& c) {
-  if (c.inUpdateList_) eraseValue(updaters_, &c);
+  if (c.inUpdateList_) remove(kUpdate, c);
   c.inUpdateList_ = false;
-  eraseValue(fixedUpdaters_, &c);
-  eraseValue(lateUpdaters_, &c);
+  if (c.hasFixedUpdate_) remove(kFixed, c);
+  if (c.hasLateUpdate_) remove(kLate, c);
   std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
   pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
 }

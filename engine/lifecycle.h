@@ -2,8 +2,13 @@
 // lists, and the objects made inside a build batch that wake together when it ends.
 // It makes the lifecycle calls (Awake, OnEnable, Start, the updates, OnDisable,
 // OnDestroy) in their order. Private to the world.
+//
+// A component that cannot run (its object hidden, itself switched off) leaves its update
+// lists until it can again, and goes back to its old place in them: a tank of a thousand
+// fish, each with a hidden coin burst, steps only what is showing.
 #pragma once
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/handle.h"
@@ -40,12 +45,31 @@ class Lifecycle {
   void forget(Component& c);
 
  private:
+  // An update list in the order its components joined it (seq), with the ones off it
+  // for now kept aside by their place.
+  struct UpdateList {
+    struct Entry {
+      std::uint64_t seq;
+      Component* component;  // null: a hole, closed after the pass
+    };
+    std::vector<Entry> entries;
+    std::unordered_map<Component*, std::uint64_t> aside;
+    std::size_t holes = 0;
+    std::uint64_t inserts = 0;  // counts places opened in the middle
+  };
+  enum ListIndex { kUpdate, kFixed, kLate, kListCount };
+
   void wake(GameObject& o);
+  void push(ListIndex list, Component& c);
+  void remove(ListIndex list, Component& c);
+  void putAside(UpdateList& list, std::size_t index);
+  void bringBack(Component& c);  // to every list it was put aside from, if it can run
 
   std::vector<ObjRef> batchObjects_;
   int batchDepth_ = 0;
   std::vector<Component*> pendingStart_;
-  std::vector<Component*> updaters_, fixedUpdaters_, lateUpdaters_;
+  UpdateList lists_[kListCount];
+  std::uint64_t nextSeq_ = 1;
   std::uint64_t nextComponentId_ = 1;
 };
 

@@ -7,10 +7,33 @@
 #include "engine/frame_time.h"
 
 namespace eng {
+namespace {
+constexpr unsigned kSlotBits = 24;
+constexpr std::uint64_t kSlotMask = (std::uint64_t{1} << kSlotBits) - 1;
+}  // namespace
+
+RoutineScheduler::Entry* RoutineScheduler::entry(std::uint64_t id) {
+  const auto slot = static_cast<std::size_t>(id & kSlotMask);
+  if (id == 0 || slot >= slots_.size() || slots_[slot].id != id) return nullptr;
+  return &slots_[slot];
+}
+const RoutineScheduler::Entry* RoutineScheduler::entry(std::uint64_t id) const {
+  return const_cast<RoutineScheduler*>(this)->entry(id);
+}
 
 RoutineId RoutineScheduler::start(ObjRef object, std::uint64_t component, Routine::Handle handle) {
-  const std::uint64_t id = nextId_++;
-  Entry& r = routines_[id];
+  std::size_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = slots_.size();
+    slots_.emplace_back();
+  }
+  const std::uint64_t id = (nextSerial_++ << kSlotBits) | slot;
+  Entry& r = slots_[slot];
+  ++live_;
+  r.id = id;
   r.object = object;
   r.component = component;
   r.handle = handle;
@@ -20,15 +43,16 @@ RoutineId RoutineScheduler::start(ObjRef object, std::uint64_t component, Routin
 }
 
 void RoutineScheduler::destroyAll() {
-  for (auto& [id, r] : routines_)
-    if (r.handle) r.handle.destroy();
-  routines_.clear();
+  for (auto& r : slots_)
+    if (r.id != 0 && r.handle) r.handle.destroy();
+  slots_.clear();
+  freeSlots_.clear();
+  live_ = 0;
   byOwner_.clear();
 }
 
 void RoutineScheduler::resumeOne(std::uint64_t id) {
-  auto it = routines_.find(id);
-  if (it != routines_.end()) resumeEntry(id, it->second);
+  if (Entry* r = entry(id)) resumeEntry(id, *r);
 }
 
 void RoutineScheduler::resumeEntry(std::uint64_t id, Entry& r) {
@@ -38,8 +62,8 @@ void RoutineScheduler::resumeEntry(std::uint64_t id, Entry& r) {
   }
   r.running = true;
   r.handle.resume();
-  // The map may have grown during resume; its entries stay where they are, and a
-  // running routine is only marked for stopping, never erased.
+  // Slots may have been added during resume; the entries stay where they are, and a
+  // running routine is only marked for stopping, never freed.
   Entry& after = r;
   after.running = false;
   if (after.handle.promise().finished || after.stopRequested) {
@@ -56,8 +80,7 @@ void RoutineScheduler::queue(std::uint64_t id, Entry& r) {
   switch (r.wait.kind) {
     case WaitKind::Seconds:
       r.resumeAt = clock_.time + r.wait.seconds;
-      timedWaits_.push_back({r.resumeAt, waitSeq_++, id});
-      std::push_heap(timedWaits_.begin(), timedWaits_.end(), std::greater<>());
+      timedWaits_.push({r.resumeAt, waitSeq_++, id});
       break;
     case WaitKind::RealSeconds:
       r.resumeAt = clock_.unscaledTime + r.wait.seconds;
@@ -67,12 +90,11 @@ void RoutineScheduler::queue(std::uint64_t id, Entry& r) {
       endOfFrameWaits_.push_back(id);
       break;
     case WaitKind::Child: {
-      auto child = routines_.find(r.wait.childId);
-      if (child == routines_.end()) {
+      if (Entry* child = entry(r.wait.childId)) {
+        child->waiters.push_back(id);
+      } else {
         r.wait.kind = WaitKind::NextFrame;  // already over
         frameWaits_.push_back(id);
-      } else {
-        child->second.waiters.push_back(id);
       }
       break;
     }
@@ -92,29 +114,25 @@ void RoutineScheduler::resume(bool endOfFrame) {
     return;
   }
   // Timed waits, earliest first; a routine queued in this frame waits for the next.
-  std::vector<TimedWait> deferred;
-  while (!timedWaits_.empty() && timedWaits_.front().at <= clock_.time + kTimeEpsilon) {
-    std::pop_heap(timedWaits_.begin(), timedWaits_.end(), std::greater<>());
-    TimedWait w = timedWaits_.back();
-    timedWaits_.pop_back();
-    auto it = routines_.find(w.id);
-    if (it == routines_.end() || it->second.wait.kind != WaitKind::Seconds) continue;
-    if (it->second.frameQueued >= clock_.frameCount) {
-      deferred.push_back(w);
+  // (Those a resume queues are filed for the next frame's look.)
+  auto due = std::move(due_);
+  timedWaits_.takeDue(clock_.time + kTimeEpsilon, due);
+  for (const TimedWaits::Wait& w : due) {
+    Entry* r = entry(w.id);
+    if (!r || r->wait.kind != WaitKind::Seconds) continue;
+    if (r->frameQueued >= clock_.frameCount) {
+      timedWaits_.push(w);
       continue;
     }
-    resumeEntry(w.id, it->second);
+    resumeEntry(w.id, *r);
   }
-  for (auto& w : deferred) {
-    timedWaits_.push_back(w);
-    std::push_heap(timedWaits_.begin(), timedWaits_.end(), std::greater<>());
-  }
+  due_ = std::move(due);
   auto list = std::move(frameWaits_);
   frameWaits_.clear();
   for (std::uint64_t id : list) {
-    auto it = routines_.find(id);
-    if (it == routines_.end()) continue;
-    Entry& r = it->second;
+    Entry* found = entry(id);
+    if (!found) continue;
+    Entry& r = *found;
     bool ready = false;
     if (r.frameQueued < clock_.frameCount) {
       switch (r.wait.kind) {
@@ -131,25 +149,27 @@ void RoutineScheduler::resume(bool endOfFrame) {
 }
 
 void RoutineScheduler::finish(std::uint64_t id) {
-  auto it = routines_.find(id);
-  if (it == routines_.end()) return;
-  if (it->second.running) {  // stopped from inside itself: ends at its next suspension
-    it->second.stopRequested = true;
+  Entry* r = entry(id);
+  if (!r) return;
+  if (r->running) {  // stopped from inside itself: ends at its next suspension
+    r->stopRequested = true;
     return;
   }
-  auto waiters = std::move(it->second.waiters);
-  if (it->second.handle) it->second.handle.destroy();
-  if (auto owned = byOwner_.find(it->second.component); owned != byOwner_.end()) {
+  auto waiters = std::move(r->waiters);
+  if (r->handle) r->handle.destroy();
+  if (auto owned = byOwner_.find(r->component); owned != byOwner_.end()) {
     std::vector<std::uint64_t>& ids = owned->second;
     if (auto at = std::find(ids.begin(), ids.end(), id); at != ids.end()) ids.erase(at);
     if (ids.empty()) byOwner_.erase(owned);
   }
-  routines_.erase(it);
+  *r = Entry{};
+  freeSlots_.push_back(static_cast<std::uint32_t>(id & kSlotMask));
+  --live_;
   for (std::uint64_t w : waiters) {
-    auto wi = routines_.find(w);
-    if (wi == routines_.end()) continue;
-    wi->second.wait.kind = WaitKind::NextFrame;
-    wi->second.frameQueued = clock_.frameCount - 1;  // may resume in this frame's pass
+    Entry* wi = entry(w);
+    if (!wi) continue;
+    wi->wait.kind = WaitKind::NextFrame;
+    wi->frameQueued = clock_.frameCount - 1;  // may resume in this frame's pass
     frameWaits_.push_back(w);
   }
 }

@@ -3,11 +3,13 @@
 // frame, a condition, or another routine's end). Private to the world.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/handle.h"
 #include "engine/routine.h"
+#include "engine/timed_waits.h"
 
 namespace eng {
 
@@ -27,13 +29,14 @@ class RoutineScheduler {
   void stop(RoutineId id) { finish(id.value); }
   // Stops every routine of a component; looks only at that component's routines.
   void stopOwner(std::uint64_t component);
-  [[nodiscard]] bool running(RoutineId id) const { return routines_.count(id.value) != 0; }
-  [[nodiscard]] std::size_t count() const { return routines_.size(); }
+  [[nodiscard]] bool running(RoutineId id) const { return entry(id.value) != nullptr; }
+  [[nodiscard]] std::size_t count() const { return live_; }
   // Frees every frame without resuming it (the world is ending).
   void destroyAll();
 
  private:
   struct Entry {
+    std::uint64_t id = 0;  // 0: a free slot
     ObjRef object;
     std::uint64_t component = 0;
     Routine::Handle handle;
@@ -44,27 +47,28 @@ class RoutineScheduler {
     bool stopRequested = false;
     std::vector<std::uint64_t> waiters;  // routines waiting for this one to end
   };
-  struct TimedWait {
-    double at;
-    std::uint64_t seq;
-    std::uint64_t id;
-    bool operator>(const TimedWait& o) const { return at != o.at ? at > o.at : seq > o.seq; }
-  };
 
+  // The routine of that id while it runs, else null: its slot is in the id's low bits.
+  [[nodiscard]] Entry* entry(std::uint64_t id);
+  [[nodiscard]] const Entry* entry(std::uint64_t id) const;
   void resumeOne(std::uint64_t id);
   void resumeEntry(std::uint64_t id, Entry& r);
   void queue(std::uint64_t id, Entry& r);
   void finish(std::uint64_t id);
 
   const FrameClock& clock_;
-  std::unordered_map<std::uint64_t, Entry> routines_;
+  // Slots stay where they are while a resumed routine starts others.
+  std::deque<Entry> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::size_t live_ = 0;
+  std::uint64_t nextSerial_ = 1;
   // Routine ids by owning component, so switching a component off does not scan every
   // routine (a thousand fish hiding their coin marks at once made that quadratic).
   std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> byOwner_;
-  std::vector<TimedWait> timedWaits_;      // min-heap, scaled time
+  TimedWaits timedWaits_;                  // scaled time
+  std::vector<TimedWaits::Wait> due_;      // this frame's, earliest first
   std::vector<std::uint64_t> frameWaits_;  // next frame, until, real time, after a child
   std::vector<std::uint64_t> endOfFrameWaits_;
-  std::uint64_t nextId_ = 1;
   std::uint64_t waitSeq_ = 0;
 };
 

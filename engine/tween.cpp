@@ -2,6 +2,9 @@
 #include "engine/tween.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <iterator>
 #include <cmath>
 #include <numbers>
 
@@ -11,21 +14,37 @@ namespace eng {
 
 namespace {
 constexpr std::size_t kPrefetchAhead = 8;
+// A tween's id holds its slot in the low bits and a count of tweens made above them, so
+// a handle finds its tween at once and an old handle never finds a new tween.
+constexpr unsigned kSlotBits = 24;
+constexpr std::uint64_t kSlotMask = (std::uint64_t{1} << kSlotBits) - 1;
+std::size_t slotIndex(std::uint64_t id) { return static_cast<std::size_t>(id & kSlotMask); }
+// The longest stride worked out in advance (a move of over seven hours at 0.1 s steps);
+// a longer one rests that long, then goes on being stepped each frame.
+constexpr std::size_t kMaxStrides = std::size_t{1} << 18;
+constexpr std::uint64_t kMinRest = 2;  // steps a move must rest to be worth taking off the list
 }  // namespace
 
 TweenRef& TweenRef::setEase(Ease ease) {
   if (system_)
-    if (auto* t = system_->find(id_)) t->ease = ease;
+    if (auto* t = system_->find(id_)) {
+      system_->wake(*t);
+      t->ease = ease;
+    }
   return *this;
 }
 TweenRef& TweenRef::setDelay(float seconds) {
   if (system_)
-    if (auto* t = system_->find(id_)) t->delay = std::max(0.0f, seconds);
+    if (auto* t = system_->find(id_)) {
+      system_->wake(*t);
+      t->delay = std::max(0.0f, seconds);
+    }
   return *this;
 }
 TweenRef& TweenRef::setLoops(int count, LoopType type) {
   if (system_)
     if (auto* t = system_->find(id_)) {
+      system_->wake(*t);
       t->loops = count == 0 ? 1 : count;
       t->loopType = type;
     }
@@ -39,6 +58,7 @@ TweenRef& TweenRef::onComplete(std::function<void()> callback) {
 TweenRef& TweenRef::from(Vec3 value) {
   if (system_)
     if (auto* t = system_->find(id_)) {
+      system_->wake(*t);
       t->start = value;
       t->startSet = true;
     }
@@ -46,18 +66,40 @@ TweenRef& TweenRef::from(Vec3 value) {
 }
 bool TweenRef::active() const { return system_ && system_->find(id_) != nullptr; }
 
+TweenSystem::Tween* TweenSystem::slotOf(std::uint64_t id) {
+  const std::size_t slot = slotIndex(id);
+  if (id == 0 || slot >= slots_.size()) return nullptr;
+  Tween& t = slots_[slot];
+  return t.id == id ? &t : nullptr;
+}
+
 TweenSystem::Tween* TweenSystem::find(std::uint64_t id) {
-  // From the back: a handle is mostly used right after its tween was added.
-  for (auto* list : {&incoming_, &tweens_})
-    for (auto it = list->rbegin(); it != list->rend(); ++it)
-      if (it->id == id) return it->finished ? nullptr : &*it;
-  return nullptr;
+  Tween* t = slotOf(id);
+  return t && !t->finished ? t : nullptr;
 }
 
 TweenRef TweenSystem::add(Tween t) {
-  t.id = nextId_++;
-  (updating_ ? incoming_ : tweens_).push_back(std::move(t));
-  return TweenRef(this, nextId_ - 1);
+  std::size_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = slots_.size();
+    slots_.emplace_back();
+  }
+  t.id = (nextSerial_++ << kSlotBits) | slot;
+  const std::uint64_t id = t.id;
+  slots_[slot] = std::move(t);
+  (updating_ ? incoming_ : stepping_).push_back(id);
+  return TweenRef(this, id);
+}
+
+void TweenSystem::release(Tween& t) {
+  // The next add() writes every field; this drops what the callbacks hold.
+  freeSlots_.push_back(static_cast<std::uint32_t>(slotIndex(t.id)));
+  t.id = 0;
+  t.onComplete = nullptr;
+  t.setter = nullptr;
 }
 
 TweenSystem::Tween TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
@@ -160,21 +202,18 @@ void TweenSystem::apply(Tween& t, GameObject& o, float progress) {
   }
 }
 
-void TweenSystem::compact() {
-  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.finished; }),
-                tweens_.end());
-}
-
 std::size_t TweenSystem::count() const {
   std::size_t n = 0;
-  for (auto* list : {&tweens_, &incoming_})
-    n += static_cast<std::size_t>(std::count_if(list->begin(), list->end(), [](const Tween& t) { return !t.finished; }));
+  for (const auto& t : slots_)
+    if (t.id != 0 && !t.finished) ++n;
   return n;
 }
 
-TweenSystem::Tween* TweenSystem::findActive(std::uint64_t id) {
-  auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id, [](const Tween& t, std::uint64_t v) { return t.id < v; });
-  return it != tweens_.end() && it->id == id ? &*it : nullptr;
+std::size_t TweenSystem::resting() const {
+  std::size_t n = 0;
+  for (const auto& t : slots_)
+    if (t.id != 0 && t.asleep) ++n;
+  return n;
 }
 
 void TweenSystem::writeLazy(Tween& t, GameObject& o) {
@@ -190,17 +229,19 @@ void TweenSystem::writeLazy(Tween& t, GameObject& o) {
 
 void TweenSystem::settle(GameObject& target) {
   Transform& tr = target.transform();
-  Tween* t = findActive(tr.lazyTween_);
+  Tween* t = slotOf(tr.lazyTween_);
   if (!t || !t->lazy || t->finished || !(t->target == target.ref())) {
     tr.lazyTween_ = 0;
     return;
   }
+  sync(*t, stepSeenBy(*t));
   // Once a step: a write made after reading stays until the tween's next step, as it
   // would with a write every frame.
   if (t->owed) writeLazy(*t, target);
 }
 
 void TweenSystem::endLazy(Tween& t, GameObject* o) {
+  sync(t, stepSeenBy(t));
   if (o) {
     Transform& tr = o->transform();
     if (tr.lazyTween_ == t.id) {
@@ -211,29 +252,181 @@ void TweenSystem::endLazy(Tween& t, GameObject* o) {
   t.lazy = false;
 }
 
+void TweenSystem::targetGone(GameObject& target) {
+  Tween* t = slotOf(target.transform().lazyTween_);
+  if (t && t->asleep && t->target == target.ref()) wake(*t);
+}
+
 void TweenSystem::clear() {
-  for (auto& t : tweens_)
-    if (t.lazy) endLazy(t, t.target.get());
-  tweens_.clear();
+  for (auto& t : slots_)
+    if (t.id != 0 && t.lazy) endLazy(t, t.target.get());
+  slots_.clear();
+  freeSlots_.clear();
+  stepping_.clear();
+  incoming_.clear();
+  woken_.clear();
+  for (auto& bucket : wakes_) bucket.clear();
+  resting_ = 0;
+}
+
+// Resting moves.
+
+std::uint64_t TweenSystem::stepSeenBy(const Tween& t) const {
+  // During a step the tweens before the one being stepped have had this step, the
+  // later ones not yet: a resting move counts where its id puts it in the list.
+  return updating_ && t.id > steppingId_ ? step_ - 1 : step_;
+}
+
+void TweenSystem::sync(Tween& t, std::uint64_t step) {
+  if (!t.asleep || step <= t.syncedTo) return;
+  const std::size_t at = t.strideIndex + static_cast<std::size_t>(step - t.sleptAt);
+  assert(at < strideTimes_.size() && step < t.wakeAt);
+  t.elapsed = strideTimes_[at];
+  t.owed = true;
+  t.syncedTo = step;
+}
+
+bool TweenSystem::extendStrides(float upTo) {
+  if (strideTimes_.empty()) strideTimes_.push_back(0);
+  while (strideTimes_.back() < upTo) {
+    const float next = strideTimes_.back() + strideDt_;
+    if (strideTimes_.size() >= kMaxStrides || next == strideTimes_.back()) return false;
+    strideTimes_.push_back(next);
+  }
+  return true;
+}
+
+std::size_t TweenSystem::firstStrideAtLeast(float value, std::size_t from) const {
+  // The sums lie close to multiples of the step: start there, then look either way.
+  const std::size_t n = strideTimes_.size();
+  const double guess = static_cast<double>(value) / static_cast<double>(strideDt_);
+  std::size_t at = !(guess > static_cast<double>(from)) ? from : guess >= static_cast<double>(n) ? n : static_cast<std::size_t>(guess);
+  for (int tries = 0; tries < 4; ++tries) {
+    if (at > from && strideTimes_[at - 1] >= value)
+      --at;
+    else if (at < n && strideTimes_[at] < value)
+      ++at;
+    else
+      return at;
+  }
+  const auto first = strideTimes_.begin() + static_cast<std::ptrdiff_t>(from);
+  return static_cast<std::size_t>(std::lower_bound(first, strideTimes_.end(), value) - strideTimes_.begin());
+}
+
+bool TweenSystem::trySleep(Tween& t, float dt) {
+  // One try per step length: a move whose time is not one of the shared sums (it began
+  // under another step, or after a delay) is stepped each frame until it ends.
+  if (t.triedRegime == regime_ || stableSteps_ < 2 || dt != strideDt_) return false;
+  t.triedRegime = regime_;
+  if (!extendStrides(t.elapsed)) return false;
+  const std::size_t from = firstStrideAtLeast(t.elapsed, 0);
+  if (from == strideTimes_.size() || strideTimes_[from] != t.elapsed) return false;
+  (void)extendStrides(t.duration);
+  // Its next steps only add while the sum stays under the duration; the step that
+  // reaches it (or the last one worked out) is stepped as usual.
+  const std::size_t end = firstStrideAtLeast(t.duration, from);
+  const std::uint64_t rest = end - 1 - from;
+  if (rest < kMinRest) return false;
+  t.asleep = true;
+  t.strideIndex = from;
+  t.sleptAt = t.syncedTo = step_;
+  t.wakeAt = step_ + rest + 1;
+  wakes_[t.wakeAt % kWakeRing].push_back({t.wakeAt, t.id});
+  ++resting_;
+  return true;
+}
+
+void TweenSystem::wake(Tween& t) {
+  if (!t.asleep) return;
+  sync(t, stepSeenBy(t));
+  t.asleep = false;
+  if (updating_ && t.id > steppingId_) {
+    // Not reached yet by this step: it takes its turn in it.
+    const auto from = stepping_.begin() + static_cast<std::ptrdiff_t>(cursor_ + 1);
+    const auto to = stepping_.begin() + static_cast<std::ptrdiff_t>(end_);
+    stepping_.insert(std::lower_bound(from, to, t.id), t.id);
+    ++end_;
+  } else {
+    woken_.push_back(t.id);
+  }
+}
+
+void TweenSystem::wakeAll(std::uint64_t step) {
+  if (resting_ == 0) return;
+  for (auto& bucket : wakes_) {
+    for (const Wake& w : bucket) {
+      Tween* t = slotOf(w.id);
+      if (!t || !t->asleep || t->wakeAt != w.step) continue;
+      sync(*t, step);
+      t->asleep = false;
+      woken_.push_back(t->id);
+    }
+    bucket.clear();
+  }
+  resting_ = 0;
+}
+
+void TweenSystem::joinWoken() {
+  if (woken_.empty()) return;
+  std::sort(woken_.begin(), woken_.end());
+  joined_.clear();
+  joined_.reserve(stepping_.size() + woken_.size());
+  std::merge(stepping_.begin(), stepping_.end(), woken_.begin(), woken_.end(), std::back_inserter(joined_));
+  stepping_.swap(joined_);
+  woken_.clear();
 }
 
 void TweenSystem::update(float dt) {
+  ++step_;
+  if (dt != strideDt_) {
+    wakeAll(step_ - 1);  // their sums belong to the old step
+    strideTimes_.clear();
+    strideDt_ = dt;
+    ++regime_;
+    stableSteps_ = 0;
+  }
+  ++stableSteps_;
+  if (resting_ > 0) {
+    auto& bucket = wakes_[step_ % kWakeRing];
+    std::size_t kept = 0;
+    for (const Wake& w : bucket) {
+      if (w.step > step_) {  // a later turn of the ring
+        bucket[kept++] = w;
+        continue;
+      }
+      Tween* t = slotOf(w.id);
+      if (!t || !t->asleep || t->wakeAt != w.step) continue;  // woken earlier, or ended
+      sync(*t, step_ - 1);
+      t->asleep = false;
+      woken_.push_back(t->id);
+    }
+    resting_ -= bucket.size() - kept;
+    bucket.resize(kept);
+  }
+  joinWoken();
+
   updating_ = true;
   std::vector<std::function<void()>> callbacks;
-  std::size_t done = 0;
-  for (std::size_t i = 0; i < tweens_.size(); ++i) {
+  std::size_t kept = 0;
+  end_ = stepping_.size();
+  for (cursor_ = 0; cursor_ < end_; ++cursor_) {
     // The handles' slots lie all over their table: ask for one a few tweens ahead.
-    if (i + kPrefetchAhead < tweens_.size()) tweens_[i + kPrefetchAhead].target.prefetchSlot();
-    Tween& t = tweens_[i];
+    if (cursor_ + kPrefetchAhead < end_) slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead])].target.prefetchSlot();
+    const std::uint64_t id = stepping_[cursor_];
+    Tween& t = slots_[slotIndex(id)];
+    if (t.id != id) continue;
+    steppingId_ = id;
     if (t.finished) {
-      ++done;
+      release(t);
       continue;
     }
-    if (t.paused) continue;
+    if (t.paused) {
+      stepping_[kept++] = id;
+      continue;
+    }
     GameObject* o = t.target.get();
     if (!o) {
-      t.finished = true;
-      ++done;
+      release(t);
       continue;
     }
     // A linear move in its stride (most of a full tank's tweens): no loop end this
@@ -248,6 +441,8 @@ void TweenSystem::update(float dt) {
       if (t.lazy) {
         t.elapsed += dt;
         t.owed = true;
+        t.syncedTo = step_;
+        if (!trySleep(t, dt)) stepping_[kept++] = id;
         continue;
       }
     }
@@ -256,6 +451,7 @@ void TweenSystem::update(float dt) {
     if (t.delay > 0) {
       if (step < t.delay) {
         t.delay -= step;
+        stepping_[kept++] = id;
         continue;
       }
       step -= t.delay;
@@ -269,8 +465,6 @@ void TweenSystem::update(float dt) {
       ++t.loopsDone;
       if (t.loops >= 0 && t.loopsDone >= t.loops) {
         t.finished = true;
-        ++done;
-        if (t.onComplete) callbacks.push_back(std::move(t.onComplete));
         break;
       }
       t.elapsed = t.duration > 0 ? t.elapsed - t.duration : 0;
@@ -281,59 +475,68 @@ void TweenSystem::update(float dt) {
       float p = t.duration > 0 ? t.elapsed / t.duration : 1;
       apply(t, *o, t.forward ? p : 1 - p);
     }
+    if (t.finished) {
+      if (t.onComplete) callbacks.push_back(std::move(t.onComplete));
+      release(t);
+    } else {
+      stepping_[kept++] = id;
+    }
   }
+  stepping_.resize(kept);
   updating_ = false;
-  // Ended tweens are skipped until a quarter of the list has ended: compacting every
-  // frame moved every tween behind the first that ended (a thousand swimming fish end
-  // a few moves each frame).
-  if (done > 0 && done * 4 >= tweens_.size()) compact();
-  for (auto& t : incoming_) tweens_.push_back(std::move(t));
+  steppingId_ = 0;
+  for (std::uint64_t id : incoming_) stepping_.push_back(id);
   incoming_.clear();
+  joinWoken();  // rested moves a step's callbacks paused or changed
   for (auto& cb : callbacks) cb();
 }
 
 void TweenSystem::pause(ObjRef target) {
-  for (auto* list : {&tweens_, &incoming_})
-    for (auto& t : *list)
-      if (t.target == target) {
-        if (t.lazy) endLazy(t, t.target.get());
-        t.paused = true;
-      }
+  for (auto& t : slots_)
+    if (t.id != 0 && t.target == target) {
+      wake(t);
+      if (t.lazy) endLazy(t, t.target.get());
+      t.paused = true;
+    }
 }
 void TweenSystem::resume(ObjRef target) {
-  for (auto* list : {&tweens_, &incoming_})
-    for (auto& t : *list)
-      if (t.target == target) t.paused = false;
+  for (auto& t : slots_)
+    if (t.id != 0 && t.target == target) t.paused = false;
 }
 void TweenSystem::stop(ObjRef target) {
-  for (auto* list : {&tweens_, &incoming_})
-    for (auto& t : *list)
-      if (t.target == target) {
-        if (t.lazy) endLazy(t, t.target.get());
-        t.finished = true;
-      }
+  for (auto& t : slots_)
+    if (t.id != 0 && t.target == target) {
+      wake(t);
+      if (t.lazy) endLazy(t, t.target.get());
+      t.finished = true;
+    }
 }
 void TweenSystem::complete(ObjRef target) {
+  // In the order they were made: a later tween's end wins on a shared value.
+  std::vector<Tween*> hits;
+  for (auto& t : slots_)
+    if (t.id != 0 && t.target == target && !t.finished && t.loops >= 0) hits.push_back(&t);
+  std::sort(hits.begin(), hits.end(), [](const Tween* a, const Tween* b) { return a->id < b->id; });
   std::vector<std::function<void()>> callbacks;
-  for (auto* list : {&tweens_, &incoming_})
-    for (auto& t : *list) {
-      if (!(t.target == target) || t.finished || t.loops < 0) continue;
-      if (t.lazy) endLazy(t, t.target.get());
-      if (!t.started) begin(t);
-      // The end of the last loop: a ping-pong of an even count ends where it began.
-      bool endsForward = t.loopType != LoopType::PingPong || (t.loops % 2 == 1) == t.forward ||
-                         t.loops == 1;
-      if (t.loopType == LoopType::PingPong && t.loops > 1) endsForward = (t.loops % 2 == 1);
-      apply(t, t.kind == TweenKind::PunchScale ? 1.0f : (endsForward ? 1.0f : 0.0f));
-      t.finished = true;
-      if (t.onComplete) callbacks.push_back(t.onComplete);
-    }
+  for (Tween* tp : hits) {
+    Tween& t = *tp;
+    if (t.finished) continue;
+    wake(t);
+    if (t.lazy) endLazy(t, t.target.get());
+    if (!t.started) begin(t);
+    // The end of the last loop: a ping-pong of an even count ends where it began.
+    bool endsForward = t.loopType != LoopType::PingPong || (t.loops % 2 == 1) == t.forward ||
+                       t.loops == 1;
+    if (t.loopType == LoopType::PingPong && t.loops > 1) endsForward = (t.loops % 2 == 1);
+    apply(t, t.kind == TweenKind::PunchScale ? 1.0f : (endsForward ? 1.0f : 0.0f));
+    t.finished = true;
+    if (t.onComplete) callbacks.push_back(t.onComplete);
+  }
   for (auto& cb : callbacks) cb();
 }
 bool TweenSystem::isTweening(ObjRef target) const {
-  for (auto* list : {&tweens_, &incoming_})
-    for (auto& t : *list)
-      if (t.target == target && !t.finished) return true;
+  for (const auto& t : slots_)
+    if (t.id != 0 && t.target == target && !t.finished) return true;
   return false;
 }
 

@@ -7,6 +7,7 @@
 // silently (no completion callback). Pause, resume, stop and complete act per object.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -68,17 +69,20 @@ class TweenSystem {
   [[nodiscard]] bool isTweening(ObjRef target) const;
   // Tweens not yet ended.
   [[nodiscard]] std::size_t count() const;
+  // Linear moves resting off the step list (worked out when read or when they end).
+  [[nodiscard]] std::size_t resting() const;
 
   void update(float dt);
   void clear();
   // Writes the value a linear move in its stride owes the object (Transform calls it
   // when the position is looked at).
   void settle(GameObject& target);
+  // The object is going away: a move resting on it comes back into the next step,
+  // which ends it as it ends every tween of a destroyed object.
+  void targetGone(GameObject& target);
 
  private:
   friend class TweenRef;
-  // The fields a frame's step reads come first, in one cache line: a thousand fish
-  // tween every frame.
   struct Tween {
     ObjRef target;
     Vec3 start, end;
@@ -88,31 +92,68 @@ class TweenSystem {
     std::uint8_t axes = AxisAll;
     bool startSet = false, started = false;
     bool paused = false, finished = false, forward = true;
-    std::uint64_t id = 0;
-    bool lazy = false;             // its value is written when the position is read
-    bool owed = false;  // lazy and stepped since its value was last written
+    bool lazy = false;   // its value is written when the position is read
+    bool owed = false;   // lazy and stepped since its value was last written
+    bool asleep = false;  // lazy and off the step list until its wake step
+    std::uint64_t id = 0;  // 0: a free slot
     LoopType loopType = LoopType::None;
     int loops = 1, loopsDone = 0;
     int vibrato = 6;
     float elasticity = 1;
+    // Asleep: its elapsed time after step s is strideTimes_[strideIndex + s - sleptAt].
+    std::uint64_t sleptAt = 0, syncedTo = 0, wakeAt = 0, triedRegime = 0;
+    std::size_t strideIndex = 0;
     std::function<void()> onComplete;
     std::function<void(float)> setter;
   };
+  struct Wake {
+    std::uint64_t step, id;
+  };
   static Tween make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);
-  Tween* find(std::uint64_t id);
-  Tween* findActive(std::uint64_t id);  // the running list only, by id (it is in id order)
+  Tween* find(std::uint64_t id);  // a live tween (asleep too), null once it has ended
+  Tween* slotOf(std::uint64_t id);  // the tween of that id, ended or not, while its slot holds it
   void writeLazy(Tween& t, GameObject& o);
   void endLazy(Tween& t, GameObject* o);  // writes what is owed and drops the object's mark
-  void compact();  // drops ended tweens
   TweenRef add(Tween t);
+  void release(Tween& t);  // frees an ended tween's slot
   void begin(Tween& t);
   void apply(Tween& t, float progress);
   void apply(Tween& t, GameObject& o, float progress);
   [[nodiscard]] Vec3 current(const Tween& t) const;
 
-  std::vector<Tween> tweens_;
-  std::vector<Tween> incoming_;  // added during update; joined after it
-  std::uint64_t nextId_ = 1;
+  // Resting moves. A linear move in its stride only adds the step to its elapsed time
+  // each frame; while the step stays the same, those sums are the same for every move
+  // (strideTimes_), so a move can leave the step list until the step its stride ends
+  // and be worked out whenever it is read: a full tank's swims cost a frame nothing.
+  bool trySleep(Tween& t, float dt);
+  void sync(Tween& t, std::uint64_t step);  // its elapsed time after that step
+  [[nodiscard]] std::uint64_t stepSeenBy(const Tween& t) const;
+  void wake(Tween& t);  // back on the step list (from the next step, or this one's rest)
+  void wakeAll(std::uint64_t step);
+  void joinWoken();
+  bool extendStrides(float upTo);
+  // The first of strideTimes_ from `from` on that is at least `value` (or its size).
+  [[nodiscard]] std::size_t firstStrideAtLeast(float value, std::size_t from) const;
+
+  std::deque<Tween> slots_;  // stable while callbacks add tweens during a step
+  std::vector<std::uint32_t> freeSlots_;
+  std::vector<std::uint64_t> stepping_;  // ids of the tweens stepped each frame, in id order
+  std::vector<std::uint64_t> incoming_;  // added during update; joined after it
+  std::vector<std::uint64_t> woken_;     // back from rest; joined before the next step
+  // Resting moves by wake step: a ring of a bucket per step; one further ahead than
+  // the ring waits in its bucket through the ring's turns.
+  static constexpr std::size_t kWakeRing = 1024;
+  std::vector<std::vector<Wake>> wakes_ = std::vector<std::vector<Wake>>(kWakeRing);
+  std::size_t resting_ = 0;  // entries in wakes_
+  std::vector<std::uint64_t> joined_;    // scratch of joinWoken()
+  std::vector<float> strideTimes_;       // 0, dt, dt+dt, ... in float sums, for the step dt
+  float strideDt_ = 0;
+  std::uint64_t stableSteps_ = 0;  // steps in a row of strideDt_
+  std::uint64_t regime_ = 1;  // counts changes of the step
+  std::uint64_t step_ = 0;
+  std::uint64_t steppingId_ = 0;  // the tween being stepped (during update)
+  std::size_t cursor_ = 0, end_ = 0;  // its place in stepping_ and the step's end
+  std::uint64_t nextSerial_ = 1;
   bool updating_ = false;
 };
 

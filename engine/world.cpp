@@ -331,6 +331,7 @@ void World::destroyNow(GameObject& o) {
   // Children first, so a parent's OnDestroy sees its children already gone.
   while (!o.children_.empty()) destroyNow(*o.children_.back());
   for (std::size_t i = 0; i < o.components_.size(); ++i) retireComponent(*o.components_[i]);
+  parts_->tweens.targetGone(o);
   auto& siblings = o.parent_ ? o.parent_->children_ : parts_->roots;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), &o), siblings.end());
   const std::uint32_t index = o.ref().index();

@@ -9,6 +9,7 @@ if(TARGET appcore)
     ${GF_TEST_DIR}/text_layout_test.cpp
     ${GF_TEST_DIR}/draw_geometry_test.cpp
     ${GF_TEST_DIR}/options_test.cpp
+    ${GF_TEST_DIR}/launch_time_test.cpp
     ${GF_TEST_DIR}/renderer_test.cpp
     ${GF_TEST_DIR}/packed_sprite_test.cpp
     ${GF_TEST_DIR}/pixel_file_test.cpp
@@ -17,6 +18,7 @@ if(TARGET appcore)
     ${GF_TEST_DIR}/audio_test.cpp
     ${GF_TEST_DIR}/window_test.cpp
     ${GF_TEST_DIR}/readability_test.cpp
+    ${GF_TEST_DIR}/scene_settle_test.cpp
   )
   target_link_libraries(app_tests PRIVATE appcore simlib)
   target_compile_definitions(app_tests PRIVATE GF_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

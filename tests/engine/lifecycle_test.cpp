@@ -1,6 +1,8 @@
 // Lifecycle order: awake, enable, start before the first update, disable and destroy.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "tests/engine/test_world.h"
@@ -24,6 +26,18 @@ struct Fixed : eng::ComponentT<Fixed> {
   static constexpr const char* kTypeName = "Fixed";
   int count = 0;
   void FixedUpdate() override { ++count; }
+};
+
+// Notes its Update, then runs a one-off action (showing or hiding another object).
+struct Actor : eng::ComponentT<Actor> {
+  static constexpr const char* kTypeName = "Actor";
+  std::vector<std::string>* j = nullptr;
+  std::string name;
+  std::function<void()> action;
+  void Update() override {
+    j->push_back(name);
+    if (auto a = std::move(action)) a();
+  }
 };
 
 std::vector<std::string> without(const std::vector<std::string>& j, const std::string& event) {
@@ -163,4 +177,62 @@ TEST(Lifecycle, AudioSourcesAreListedFromTheirAttachUntilTheyGo) {
   t.world.destroy(tank);
   t.frames(1);
   EXPECT_TRUE(t.world.audioSources().empty());
+}
+
+TEST(Lifecycle, HiddenComponentsUpdateAgainInTheirOldPlace) {
+  // a, b, c, d update in that order; b and c are hidden for a while, and one of them
+  // shows or hides another in its Update: one further on is reached in the same frame,
+  // one before it in the next, as if it had never left the list.
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<eng::GameObject*>&)> before;  // between frames
+    std::function<void(std::vector<eng::GameObject*>&)> inA;     // during an Update
+    std::vector<std::string> frame;                              // the frame after
+    std::size_t actor = 0;                                       // whose Update (a)
+  };
+  const Case cases[] = {
+      {"both shown again, c before b", [](auto& o) { o[2]->setActive(true); o[1]->setActive(true); }, {},
+       {"a", "b", "c", "d"}},
+      {"c shown from a's Update", {}, [](auto& o) { o[2]->setActive(true); }, {"a", "c", "d"}},
+      {"b and c shown from a's Update", {}, [](auto& o) { o[2]->setActive(true); o[1]->setActive(true); },
+       {"a", "b", "c", "d"}},
+      {"d hidden from a's Update", {}, [](auto& o) { o[3]->setActive(false); }, {"a"}},
+      {"c's component switched on again from a's Update", [](auto& o) { o[2]->setActive(true); o[2]->template get<Actor>()->setEnabled(false); },
+       [](auto& o) { o[2]->template get<Actor>()->setEnabled(true); }, {"a", "c", "d"}},
+      {"c moved under a shown parent", [](auto& o) { o[2]->setActive(true); o[4]->setActive(false); o[2]->setParent(o[4]); },
+       [](auto& o) { o[4]->setActive(true); }, {"a", "c", "d"}},
+      {"b shown from d's Update", {}, [](auto& o) { o[1]->setActive(true); }, {"a", "d"}, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld t;
+    std::vector<std::string> j;
+    std::vector<eng::GameObject*> o;
+    for (const char* n : {"a", "b", "c", "d"}) {
+      o.push_back(t.world.create(n));
+      auto* actor = o.back()->add<Actor>();
+      actor->j = &j;
+      actor->name = n;
+    }
+    o.push_back(t.world.create("holder"));
+    t.frames(1);
+    o[1]->setActive(false);
+    o[2]->setActive(false);
+    t.frames(3);  // long enough to leave the list
+    j.clear();
+    if (c.before) c.before(o);
+    if (c.inA) o[c.actor]->get<Actor>()->action = [&] { c.inA(o); };
+    t.frames(1);
+    EXPECT_EQ(j, c.frame);
+    j.clear();
+    for (auto* x : o) {
+      x->setParent(nullptr);
+      x->setActive(true);
+      if (auto* a = x->get<Actor>()) a->setEnabled(true);
+    }
+    t.frames(1);
+    // Roots re-parented go last among the roots, but the update order is the order the
+    // components were added in.
+    EXPECT_EQ(j, (std::vector<std::string>{"a", "b", "c", "d"}));
+  }
 }

@@ -1,0 +1,89 @@
+#include "engine/timed_waits.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace eng {
+namespace {
+constexpr auto earlier = [](const TimedWaits::Wait& a, const TimedWaits::Wait& b) {
+  return a.at != b.at ? a.at < b.at : a.seq < b.seq;
+};
+constexpr auto later = [](const TimedWaits::Wait& a, const TimedWaits::Wait& b) { return earlier(b, a); };
+}  // namespace
+
+TimedWaits::TimedWaits() : wheel_(static_cast<std::size_t>(kBuckets)) {}
+
+std::int64_t TimedWaits::bucketOf(double at) {
+  // Far times (and nonsense ones) all count as the last bucket there is.
+  const double x = at * kBucketsPerSecond;
+  constexpr double kFar = 4e18;
+  if (!(x < kFar)) return static_cast<std::int64_t>(kFar);
+  if (x < -kFar) return -static_cast<std::int64_t>(kFar);
+  const auto b = static_cast<std::int64_t>(x);  // toward zero; floor below it
+  return static_cast<double>(b) > x ? b - 1 : b;
+}
+
+std::vector<TimedWaits::Wait>& TimedWaits::bucket(std::int64_t b) {
+  return wheel_[static_cast<std::size_t>((b % kBuckets + kBuckets) % kBuckets)];
+}
+
+void TimedWaits::place(const Wait& w) {
+  // A wait already due goes into the first bucket, looked at next.
+  const std::int64_t b = std::max(bucketOf(w.at), first_);
+  if (b - first_ >= kBuckets) {
+    later_.push_back(w);
+    std::push_heap(later_.begin(), later_.end(), later);
+    return;
+  }
+  bucket(b).push_back(w);
+}
+
+void TimedWaits::push(const Wait& w) {
+  place(w);
+  ++size_;
+}
+
+void TimedWaits::takeDue(double limit, std::vector<Wait>& due) {
+  due.clear();
+  const std::int64_t last = bucketOf(limit);
+  if (size_ == 0) {
+    first_ = std::max(first_, last);
+    return;
+  }
+  // Each bucket of the wheel up to the limit's (all of them after a long step).
+  const std::int64_t end = std::min(last, first_ + kBuckets - 1);
+  for (std::int64_t b = first_; b <= end; ++b) {
+    auto& waits = bucket(b);
+    std::size_t kept = 0;
+    for (const Wait& w : waits) {
+      if (w.at <= limit)
+        due.push_back(w);
+      else
+        waits[kept++] = w;
+    }
+    waits.resize(kept);
+  }
+  const std::int64_t first = std::max(first_, last);  // the limit's bucket may still hold waits
+  // Waits that were past the wheel's reach: due now, or into the wheel as it moves on.
+  // (Kept in the heap until then, so those waits' buckets are not yet in use.)
+  first_ = first;
+  while (!later_.empty() && bucketOf(later_.front().at) - first_ < kBuckets) {
+    std::pop_heap(later_.begin(), later_.end(), later);
+    const Wait w = later_.back();
+    later_.pop_back();
+    if (w.at <= limit)
+      due.push_back(w);
+    else
+      place(w);
+  }
+  size_ -= due.size();
+  std::sort(due.begin(), due.end(), earlier);
+}
+
+void TimedWaits::clear() {
+  for (auto& b : wheel_) b.clear();
+  later_.clear();
+  size_ = 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+// The routines' waits for scaled game time, by the time they are due. A wheel of short
+// buckets holds the next sixteen seconds and a heap the waits beyond it, so a frame
+// looks only at the buckets its time has reached (a full tank has thousands of waits,
+// and a heap of them all cost each frame its sift-downs). Private to the world.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+class TimedWaits {
+ public:
+  struct Wait {
+    double at;           // game time it is due at
+    std::uint64_t seq;   // the order it was queued in, for waits due at the same time
+    std::uint64_t id;    // the routine
+  };
+
+  TimedWaits();
+  void push(const Wait& w);
+  // Moves every wait due by `limit` into `due` (emptied first), earliest first and,
+  // at the same time, in the order they were queued.
+  void takeDue(double limit, std::vector<Wait>& due);
+  [[nodiscard]] std::size_t size() const { return size_; }
+  void clear();
+
+ private:
+  static constexpr double kBucketsPerSecond = 32;
+  static constexpr std::int64_t kBuckets = 512;  // sixteen seconds
+  [[nodiscard]] static std::int64_t bucketOf(double at);
+  [[nodiscard]] std::vector<Wait>& bucket(std::int64_t b);
+  void place(const Wait& w);
+
+  std::vector<std::vector<Wait>> wheel_;
+  // The bucket of the last limit asked for (game time starts at 0): never ahead of the
+  // game's time, so a wait filed into it is looked at in the next frame.
+  std::int64_t first_ = 0;
+  std::vector<Wait> later_;  // min-heap of the waits past the wheel's reach
+  std::size_t size_ = 0;
+};
+
+}  // namespace eng

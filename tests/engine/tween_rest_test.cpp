@@ -1,0 +1,132 @@
+// A linear move rests off the step list while the step stays the same and is worked
+// out when read or when its stride ends. Each resting move here is matched, bit for
+// bit and frame by frame, against the same move stepped every frame (its object's
+// position is held by another move, so that one cannot rest).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/tween.h"
+#include "tests/engine/test_world.h"
+
+using enginetest::TestWorld;
+using eng::Ease;
+
+namespace {
+
+struct Pair {
+  TestWorld t;
+  eng::GameObject* resting = t.world.create("resting");
+  eng::GameObject* stepped = t.world.create("stepped");
+  eng::TweenRef a, b;
+  int doneA = 0, doneB = 0;
+  Pair(float toX, float seconds) {
+    t.world.tweens().moveLocalY(stepped->ref(), 50, 10'000).setEase(Ease::Linear);
+    a = t.world.tweens().moveLocalX(resting->ref(), toX, seconds).setEase(Ease::Linear).onComplete([this] { ++doneA; });
+    b = t.world.tweens().moveLocalX(stepped->ref(), toX, seconds).setEase(Ease::Linear).onComplete([this] { ++doneB; });
+  }
+  void expectSame(int frame) {
+    SCOPED_TRACE(testing::Message() << "frame " << frame);
+    EXPECT_EQ(resting->transform().localPosition().x, stepped->transform().localPosition().x);
+    EXPECT_EQ(a.active(), b.active());
+    EXPECT_EQ(doneA, doneB);
+  }
+};
+
+std::vector<float> steps(std::initializer_list<std::pair<int, float>> runs) {
+  std::vector<float> out;
+  for (auto [n, dt] : runs) out.insert(out.end(), static_cast<std::size_t>(n), dt);
+  return out;
+}
+
+}  // namespace
+
+TEST(RestingMove, MatchesAMoveSteppedEveryFrame) {
+  struct Case {
+    const char* name;
+    float seconds;
+    std::vector<float> steps;
+    bool readEveryFrame;
+  };
+  const Case cases[] = {
+      {"the runner's step", 7.3f, steps({{100, 0.1f}}), false},
+      {"read every frame", 7.3f, steps({{100, 0.1f}}), true},
+      {"a duration of whole steps", 3.0f, steps({{40, 0.1f}}), false},
+      {"sixtieth-second frames", 5.0f, steps({{320, 1 / 60.0f}}), false},
+      {"the step changes during the move", 8.0f, steps({{30, 0.1f}, {60, 0.05f}, {60, 0.1f}}), false},
+      {"a shortened frame between runs", 9.0f, steps({{50, 0.1f}, {1, 0.0371f}, {60, 0.1f}}), true},
+      {"longer than the wake ring", 125.0f, steps({{1300, 0.1f}}), false},
+      {"longer steps than the move has", 0.35f, steps({{5, 0.1f}}), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pair p(-640.5f, c.seconds);
+    bool rested = false;
+    for (std::size_t f = 0; f < c.steps.size(); ++f) {
+      p.t.world.step(c.steps[f]);
+      rested = rested || p.t.world.tweens().resting() > 1;  // the holder and the move
+      const bool look = c.readEveryFrame || f % 17 == 0 || f + 1 == c.steps.size();
+      if (look) p.expectSame(static_cast<int>(f));
+    }
+    EXPECT_FALSE(p.a.active());
+    EXPECT_EQ(p.doneA, 1);
+    if (c.seconds > 1) {
+      EXPECT_TRUE(rested) << "the move never rested";
+    }
+  }
+}
+
+TEST(RestingMove, ChangesWhileItRestsActAsOnAMoveSteppedEveryFrame) {
+  struct Case {
+    const char* name;
+    std::function<void(Pair&)> at20, at35;
+  };
+  const auto both = [](Pair& p, const std::function<void(eng::TweenSystem&, eng::ObjRef)>& f) {
+    f(p.t.world.tweens(), p.resting->ref());
+    f(p.t.world.tweens(), p.stepped->ref());
+  };
+  const Case cases[] = {
+      {"paused, then resumed",
+       [&](Pair& p) { both(p, [](auto& tw, auto o) { tw.pause(o); }); },
+       [&](Pair& p) { both(p, [](auto& tw, auto o) { tw.resume(o); }); }},
+      {"stopped", [&](Pair& p) { both(p, [](auto& tw, auto o) { tw.stop(o); }); }, {}},
+      {"completed", [&](Pair& p) { both(p, [](auto& tw, auto o) { tw.complete(o); }); }, {}},
+      {"eased", [](Pair& p) { p.a.setEase(Ease::OutQuad); p.b.setEase(Ease::OutQuad); }, {}},
+      {"given a delay", [](Pair& p) { p.a.setDelay(1.2f); p.b.setDelay(1.2f); }, {}},
+      {"given a new start", [](Pair& p) { p.a.from({300, 0, 0}); p.b.from({300, 0, 0}); }, {}},
+      {"moved by hand between frames",
+       [](Pair& p) {
+         p.resting->transform().localPosition().x = 12;
+         p.stepped->transform().localPosition().x = 12;
+       },
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pair p(500, 6);
+    for (int f = 1; f <= 80; ++f) {
+      if (f == 20) c.at20(p);
+      if (f == 35 && c.at35) c.at35(p);
+      p.t.world.step(0.1f);
+      p.expectSame(f);
+    }
+  }
+}
+
+TEST(RestingMove, ADestroyedObjectEndsItsRestingMoveAtTheNextStep) {
+  TestWorld t;
+  auto* fish = t.world.create("fish");
+  auto move = t.world.tweens().moveLocalX(fish->ref(), 900, 8).setEase(Ease::Linear);
+  t.frames(10);
+  ASSERT_EQ(t.world.tweens().resting(), 1u);
+  t.world.destroy(fish);
+  t.frames(1);  // the destroy runs at the frame's end
+  EXPECT_TRUE(move.active()) << "ends at the next step, as any tween of a destroyed object";
+  t.frames(1);
+  EXPECT_FALSE(move.active());
+  EXPECT_EQ(t.world.tweens().count(), 0u);
+  EXPECT_EQ(t.world.tweens().resting(), 0u);
+}
