@@ -22,6 +22,7 @@
 #include "app/platform_window.h"
 #include "app/process_stats.h"
 #include "app/renderer.h"
+#include "app/scene_settle.h"
 #include "app/sdl_services.h"
 #include "app/text_renderer.h"
 #include "app/textures.h"
@@ -73,6 +74,7 @@ struct App::Parts {
   InputRouter input;
   FrameStats frameTimes, updateTimes, drawTimes;
   double firstFrameMs = -1;
+  SceneSettle settle;
   double beforeMainMs = -1;  // of the start, the part before main (-1: not known)
   bool vsync = false;
   bool done = false;
@@ -178,7 +180,11 @@ std::unique_ptr<App> App::create(const AppOptions& options, const LaunchTime& la
   p.audio = std::make_unique<AudioPlayer>(assetDir);
   // A new scene's first frame decodes its pictures together.
   Renderer* renderer = p.renderer.get();
-  p.game->world().onSceneLoaded([renderer](const std::string&) { renderer->preloadNextFrame(); });
+  SceneSettle* settle = &p.settle;
+  p.game->world().onSceneLoaded([renderer, settle](const std::string&) {
+    renderer->preloadNextFrame();
+    settle->sceneLoaded();
+  });
   eng::logInfo("app", "save folder " + saveDir.string() + ", assets " + assetDir.string());
   return app;
 }
@@ -262,6 +268,7 @@ int App::run() {
     last = frameStart;
     update(dt);
     if (p.done) break;
+    if (!p.settle.drawAfterUpdate()) continue;  // a scene loaded: its first update comes first
     const double updateMs = msSince(frameStart);
     const Clock::time_point drawStart = Clock::now();
     draw();

@@ -18,6 +18,7 @@ if(TARGET appcore)
     ${GF_TEST_DIR}/audio_test.cpp
     ${GF_TEST_DIR}/window_test.cpp
     ${GF_TEST_DIR}/readability_test.cpp
+    ${GF_TEST_DIR}/scene_settle_test.cpp
   )
   target_link_libraries(app_tests PRIVATE appcore simlib)
   target_compile_definitions(app_tests PRIVATE GF_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
