@@ -477,6 +477,20 @@ class StillLayerTest : public RendererTest {
     }
     return differ;
   }
+  // Every frame after a change looks as drawn item by item; the layer is drawn again
+  // for it once or twice, not every frame, and holds the changed item again later.
+  void afterChange() {
+    int redraws = 0, differ = 0;
+    for (int i = 0; i < app::StaticLayer::kMoverRestFrames + 10; ++i) {
+      const int d = frame();
+      if (d > 0 && differ == 0) ADD_FAILURE() << d << " pixels differ " << i << " frames after the change";
+      differ += d;
+      redraws += stats_.stillRedrawn ? 1 : 0;
+    }
+    EXPECT_GE(stats_.still, 7) << "once still long enough the changed item is back in the layer";
+    EXPECT_GE(redraws, 1);
+    EXPECT_LE(redraws, 2) << "a change costs a redraw or two, not one a frame";
+  }
   // Frames until the layer holds the tank and its decorations.
   void settle() {
     for (int i = 0; i < 2 * app::StaticLayer::kMoverRestFrames && stats_.still < 8; ++i) ASSERT_EQ(frame(), 0);
@@ -536,15 +550,7 @@ TEST_F(StillLayerTest, EveryChangeToWhatLiesStillRedrawsTheLayer) {
     stats_ = {};
     settle();
     change.apply(*this);
-    EXPECT_EQ(frame(), 0) << "the frame after the change shows it";
-    int redraws = stats_.stillRedrawn ? 1 : 0;
-    for (int i = 0; i < app::StaticLayer::kMoverRestFrames + 10; ++i) {
-      ASSERT_EQ(frame(), 0) << "frame " << i << " after the change";
-      redraws += stats_.stillRedrawn ? 1 : 0;
-    }
-    EXPECT_GE(stats_.still, 7) << "once still long enough the changed item is back in the layer";
-    EXPECT_GE(redraws, 1);
-    EXPECT_LE(redraws, 2) << "a change costs a redraw or two, not one a frame";
+    afterChange();
   }
 }
 
