@@ -4,7 +4,6 @@
 #include "app/app.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -48,10 +47,9 @@ double msSince(Clock::time_point t) { return std::chrono::duration<double, std::
 
 // SDL's libraries, started in order and ended in reverse.
 struct SdlLibraries {
-  bool sdl = false, image = false, ttf = false;
+  bool sdl = false, ttf = false;
   ~SdlLibraries() {
     if (ttf) TTF_Quit();
-    if (image) IMG_Quit();
     if (sdl) SDL_Quit();
   }
 };
@@ -141,9 +139,6 @@ std::unique_ptr<App> App::create(const AppOptions& options, const LaunchTime& la
     launched = p.game->launch(options.scene);
   }
   if (!launched) return fail("no scene named " + options.scene);
-  // PNG support before any helper decodes: its start is not safe on several threads.
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return fail(std::string("cannot load PNG support: ") + IMG_GetError());
-  p.sdl.image = true;
   const std::vector<std::string> firstPictures = shownSprites(eng::buildDrawList(p.game->world()));
   PictureBatch pictures(assetDir, firstPictures, PictureBatch::helpersFor(firstPictures.size()));
 
