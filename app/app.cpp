@@ -4,7 +4,6 @@
 #include "app/app.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "app/platform_window.h"
 #include "app/process_stats.h"
 #include "app/renderer.h"
+#include "app/scene_settle.h"
 #include "app/sdl_services.h"
 #include "app/text_renderer.h"
 #include "app/textures.h"
@@ -47,10 +47,9 @@ double msSince(Clock::time_point t) { return std::chrono::duration<double, std::
 
 // SDL's libraries, started in order and ended in reverse.
 struct SdlLibraries {
-  bool sdl = false, image = false, ttf = false;
+  bool sdl = false, ttf = false;
   ~SdlLibraries() {
     if (ttf) TTF_Quit();
-    if (image) IMG_Quit();
     if (sdl) SDL_Quit();
   }
 };
@@ -73,6 +72,7 @@ struct App::Parts {
   InputRouter input;
   FrameStats frameTimes, updateTimes, drawTimes;
   double firstFrameMs = -1;
+  SceneSettle settle;
   double beforeMainMs = -1;  // of the start, the part before main (-1: not known)
   bool vsync = false;
   bool done = false;
@@ -139,9 +139,6 @@ std::unique_ptr<App> App::create(const AppOptions& options, const LaunchTime& la
     launched = p.game->launch(options.scene);
   }
   if (!launched) return fail("no scene named " + options.scene);
-  // PNG support before any helper decodes: its start is not safe on several threads.
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return fail(std::string("cannot load PNG support: ") + IMG_GetError());
-  p.sdl.image = true;
   const std::vector<std::string> firstPictures = shownSprites(eng::buildDrawList(p.game->world()));
   PictureBatch pictures(assetDir, firstPictures, PictureBatch::helpersFor(firstPictures.size()));
 
@@ -178,7 +175,11 @@ std::unique_ptr<App> App::create(const AppOptions& options, const LaunchTime& la
   p.audio = std::make_unique<AudioPlayer>(assetDir);
   // A new scene's first frame decodes its pictures together.
   Renderer* renderer = p.renderer.get();
-  p.game->world().onSceneLoaded([renderer](const std::string&) { renderer->preloadNextFrame(); });
+  SceneSettle* settle = &p.settle;
+  p.game->world().onSceneLoaded([renderer, settle](const std::string&) {
+    renderer->preloadNextFrame();
+    settle->sceneLoaded();
+  });
   eng::logInfo("app", "save folder " + saveDir.string() + ", assets " + assetDir.string());
   return app;
 }
@@ -262,6 +263,7 @@ int App::run() {
     last = frameStart;
     update(dt);
     if (p.done) break;
+    if (!p.settle.drawAfterUpdate()) continue;  // a scene loaded: its first update comes first
     const double updateMs = msSince(frameStart);
     const Clock::time_point drawStart = Clock::now();
     draw();
