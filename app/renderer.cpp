@@ -346,6 +346,7 @@ void Renderer::drawPicture(const std::string& sprite, const eng::DrawItem& item,
   const bool flipX = (half.x < 0) != flip, flipY = half.y < 0;
   half = {std::fabs(half.x), std::fabs(half.y)};
   if (method == eng::FillMethod::Radial360) {
+    if (straight_ && item.rotation == 0 && drawPieStraight(sprite, item, half, flipX, flipY, amount, color)) return;
     if (texture || (texture = textures_.get(sprite))) drawRadial(texture, item, half, flipX, flipY, amount, color);
     return;
   }
@@ -674,6 +675,23 @@ int Renderer::showStillLayer(const std::vector<eng::DrawItem>& items, bool cover
     if (d.kind == LayerDraw::Kind::Picture) ++stats_.prepared;
   }
   return held;
+}
+
+bool Renderer::drawPieStraight(const std::string& sprite, const eng::DrawItem& item, eng::Vec2 half, bool flipX,
+                               bool flipY, float amount, eng::Color color) {
+  // The whole picture prepared as a straight one is, and only its pie blitted.
+  const eng::Vec2 centre = box_.toPixels(item.position.xy());
+  const float s = box_.scale;
+  if (offCanvas(centre, std::hypot(half.x, half.y) * s)) return true;
+  const SDL_FRect dst{centre.x - half.x * s, centre.y - half.y * s, 2 * half.x * s, 2 * half.y * s};
+  const LayerDraw d = straightPicture(sprite, centre, half, flipX, flipY, FillCut{}, dst, toSdl(color));
+  const Texture* p = textures_.prepared(sprite, d.how);
+  if (!p || !p->packed) return false;
+  flushQueue();
+  p->packed->blitPie(pixelTarget(), d.x, d.y, amount, flipX, flipY);
+  ++stats_.drawn;
+  ++stats_.prepared;
+  return true;
 }
 
 void Renderer::drawRadial(const Texture* texture, const eng::DrawItem& item, eng::Vec2 half, bool flipX, bool flipY,

@@ -108,6 +108,10 @@ class Renderer {
   // Covers `area` (output pixels) with translucent colour from solid tiles; false when
   // no tile could be made.
   bool fillTiled(const SDL_FRect& area, SDL_Color color);
+  // A radial fill of a prepared picture blitted straight; false when it has no packed
+  // copy yet (drawn through the renderer instead).
+  bool drawPieStraight(const std::string& sprite, const eng::DrawItem& item, eng::Vec2 half, bool flipX, bool flipY,
+                       float amount, eng::Color color);
   void drawRadial(const Texture* texture, const eng::DrawItem& item, eng::Vec2 half, bool flipX, bool flipY,
                   float amount, eng::Color color);
   // Off the canvas by the item's own rectangle: skipped before its texture is touched,
