@@ -4,7 +4,6 @@
 #include "app/app.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "app/platform_window.h"
 #include "app/process_stats.h"
 #include "app/renderer.h"
+#include "app/scene_settle.h"
 #include "app/sdl_services.h"
 #include "app/text_renderer.h"
 #include "app/textures.h"
@@ -47,10 +47,9 @@ double msSince(Clock::time_point t) { return std::chrono::duration<double, std::
 
 // SDL's libraries, started in order and ended in reverse.
 struct SdlLibraries {
-  bool sdl = false, image = false, ttf = false;
+  bool sdl = false, ttf = false;
   ~SdlLibraries() {
     if (ttf) TTF_Quit();
-    if (image) IMG_Quit();
     if (sdl) SDL_Quit();
   }
 };
@@ -73,6 +72,8 @@ struct App::Parts {
   InputRouter input;
   FrameStats frameTimes, updateTimes, drawTimes;
   double firstFrameMs = -1;
+  SceneSettle settle;
+  double beforeMainMs = -1;  // of the start, the part before main (-1: not known)
   bool vsync = false;
   bool done = false;
   bool shotTaken = false;
@@ -91,12 +92,13 @@ std::string remindProgram() {
 }
 }  // namespace
 
-std::unique_ptr<App> App::create(const AppOptions& options, Clock::time_point processStart, std::string* error) {
+std::unique_ptr<App> App::create(const AppOptions& options, const LaunchTime& launch, std::string* error) {
   std::unique_ptr<App> app(new App());
   app->p_ = std::make_unique<Parts>();
   Parts& p = *app->p_;
   p.options = options;
-  p.processStart = processStart;
+  p.processStart = launch.start;
+  p.beforeMainMs = launch.beforeMainMs;
   auto fail = [&](const std::string& why) {
     if (error) *error = why;
     return nullptr;
@@ -115,6 +117,7 @@ std::unique_ptr<App> App::create(const AppOptions& options, Clock::time_point pr
   p.game = gf::createGame(gc, &why);
   if (!p.game) return fail(why);
   (void)p.logFile.open(saveDir);
+  if (!launch.note.empty()) eng::logWarn("app", launch.note);
   p.readBack = installSdlServices(p.game->world());
   // The reminder on the desktop; a headless run (Xvfb, CI, tests) only records it, so
   // nothing is left scheduled on the machine.
@@ -136,9 +139,6 @@ std::unique_ptr<App> App::create(const AppOptions& options, Clock::time_point pr
     launched = p.game->launch(options.scene);
   }
   if (!launched) return fail("no scene named " + options.scene);
-  // PNG support before any helper decodes: its start is not safe on several threads.
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return fail(std::string("cannot load PNG support: ") + IMG_GetError());
-  p.sdl.image = true;
   const std::vector<std::string> firstPictures = shownSprites(eng::buildDrawList(p.game->world()));
   PictureBatch pictures(assetDir, firstPictures, PictureBatch::helpersFor(firstPictures.size()));
 
@@ -175,7 +175,11 @@ std::unique_ptr<App> App::create(const AppOptions& options, Clock::time_point pr
   p.audio = std::make_unique<AudioPlayer>(assetDir);
   // A new scene's first frame decodes its pictures together.
   Renderer* renderer = p.renderer.get();
-  p.game->world().onSceneLoaded([renderer](const std::string&) { renderer->preloadNextFrame(); });
+  SceneSettle* settle = &p.settle;
+  p.game->world().onSceneLoaded([renderer, settle](const std::string&) {
+    renderer->preloadNextFrame();
+    settle->sceneLoaded();
+  });
   eng::logInfo("app", "save folder " + saveDir.string() + ", assets " + assetDir.string());
   return app;
 }
@@ -259,6 +263,7 @@ int App::run() {
     last = frameStart;
     update(dt);
     if (p.done) break;
+    if (!p.settle.drawAfterUpdate()) continue;  // a scene loaded: its first update comes first
     const double updateMs = msSince(frameStart);
     const Clock::time_point drawStart = Clock::now();
     draw();
@@ -268,7 +273,10 @@ int App::run() {
     p.frameTimes.add(frameMs);
     if (p.firstFrameMs < 0) {
       p.firstFrameMs = msSince(p.processStart);
-      eng::logInfo("app", "first frame " + std::to_string(static_cast<int>(p.firstFrameMs)) + " ms after start");
+      eng::logInfo("app", "first frame " + std::to_string(static_cast<int>(p.firstFrameMs)) + " ms after " +
+                              (p.beforeMainMs >= 0 ? "launch (" + std::to_string(static_cast<int>(p.beforeMainMs)) +
+                                                         " ms of it before main)"
+                                                   : std::string("start")));
       if (p.audio->open() && p.audioPaused) p.audio->setPaused(true);
     }
     if (p.options.frames > 0 && ++frames >= p.options.frames) p.done = true;
@@ -293,8 +301,10 @@ void App::report() const {
               "p99 %.2f ms)\n",
               p.frameTimes.count(), p.frameTimes.median(), p.frameTimes.percentile(99), p.updateTimes.median(),
               p.updateTimes.percentile(99), p.drawTimes.median(), p.drawTimes.percentile(99));
-  std::printf("first frame %.0f ms after start; resident memory %.1f MB (peak %.1f MB); textures %.1f MB; renderer %s\n",
-              p.firstFrameMs, mb(memory.residentKb), mb(memory.peakResidentKb),
+  char beforeMain[48] = "";
+  if (p.beforeMainMs >= 0) std::snprintf(beforeMain, sizeof beforeMain, " (%.0f ms before main)", p.beforeMainMs);
+  std::printf("first frame %.0f ms after %s%s; resident memory %.1f MB (peak %.1f MB); textures %.1f MB; renderer %s\n",
+              p.firstFrameMs, p.beforeMainMs >= 0 ? "launch" : "start", beforeMain, mb(memory.residentKb), mb(memory.peakResidentKb),
               static_cast<double>(p.textures->bytes()) / (1024.0 * 1024.0), p.window->rendererName().c_str());
   std::fflush(stdout);
 }

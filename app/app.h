@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/launch_time.h"
 #include "app/options.h"
 
 namespace app {
@@ -12,8 +13,8 @@ namespace app {
 class App {
  public:
   // Init. Null with a message when the window, the save or the content cannot be had.
-  [[nodiscard]] static std::unique_ptr<App> create(const AppOptions& options,
-                                                   std::chrono::steady_clock::time_point processStart,
+  // `launch`: what the start figures count from (app/launch_time.h).
+  [[nodiscard]] static std::unique_ptr<App> create(const AppOptions& options, const LaunchTime& launch,
                                                    std::string* error);
   ~App();  // Shutdown
   App(const App&) = delete;

@@ -7,14 +7,17 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "app/launch_time.h"
 #include "app/options.h"
 
 int main(int argc, char** argv) {
-  const auto start = std::chrono::steady_clock::now();
+  const app::LaunchTime launch =
+      app::launchTime(std::getenv("GF_LAUNCH_NS"), std::chrono::steady_clock::now(), std::chrono::system_clock::now());
 #if defined(__GLIBC__)
   // Pictures are decoded into big temporary buffers. With glibc's sliding threshold those
   // land on the heap after the first few and their memory is never handed back (30 MB
@@ -32,7 +35,7 @@ int main(int argc, char** argv) {
     std::fputs(app::kUsage, stdout);
     return 0;
   }
-  auto game = app::App::create(options, start, &error);
+  auto game = app::App::create(options, launch, &error);
   if (!game) {
     std::fprintf(stderr, "glimmerfin: %s\n", error.c_str());
     // A player who started the game from a desktop sees no terminal.

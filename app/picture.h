@@ -9,7 +9,8 @@ struct SDL_Surface;
 namespace app {
 
 // Decodes a PNG: opaque pictures as XRGB8888 (the window's format: copies are plain
-// memory copies), others as ARGB8888. Null when unreadable.
+// memory copies), others as ARGB8888 (straight alpha), whatever the PNG's own format
+// (palette, grey, 16 bits, a transparent colour, interlaced). Null when unreadable.
 [[nodiscard]] SDL_Surface* decodePicture(const std::filesystem::path& file);
 // The picture of a PNG: its prepared pixel file mapped when the build made one that
 // matches (app/pixel_file.h), else the PNG decoded. `refused` (may be null) says why a

@@ -108,19 +108,26 @@ PixelTarget Renderer::pixelTarget() const {
   return {static_cast<std::uint32_t*>(straight_->pixels), straight_->pitch / 4, clip_.x, clip_.y, clip_.w, clip_.h};
 }
 
-void Renderer::blit(const Texture& picture, int x, int y, const SDL_Rect& within) {
+void Renderer::blitPacked(const PackedSprite& picture, int x, int y, const SDL_Rect& within) {
   flushQueue();
   SDL_Rect clip;
   if (!SDL_IntersectRect(&within, &clip_, &clip)) return;
+  PixelTarget t = pixelTarget();
+  t.clipX = clip.x;
+  t.clipY = clip.y;
+  t.clipW = clip.w;
+  t.clipH = clip.h;
+  picture.blit(t, x, y);
+}
+
+void Renderer::blit(const Texture& picture, int x, int y, const SDL_Rect& within) {
   if (picture.packed) {
-    PixelTarget t = pixelTarget();
-    t.clipX = clip.x;
-    t.clipY = clip.y;
-    t.clipW = clip.w;
-    t.clipH = clip.h;
-    picture.packed->blit(t, x, y);
+    blitPacked(*picture.packed, x, y, within);
     return;
   }
+  flushQueue();
+  SDL_Rect clip;
+  if (!SDL_IntersectRect(&within, &clip_, &clip)) return;
   SDL_SetClipRect(straight_, &clip);
   SDL_Rect at{x, y, picture.storedWidth, picture.storedHeight};
   SDL_BlitSurface(picture.surface, nullptr, straight_, &at);
@@ -163,6 +170,7 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
   textures_.setResolution(box.scale);
   straight_ = straightTarget();
   textures_.setStraight(straight_ != nullptr);
+  texts_.setStraight(straight_ != nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   const PixelRect c = box.canvas();
   clip_ = SDL_Rect{static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(c.y)),
@@ -338,6 +346,7 @@ void Renderer::drawPicture(const std::string& sprite, const eng::DrawItem& item,
   const bool flipX = (half.x < 0) != flip, flipY = half.y < 0;
   half = {std::fabs(half.x), std::fabs(half.y)};
   if (method == eng::FillMethod::Radial360) {
+    if (straight_ && item.rotation == 0 && drawPieStraight(sprite, item, half, flipX, flipY, amount, color)) return;
     if (texture || (texture = textures_.get(sprite))) drawRadial(texture, item, half, flipX, flipY, amount, color);
     return;
   }
@@ -474,6 +483,8 @@ void Renderer::fillPlanned(const LayerDraw& d) {
 
 void Renderer::drawPlanned(const LayerDraw& d) {
   if (d.kind == LayerDraw::Kind::Fill) fillPlanned(d);
+  if (d.kind == LayerDraw::Kind::Text)
+    if (const TextPicture* pic = texts_.find(d.sprite); pic && pic->packed) blitPacked(*pic->packed, d.x, d.y, clip_);
   if (d.kind != LayerDraw::Kind::Picture) return;
   if (const Texture* p = textures_.prepared(d.sprite, d.how); p && (p->surface || p->packed)) blitPlanned(*p, d);
 }
@@ -507,6 +518,22 @@ bool Renderer::planStill(const eng::DrawItem& item, LayerDraw& out) {
     if (sprite.empty()) return true;
     color = sr.color;
     flip = sr.flipX;
+  } else if (item.kind == eng::DrawKind::Text) {
+    const auto& txt = static_cast<const eng::Text&>(*item.component);
+    if (txt.color.a < kInvisibleAlpha || txt.text.empty()) return true;
+    SDL_FRect dst;
+    eng::Vec2 centre;
+    std::string key;
+    const TextPicture* pic = placeText(item, dst, centre, &key);
+    if (!pic) return true;
+    if (!straightText(item, *pic, dst)) return false;
+    out.kind = LayerDraw::Kind::Text;
+    out.sprite = std::move(key);
+    out.x = static_cast<int>(std::lround(dst.x));
+    out.y = static_cast<int>(std::lround(dst.y));
+    out.how.width = pic->width;
+    out.how.height = pic->height;
+    return true;
   } else {
     return false;
   }
@@ -538,6 +565,14 @@ bool Renderer::planStill(const eng::DrawItem& item, LayerDraw& out) {
   return out.how.width > 0 && out.how.height > 0;
 }
 
+bool Renderer::readyForLayer(const LayerDraw& d) {
+  if (d.kind == LayerDraw::Kind::Text) return texts_.find(d.sprite) != nullptr;
+  if (d.kind != LayerDraw::Kind::Picture || textures_.keep(d.sprite, d.how)) return true;
+  // Asked for as if drawn, so that one out of view is made over the next frames too.
+  (void)textures_.prepared(d.sprite, d.how);
+  return false;
+}
+
 int Renderer::showStillLayer(const std::vector<eng::DrawItem>& items, bool covered) {
   // The layer's corner and size: the tank picture's, else the canvas's.
   std::vector<LayerDraw> plans;
@@ -554,8 +589,8 @@ int Renderer::showStillLayer(const std::vector<eng::DrawItem>& items, bool cover
       h = d.how.height;
     }
     plans.push_back(d.movedBy(-ox, -oy));
-    // Nothing after an item that changed can be still.
-    if (still_.changed(i, plans.back())) break;
+    // Nothing after an item that changed can be still; the held ones are all compared.
+    if (i >= static_cast<std::size_t>(still_.count()) && still_.changed(i, plans.back())) break;
   }
   box_ = screenBox_;
   // A layer over four canvases (a picture zoomed far in) costs more to redraw than it saves.
@@ -570,17 +605,36 @@ int Renderer::showStillLayer(const std::vector<eng::DrawItem>& items, bool cover
                          covered ? 0u : 0x01000000u | static_cast<std::uint32_t>(bg.r) << 16 |
                                             static_cast<std::uint32_t>(bg.g) << 8 | bg.b};
   int wanted = 0;
-  int held = still_.match(plans, setup, wanted);
+  LayerChange change;
+  int held = still_.match(plans, setup, wanted, change);
+  if (!change.dirty.empty()) {
+    // Held items that draw otherwise now: their places in the layer drawn again once
+    // their new pictures are made; until then the frame is drawn without the layer.
+    bool ready = true;
+    for (std::size_t i : change.fresh) ready = readyForLayer(plans[i]) && ready;
+    if (!ready) return 0;
+    SDL_Surface* const target = straight_;
+    const SDL_Rect canvas = clip_;
+    straight_ = still_.extend();
+    const SDL_Rect whole{0, 0, w, h};
+    for (const SDL_Rect& area : change.dirty) {
+      if (!SDL_IntersectRect(&area, &whole, &clip_)) continue;
+      SDL_SetClipRect(straight_, &clip_);
+      if (!covered) SDL_FillRect(straight_, &clip_, SDL_MapRGB(straight_->format, bg.r, bg.g, bg.b));
+      for (std::size_t j = 0; j < change.count; ++j) drawPlanned(plans[j]);
+    }
+    straight_ = target;
+    clip_ = canvas;
+    SDL_SetClipRect(straight_, &clip_);
+    still_.built(std::vector<LayerDraw>(plans.begin(), plans.begin() + static_cast<std::ptrdiff_t>(change.count)));
+    stats_.stillRedrawn = true;
+  }
   if (wanted > held) {
     // The layer holds up to the first picture whose prepared copy is not made yet; those
     // out of view are asked for too (as if drawn), so they are made over the next frames.
     int ready = wanted;
-    for (int i = 0; i < wanted; ++i) {
-      const LayerDraw& d = plans[static_cast<std::size_t>(i)];
-      if (d.kind != LayerDraw::Kind::Picture || textures_.keep(d.sprite, d.how)) continue;
-      ready = std::min(ready, i);
-      (void)textures_.prepared(d.sprite, d.how);
-    }
+    for (int i = 0; i < wanted; ++i)
+      if (!readyForLayer(plans[static_cast<std::size_t>(i)])) ready = std::min(ready, i);
     if (ready > held) {
       // Items that came to rest over those it holds are drawn onto it; otherwise it is
       // drawn afresh.
@@ -613,15 +667,31 @@ int Renderer::showStillLayer(const std::vector<eng::DrawItem>& items, bool cover
   still_.copyTo(pixelTarget(), clip_.x - ox, clip_.y - oy);
   stats_.still = held;
   for (const LayerDraw& d : still_.items()) {
-    if (d.kind == LayerDraw::Kind::Nothing) continue;
-    SDL_Rect r{d.x + ox, d.y + oy, d.how.width, d.how.height}, cut{d.withinX + ox, d.withinY + oy, d.withinW, d.withinH},
-        seen;
-    if (d.cut && !SDL_IntersectRect(&r, &cut, &r)) continue;
+    SDL_Rect r = d.area(), seen;
+    r.x += ox;
+    r.y += oy;
     if (!SDL_IntersectRect(&r, &clip_, &seen)) continue;
     ++stats_.drawn;
     if (d.kind == LayerDraw::Kind::Picture) ++stats_.prepared;
   }
   return held;
+}
+
+bool Renderer::drawPieStraight(const std::string& sprite, const eng::DrawItem& item, eng::Vec2 half, bool flipX,
+                               bool flipY, float amount, eng::Color color) {
+  // The whole picture prepared as a straight one is, and only its pie blitted.
+  const eng::Vec2 centre = box_.toPixels(item.position.xy());
+  const float s = box_.scale;
+  if (offCanvas(centre, std::hypot(half.x, half.y) * s)) return true;
+  const SDL_FRect dst{centre.x - half.x * s, centre.y - half.y * s, 2 * half.x * s, 2 * half.y * s};
+  const LayerDraw d = straightPicture(sprite, centre, half, flipX, flipY, FillCut{}, dst, toSdl(color));
+  const Texture* p = textures_.prepared(sprite, d.how);
+  if (!p || !p->packed) return false;
+  flushQueue();
+  p->packed->blitPie(pixelTarget(), d.x, d.y, amount, flipX, flipY);
+  ++stats_.drawn;
+  ++stats_.prepared;
+  return true;
 }
 
 void Renderer::drawRadial(const Texture* texture, const eng::DrawItem& item, eng::Vec2 half, bool flipX, bool flipY,
@@ -686,12 +756,12 @@ void Renderer::fillBars(const std::vector<eng::DrawItem>& items, const SDL_Rect 
   }
 }
 
-void Renderer::drawText(const eng::DrawItem& item) {
+const TextPicture* Renderer::placeText(const eng::DrawItem& item, SDL_FRect& dst, eng::Vec2& centre,
+                                       std::string* key) {
   const auto& txt = static_cast<const eng::Text&>(*item.component);
-  if (txt.color.a < kInvisibleAlpha || txt.text.empty()) return;
   const eng::Transform& t = item.object->transform();
   const eng::Vec3 scale = t.lossyScale();
-  if (scale.x == 0 || scale.y == 0) return;
+  if (scale.x == 0 || scale.y == 0) return nullptr;
   TextRequest req;
   req.text = txt.text;
   req.pixelSize = static_cast<int>(std::lround(txt.fontSize * box_.scale));
@@ -701,7 +771,8 @@ void Renderer::drawText(const eng::DrawItem& item) {
   req.maxVisibleCharacters = txt.maxVisibleCharacters;
   req.color = txt.color;
   const TextPicture* pic = texts_.get(req);
-  if (!pic) return;
+  if (!pic) return nullptr;
+  if (key) *key = TextRenderer::keyOf(req);
   // The picture is made at the unscaled size; the object's scale (a punch, a pop-in)
   // stretches it like the rest of the object.
   const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
@@ -710,27 +781,54 @@ void Renderer::drawText(const eng::DrawItem& item) {
   float left = -blockW / 2;
   if (txt.align == eng::TextAlign::Left) left = -halfW;
   else if (txt.align == eng::TextAlign::Right) left = halfW - blockW;
-  const eng::Vec2 centre = box_.toPixels(item.position.xy());
+  centre = box_.toPixels(item.position.xy());
   const float s = box_.scale;
-  SDL_FRect dst{centre.x + left * s, centre.y - blockH / 2 * s, blockW * s, blockH * s};
-  if (offCanvas({dst.x + dst.w / 2, dst.y + dst.h / 2}, std::hypot(dst.w, dst.h) / 2)) return;
+  dst = SDL_FRect{centre.x + left * s, centre.y - blockH / 2 * s, blockW * s, blockH * s};
   snapToPixels(dst, SDL_Rect{0, 0, pic->width, pic->height});
-  // The picture is drawn in the text's colour; only a fade is left to modulate.
-  SDL_SetTextureAlphaMod(pic->texture, toByte(txt.color.a));
+  return pic;
+}
+
+// A text at its own size, unturned and unfaded, as a straight blit of its packed picture.
+bool Renderer::straightText(const eng::DrawItem& item, const TextPicture& pic, const SDL_FRect& dst) const {
+  const auto& txt = static_cast<const eng::Text&>(*item.component);
+  return straight_ && pic.packed && item.rotation == 0 && toByte(txt.color.a) == 255 &&
+         dst.w == static_cast<float>(pic.width) && dst.h == static_cast<float>(pic.height);
+}
+
+void Renderer::drawText(const eng::DrawItem& item) {
+  const auto& txt = static_cast<const eng::Text&>(*item.component);
+  if (txt.color.a < kInvisibleAlpha || txt.text.empty()) return;
+  SDL_FRect dst;
+  eng::Vec2 centre;
+  const TextPicture* pic = placeText(item, dst, centre, nullptr);
+  if (!pic) return;
+  if (offCanvas({dst.x + dst.w / 2, dst.y + dst.h / 2}, std::hypot(dst.w, dst.h) / 2)) return;
   ++stats_.drawn;
+  if (straightText(item, *pic, dst)) {
+    blitPacked(*pic->packed, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), clip_);
+    return;
+  }
+  SDL_Texture* texture = texts_.texture(*pic);
+  if (!texture) return;
+  // The picture is drawn in the text's colour; only a fade is left to modulate.
+  SDL_SetTextureAlphaMod(texture, toByte(txt.color.a));
   if (item.rotation == 0) {
     queued_ = true;
-    SDL_RenderCopyF(renderer_, pic->texture, nullptr, &dst);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     return;
   }
   const SDL_FPoint pivot{centre.x - dst.x, centre.y - dst.y};
   queued_ = true;
-  SDL_RenderCopyExF(renderer_, pic->texture, nullptr, &dst, -item.rotation, &pivot, SDL_FLIP_NONE);
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -item.rotation, &pivot, SDL_FLIP_NONE);
 }
 
 void Renderer::drawParticles(const eng::DrawItem& item) {
   const auto& ps = static_cast<const eng::ParticleSystem&>(*item.component);
   if (ps.color.a < kInvisibleAlpha) return;
+  if (straight_) {
+    drawParticlesStraight(item);
+    return;
+  }
   const Texture* texture = ps.sprite.empty() ? textures_.dot() : textures_.get(ps.sprite);
   if (!texture) return;
   const eng::Vec3 scale = item.object->transform().lossyScale();
@@ -746,6 +844,32 @@ void Renderer::drawParticles(const eng::DrawItem& item) {
     const SDL_FRect dst{at.x - w / 2, at.y - h / 2, w, h};
     queued_ = true;
     SDL_RenderCopyF(renderer_, texture->texture, nullptr, &dst);
+    ++stats_.drawn;
+  }
+}
+
+void Renderer::drawParticlesStraight(const eng::DrawItem& item) {
+  // Each particle scaled from the decoded picture straight into the pixels, tinted and
+  // faded as it goes: no texture, no renderer command per particle.
+  const auto& ps = static_cast<const eng::ParticleSystem&>(*item.component);
+  const SDL_Surface* picture = ps.sprite.empty() ? textures_.dotPicture() : textures_.picture(ps.sprite);
+  if (!picture) return;
+  const eng::Vec3 scale = item.object->transform().lossyScale();
+  const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
+  const float aspect = static_cast<float>(picture->h) / static_cast<float>(std::max(1, picture->w));
+  const SDL_Color c = toSdl(ps.color);
+  flushQueue();
+  const PixelTarget t = pixelTarget();
+  for (const auto& p : ps.particles()) {
+    const float a = lifeFade(p.age, p.lifetime) * ps.color.a;
+    if (a < kInvisibleAlpha) continue;
+    const eng::Vec2 at = placePoint(box_, item.position.xy(), item.rotation, {p.position.x * sx, p.position.y * sy});
+    const float w = p.size * sx * box_.scale, h = w * aspect;
+    if (offCanvas(at, w)) continue;
+    const int x0 = static_cast<int>(std::lround(at.x - w / 2)), y0 = static_cast<int>(std::lround(at.y - h / 2));
+    const int x1 = static_cast<int>(std::lround(at.x + w / 2)), y1 = static_cast<int>(std::lround(at.y + h / 2));
+    if (x1 <= x0 || y1 <= y0) continue;
+    blitScaled(t, picture, x0, y0, x1 - x0, y1 - y0, false, false, c.r, c.g, c.b, toByte(a));
     ++stats_.drawn;
   }
 }

@@ -30,6 +30,8 @@ class TextRenderer;
 struct Texture;
 struct FillCut;
 struct PixelTarget;
+struct TextPicture;
+class PackedSprite;
 
 struct RenderStats {
   int items = 0;     // drawables in the list
@@ -70,7 +72,13 @@ class Renderer {
   void drawImage(const eng::DrawItem& item);
   void drawSprite(const eng::DrawItem& item);
   void drawText(const eng::DrawItem& item);
+  // A text's picture and its place on whole pixels when it is drawn at its own size;
+  // null when nothing shows. `key`: set to the picture's name.
+  [[nodiscard]] const TextPicture* placeText(const eng::DrawItem& item, SDL_FRect& dst, eng::Vec2& centre,
+                                             std::string* key);
+  [[nodiscard]] bool straightText(const eng::DrawItem& item, const TextPicture& pic, const SDL_FRect& dst) const;
   void drawParticles(const eng::DrawItem& item);
+  void drawParticlesStraight(const eng::DrawItem& item);
   // A sprite over the item's rectangle (or its natural size), mirrored by `flip`
   // and by negative sizes, cut by a fill.
   void drawPicture(const std::string& sprite, const eng::DrawItem& item, eng::FillMethod method, float amount,
@@ -87,6 +95,9 @@ class Renderer {
   // A plain rectangle on whole pixels.
   [[nodiscard]] static LayerDraw straightFill(const SDL_FRect& dst, SDL_Color c);
   void drawPlanned(const LayerDraw& d);
+  // Whether what the item draws is made (prepared copy, text picture) to go into the
+  // still layer; a picture not made yet is asked for.
+  [[nodiscard]] bool readyForLayer(const LayerDraw& d);
   void blitPlanned(const Texture& picture, const LayerDraw& d);
   void fillPlanned(const LayerDraw& d);
   // The letterbox an item is drawn with: the tank's (whole pixels for the tank picture)
@@ -97,6 +108,10 @@ class Renderer {
   // Covers `area` (output pixels) with translucent colour from solid tiles; false when
   // no tile could be made.
   bool fillTiled(const SDL_FRect& area, SDL_Color color);
+  // A radial fill of a prepared picture blitted straight; false when it has no packed
+  // copy yet (drawn through the renderer instead).
+  bool drawPieStraight(const std::string& sprite, const eng::DrawItem& item, eng::Vec2 half, bool flipX, bool flipY,
+                       float amount, eng::Color color);
   void drawRadial(const Texture* texture, const eng::DrawItem& item, eng::Vec2 half, bool flipX, bool flipY,
                   float amount, eng::Color color);
   // Off the canvas by the item's own rectangle: skipped before its texture is touched,
@@ -107,6 +122,7 @@ class Renderer {
   // A prepared surface onto the target at whole pixels, after the renderer's queue.
   // `within`: the part of the output it may cover (a fill's cut).
   void blit(const Texture& picture, int x, int y, const SDL_Rect& within);
+  void blitPacked(const PackedSprite& picture, int x, int y, const SDL_Rect& within);
   [[nodiscard]] PixelTarget pixelTarget() const;
   // Everything before this blit must reach the pixels first.
   void flushQueue();

@@ -19,6 +19,14 @@ LayerDraw LayerDraw::movedBy(int dx, int dy) const {
   return d;
 }
 
+SDL_Rect LayerDraw::area() const {
+  if (kind == Kind::Nothing) return {0, 0, 0, 0};
+  SDL_Rect r{x, y, how.width, how.height};
+  const SDL_Rect within{withinX, withinY, withinW, withinH};
+  if (cut && !SDL_IntersectRect(&r, &within, &r)) return {0, 0, 0, 0};
+  return r;
+}
+
 bool operator==(const LayerDraw& a, const LayerDraw& b) {
   const Preparation &p = a.how, &q = b.how;
   return a.kind == b.kind && a.x == b.x && a.y == b.y && a.cut == b.cut && p.width == q.width &&
@@ -32,7 +40,9 @@ StaticLayer::~StaticLayer() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
-int StaticLayer::match(const std::vector<LayerDraw>& items, const LayerSetup& setup, int& wanted) {
+int StaticLayer::match(const std::vector<LayerDraw>& items, const LayerSetup& setup, int& wanted,
+                       LayerChange& change) {
+  change = {};
   if (!(setup == setup_)) {
     // Another canvas, scale or tank size: nothing of the old layer or its history holds.
     valid_ = false;
@@ -45,25 +55,64 @@ int StaticLayer::match(const std::vector<LayerDraw>& items, const LayerSetup& se
   const std::size_t n = items.size();
   std::vector<int> still(n, 0);
   std::vector<bool> moved(n, false);
+  bool busy = false;  // a held item changing again soon after its last change
   for (std::size_t i = 0; i < n && i < last_.size(); ++i) {
     const bool same = items[i] == last_[i];
     still[i] = same ? still_[i] + 1 : 0;
     moved[i] = moved_[i] || !same;
+    if (!same && i < held_.size() && still_[i] < kRestFrames) busy = true;
   }
   last_ = items;
   still_ = std::move(still);
   moved_ = std::move(moved);
   std::size_t resting = 0;
   while (resting < n && still_[resting] >= (moved_[resting] ? kMoverRestFrames : kRestFrames)) ++resting;
-  const bool holds = valid_ && held_.size() <= n && std::equal(held_.begin(), held_.end(), items.begin());
-  if (!holds) {
+  const std::size_t h = held_.size();
+  bool keeps = valid_ && !busy;
+  if (keeps) {
+    std::size_t k = 0;
+    while (k < h && k < n && held_[k] == items[k]) ++k;
+    auto sameRun = [&](std::size_t heldFrom, std::size_t itemFrom, std::size_t count) {
+      return itemFrom + count <= n && std::equal(held_.begin() + static_cast<std::ptrdiff_t>(heldFrom),
+                                                 held_.begin() + static_cast<std::ptrdiff_t>(heldFrom + count),
+                                                 items.begin() + static_cast<std::ptrdiff_t>(itemFrom));
+    };
+    if (k == h) {
+      // Unchanged.
+    } else if (sameRun(k + 1, k, h - k - 1)) {
+      // One item gone (sold, put away): its place is drawn again without it.
+      change.dirty.push_back(held_[k].area());
+      change.count = h - 1;
+    } else if (sameRun(k, k + 1, h - k)) {
+      // One item come (bought) among those held: drawn into its place.
+      change.dirty.push_back(items[k].area());
+      change.fresh.push_back(k);
+      change.count = h + 1;
+    } else if (h <= n) {
+      // Items changed in place (moved, mirrored, tinted): drawn again where they were
+      // and where they are.
+      for (std::size_t i = k; i < h; ++i)
+        if (!(held_[i] == items[i])) {
+          change.dirty.push_back(held_[i].area());
+          change.dirty.push_back(items[i].area());
+          change.fresh.push_back(i);
+        }
+      change.count = h;
+      keeps = change.fresh.size() <= kMostChanged;
+    } else {
+      keeps = false;
+    }
+  }
+  if (!keeps) {
     valid_ = false;
     held_.clear();
+    change = {};
   }
-  const int held = static_cast<int>(held_.size());
+  const int held = static_cast<int>(change.dirty.empty() ? held_.size() : change.count);
   wanted = static_cast<int>(resting) > held ? static_cast<int>(resting) : 0;
   return held;
 }
+
 
 SDL_Surface* StaticLayer::extend() { return valid_ ? surface_ : nullptr; }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL_rect.h>
+
 #include "app/textures.h"
 
 struct SDL_Surface;
@@ -21,15 +23,17 @@ struct PixelTarget;
 
 // One item as the software path draws it, in output pixels.
 struct LayerDraw {
-  enum class Kind : std::uint8_t { Nothing, Picture, Fill };
+  enum class Kind : std::uint8_t { Nothing, Picture, Fill, Text };
   Kind kind = Kind::Nothing;
-  std::string sprite;  // picture
+  std::string sprite;  // picture; text: the name of its picture (TextRenderer::keyOf)
   Preparation how;     // picture: prepared size, mirroring, tint; fill: size and colour
   int x = 0, y = 0;    // top-left corner
   bool cut = false;    // picture: only the part `within` shows (a fill's cut)
   int withinX = 0, withinY = 0, withinW = 0, withinH = 0;
 
   [[nodiscard]] LayerDraw movedBy(int dx, int dy) const;
+  // The pixels it may change (empty for nothing).
+  [[nodiscard]] SDL_Rect area() const;
   friend bool operator==(const LayerDraw& a, const LayerDraw& b);
 };
 
@@ -43,6 +47,13 @@ struct LayerSetup {
   friend bool operator==(const LayerSetup&, const LayerSetup&) = default;
 };
 
+// What to draw again in the layer so that it holds this frame's items.
+struct LayerChange {
+  std::vector<SDL_Rect> dirty;      // areas of the layer to draw again (empty: nothing)
+  std::vector<std::size_t> fresh;   // items new in the layer, whose pictures must be made
+  std::size_t count = 0;            // leading items it holds after
+};
+
 class StaticLayer {
  public:
   // Frames an item must stay unchanged before it joins the layer; one seen changing
@@ -50,6 +61,8 @@ class StaticLayer {
   // what moves now and then does not have the layer redrawn again and again.
   static constexpr int kRestFrames = 20;
   static constexpr int kMoverRestFrames = 300;
+  // Held items changed at once that are drawn again in place; more empty the layer.
+  static constexpr std::size_t kMostChanged = 8;
 
   StaticLayer() = default;
   ~StaticLayer();
@@ -57,9 +70,11 @@ class StaticLayer {
   StaticLayer& operator=(const StaticLayer&) = delete;
 
   // This frame's leading items (relative to the layer's corner). Returns how many of them
-  // the layer holds as they are now (0: none); sets `wanted` to how many have been still
-  // long enough to be in it, when that is more than it holds or it holds a changed item.
-  int match(const std::vector<LayerDraw>& items, const LayerSetup& setup, int& wanted);
+  // the layer holds (0: none), `change` saying what to draw again first when some of
+  // them are not as held (then `built` with as many); `wanted`: how many have been still
+  // long enough to be in it, when that is more. A held item changing again soon, or many
+  // at once, empties it.
+  int match(const std::vector<LayerDraw>& items, const LayerSetup& setup, int& wanted, LayerChange& change);
   // Whether item `i` is known from last frame and draws otherwise now (the items after
   // it cannot be still: the caller stops listing there).
   [[nodiscard]] bool changed(std::size_t i, const LayerDraw& item) const {

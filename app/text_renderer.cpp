@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/packed_sprite.h"
 #include "app/text_layout.h"
 #include "engine/log.h"
 
@@ -23,7 +24,8 @@ std::uint32_t colourBytes(eng::Color c) {
   return static_cast<std::uint32_t>(byte(c.r)) << 16 | static_cast<std::uint32_t>(byte(c.g)) << 8 | byte(c.b);
 }
 
-std::string cacheKey(const TextRequest& r) {
+std::string cacheKey(TextRequest r) {
+  r.pixelSize = std::clamp(r.pixelSize, kMinPixelSize, kMaxPixelSize);
   std::string key(r.text);
   key += '\x1f';
   key += std::to_string(r.pixelSize) + (r.bold ? "b" : "r") + std::to_string(static_cast<int>(r.wrapWidth)) + "a" +
@@ -36,9 +38,44 @@ std::string cacheKey(const TextRequest& r) {
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-TextRenderer::~TextRenderer() {
-  for (auto& [key, e] : pictures_)
-    if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+TextRenderer::~TextRenderer() { clear(); }
+
+void TextRenderer::release(TextPicture& p) {
+  if (p.texture) SDL_DestroyTexture(p.texture);
+  if (p.surface) SDL_FreeSurface(p.surface);
+  p = {};
+}
+
+void TextRenderer::clear() {
+  for (auto& [key, e] : pictures_) release(e.picture);
+  pictures_.clear();
+}
+
+SDL_Texture* TextRenderer::texture(const TextPicture& picture) {
+  // Pictures are ours (entries of pictures_), handed out read-only.
+  auto& p = const_cast<TextPicture&>(picture);
+  if (!p.texture && p.surface) {
+    p.texture = SDL_CreateTextureFromSurface(renderer_, p.surface);
+    if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(p.surface);
+    p.surface = nullptr;
+  }
+  return p.texture;
+}
+
+void TextRenderer::setStraight(bool enabled) {
+  if (enabled == straight_) return;
+  straight_ = enabled;
+  clear();
+}
+
+std::string TextRenderer::keyOf(const TextRequest& request) { return cacheKey(request); }
+
+const TextPicture* TextRenderer::find(const std::string& key) {
+  auto it = pictures_.find(key);
+  if (it == pictures_.end() || !it->second.picture.visible()) return nullptr;
+  it->second.lastUsed = frame_;
+  return &it->second.picture;
 }
 
 const TextPicture* TextRenderer::get(const TextRequest& request) {
@@ -49,7 +86,7 @@ const TextPicture* TextRenderer::get(const TextRequest& request) {
   auto it = pictures_.find(key);
   if (it == pictures_.end()) it = pictures_.emplace(std::move(key), Entry{render(r), frame_}).first;
   it->second.lastUsed = frame_;
-  return it->second.picture.texture ? &it->second.picture : nullptr;
+  return it->second.picture.visible() ? &it->second.picture : nullptr;
 }
 
 TextPicture TextRenderer::render(const TextRequest& r) {
@@ -88,12 +125,19 @@ TextPicture TextRenderer::render(const TextRequest& r) {
   }
   TextPicture picture;
   if (any) {
-    picture.texture = SDL_CreateTextureFromSurface(renderer_, block);
     picture.width = width;
     picture.height = height;
-    if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    if (straight_) {
+      // Packed for straight blits; the texture only if the text is ever drawn otherwise.
+      picture.packed = PackedSprite::pack(block);
+      picture.surface = block;
+      block = nullptr;
+    } else {
+      picture.texture = SDL_CreateTextureFromSurface(renderer_, block);
+      if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    }
   }
-  SDL_FreeSurface(block);
+  if (block) SDL_FreeSurface(block);
   return picture;
 }
 
@@ -101,7 +145,7 @@ void TextRenderer::endFrame() {
   ++frame_;
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
+      release(it->second.picture);
       it = pictures_.erase(it);
     } else {
       ++it;
@@ -109,9 +153,7 @@ void TextRenderer::endFrame() {
   }
   // Fonts are few (one per size on screen) but a window being resized makes many sizes.
   if (fonts_.size() > 48) {
-    for (auto& [key, e] : pictures_)
-      if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
-    pictures_.clear();
+    clear();
     fonts_.clear();
   }
 }

@@ -4,6 +4,7 @@
 // software renderer's slowest path.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,8 +13,11 @@
 #include "engine/ui.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 namespace app {
+
+class PackedSprite;
 
 struct TextRequest {
   std::string_view text;
@@ -26,8 +30,14 @@ struct TextRequest {
 };
 
 struct TextPicture {
-  SDL_Texture* texture = nullptr;  // null: nothing visible
+  // Drawn through the renderer (TextRenderer::texture makes it when it is missing).
+  SDL_Texture* texture = nullptr;
+  // With straight blits on: the picture packed for blits into the window's pixels, and
+  // its pixels until a texture is made of them.
+  std::shared_ptr<const PackedSprite> packed;
+  SDL_Surface* surface = nullptr;
   int width = 0, height = 0;       // pixels; the width of the whole laid-out text
+  [[nodiscard]] bool visible() const { return texture || packed; }
 };
 
 class TextRenderer {
@@ -41,6 +51,15 @@ class TextRenderer {
   [[nodiscard]] bool available() const { return fonts_.available(); }
   // The picture of a text; null when there is nothing to draw. Valid until endFrame.
   [[nodiscard]] const TextPicture* get(const TextRequest& request);
+  // What names a text's picture (its text, size, wrap, alignment and colour), and the
+  // picture by that name when it is made; a find counts as a use.
+  [[nodiscard]] static std::string keyOf(const TextRequest& request);
+  [[nodiscard]] const TextPicture* find(const std::string& key);
+  // The picture's texture, made now if it has none yet; null when it cannot be made.
+  [[nodiscard]] SDL_Texture* texture(const TextPicture& picture);
+  // Pictures packed for straight blits into the software window's pixels too (see
+  // PackedSprite); switching drops the pictures made.
+  void setStraight(bool enabled);
   // Frees pictures no text asked for in the last frames.
   void endFrame();
   [[nodiscard]] std::size_t cachedCount() const { return pictures_.size(); }
@@ -51,11 +70,14 @@ class TextRenderer {
     std::int64_t lastUsed = 0;
   };
   TextPicture render(const TextRequest& request);
+  void clear();
+  static void release(TextPicture& picture);
 
   SDL_Renderer* renderer_;
   FontSet fonts_;
   std::unordered_map<std::string, Entry> pictures_;
   std::int64_t frame_ = 0;
+  bool straight_ = false;
 };
 
 }  // namespace app

@@ -42,6 +42,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetDi
 TextureCache::~TextureCache() {
   clear();
   if (dot_.texture) SDL_DestroyTexture(dot_.texture);
+  if (dotPicture_) SDL_FreeSurface(dotPicture_);
 }
 
 void TextureCache::reportRefused(const std::string& spritePath, const std::string& refused) {
@@ -301,8 +302,8 @@ void TextureCache::endFrame() {
   preparedPixels_ = 0;
 }
 
-const Texture* TextureCache::dot() {
-  if (dot_.texture) return &dot_;
+const SDL_Surface* TextureCache::dotPicture() {
+  if (dotPicture_) return dotPicture_;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   auto* px = static_cast<Uint32*>(s->pixels);
@@ -314,9 +315,16 @@ const Texture* TextureCache::dot() {
       const float a = std::clamp((1 - d) / 0.25f, 0.0f, 1.0f);
       px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, 255, 255, 255, static_cast<Uint8>(a * 255));
     }
-  dot_.texture = SDL_CreateTextureFromSurface(renderer_, s);
+  dotPicture_ = s;
+  return dotPicture_;
+}
+
+const Texture* TextureCache::dot() {
+  if (dot_.texture) return &dot_;
+  const SDL_Surface* s = dotPicture();
+  if (!s) return nullptr;
+  dot_.texture = SDL_CreateTextureFromSurface(renderer_, const_cast<SDL_Surface*>(s));
   dot_.width = dot_.height = dot_.storedWidth = dot_.storedHeight = kDotSize;
-  SDL_FreeSurface(s);
   if (dot_.texture) SDL_SetTextureBlendMode(dot_.texture, SDL_BLENDMODE_BLEND);
   return dot_.texture ? &dot_ : nullptr;
 }

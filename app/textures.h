@@ -78,6 +78,8 @@ class TextureCache {
   [[nodiscard]] bool preparing() const { return preparing_; }
   // A soft white dot, for particles that name no sprite.
   [[nodiscard]] const Texture* dot();
+  // The same dot as a picture (ARGB8888, straight alpha), for straight blits.
+  [[nodiscard]] const SDL_Surface* dotPicture();
   // The decoded picture of a sprite at its natural size (opaque ones as XRGB8888, others
   // ARGB8888; big ones mapped from the build's prepared pixel files, app/pixel_file.h):
   // read and decoded once and kept while it is used, so preparing copies at new sizes
@@ -131,6 +133,7 @@ class TextureCache {
   std::unordered_map<std::string, bool> reported_;           // missing sprites already logged
   std::unordered_set<std::string> refusedReported_;          // refused pixel files already logged
   Texture dot_;
+  SDL_Surface* dotPicture_ = nullptr;
   std::size_t bytes_ = 0;
 };
 

@@ -2,12 +2,14 @@
 #include "aquarium/welcome_back.h"
 
 #include "core/keys.h"
+#include "core/privacy_hold.h"
 #include "core/sound_bank.h"
 #include "core/timestamp.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/store.h"
+#include "engine/world_calls.h"
 #include "progression/daily_reward.h"
 #include "progression/hint_queue.h"
 #include "ui/text_counter.h"
@@ -44,6 +46,13 @@ void WelcomeBack::OnDestroy() {
 
 void WelcomeBack::DD() {
   if (!hasStore()) return;
+  if (privacyWaiting(world())) {
+    // The first start: the privacy panel first, the greeting or the away report after.
+    afterPrivacy(world(), [&w = world(), me = gameObject().ref()] {
+      if (eng::GameObject* o = me.get()) eng::callOperation(w, *o, "DD");
+    });
+    return;
+  }
   eng::Store& store = this->store();
   auto& state = context<WelcomeBackState>();
   auto& hints = context<ItemHintState>();

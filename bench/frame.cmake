@@ -4,7 +4,7 @@
 # a whole frame). Needs the frontend (GF_BUILD_APP).
 if(TARGET appcore)
   gf_bench(frame_bench ${CMAKE_CURRENT_SOURCE_DIR}/frame_bench.cpp)
-  target_link_libraries(frame_bench PRIVATE appcore)
+  target_link_libraries(frame_bench PRIVATE appcore PkgConfig::SDL2_IMAGE)
 endif()
 # A stored tank of N fish on the real clock, for whole-window figures (bench/measure.sh).
 add_executable(bench_tank_save ${CMAKE_CURRENT_SOURCE_DIR}/tank_save.cpp)

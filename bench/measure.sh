@@ -8,7 +8,7 @@
 # For each build folder: the frame benchmark (the anchor, then median and p99 of the
 # demo tank and of the game's tank at 0, 100, 300 and 1,000 fish); the window program
 # under Xvfb on the software renderer, straight into a stored tank of 100 and of 1,000
-# fish (frame times, start to first frame, peak memory; RUNS runs each); and a
+# fish (frame times, launch to first frame, peak memory; RUNS runs each); and a
 # simulated day of 1,000 fish in the headless runner. The build folders need the bench
 # programs (GF_BUILD_BENCH) and the window (GF_BUILD_APP).
 #
@@ -43,7 +43,10 @@ for b in "$@"; do
     for ((r = 1; r <= runs; ++r)); do
       save="$scratch/save-$fish-$r"
       "$b/bench/bench_tank_save" "$save" "$fish"
-      DISPLAY=$display SDL_AUDIODRIVER=dummy "$b/app/glimmerfin" --headless --window 1080x1920 --save-dir "$save" \
+      # The launch time (bash's clock, no process forked to read it): the start figure
+      # then counts the loader's work before main too.
+      launched=${EPOCHREALTIME/[.,]/}000
+      GF_LAUNCH_NS=$launched DISPLAY=$display SDL_AUDIODRIVER=dummy "$b/app/glimmerfin" --headless --window 1080x1920 --save-dir "$save" \
         --scene fishscene --frames "$frames" --seed 1 2>/dev/null | tr '\n' ' '
       echo
       rm -rf "$save"

@@ -75,8 +75,9 @@ std::optional<PanelText> boosterTutorial(int n) {
 
 PanelText howToPlay() {
   return {"HOW TO PLAY",
-          "Aim with your finger or the mouse and let go to shoot.\nArrow keys aim too; space shoots.\n"
-          "Match three bubbles of a colour to pop them\nand clear the level's target before the moves run out.",
+          // Lines that each fit the panel, so none wraps to a word alone.
+          "Drag with your finger or the mouse\nto aim, and let go to shoot.\nArrow keys aim too; space shoots.\n\n"
+          "Match three bubbles of a colour\nto pop them, and reach the level's\ntarget before the moves run out.",
           "Bubbles/catapult"};
 }
 

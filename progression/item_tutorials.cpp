@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "core/privacy_hold.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/world_calls.h"
 #include "progression/daily_reward.h"
 #include "ui/text_counter.h"
 
@@ -63,6 +65,13 @@ void ItemTutorials::CheckStatus(float delay) { StartCoroutine(Check(delay)); }
 
 eng::Routine ItemTutorials::Check(float delay) {
   auto& state = context<ItemHintState>();
+  if (privacyWaiting(world())) {
+    // No hint under the privacy panel: the check runs again once it is answered.
+    afterPrivacy(world(), [&w = world(), me = gameObject().ref(), delay] {
+      if (eng::GameObject* o = me.get()) eng::callOperation(w, *o, "CheckStatus", delay);
+    });
+    co_return;
+  }
   for (int n = 0; n < kItemHintCount; ++n) {
     if (state.isblock || dailyRewardReady(world())) co_return;
     const auto i = static_cast<std::size_t>(n);

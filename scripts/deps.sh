@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev
   libsqlite3-dev libcairo2-dev libcurl4-openssl-dev nlohmann-json3-dev
   libdbus-1-dev fonts-dejavu-core)
 if [[ "${1:-}" == "--tests" ]]; then

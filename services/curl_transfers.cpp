@@ -16,17 +16,23 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
 
 }  // namespace
 
-CurlTransfers::CurlTransfers() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  multi_ = curl_multi_init();
+CurlTransfers::CurlTransfers() = default;
+
+CURLM* CurlTransfers::multi() {
+  // Made with the first transfer: a process that never makes one never loads libcurl.
+  if (!multi_) {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    multi_ = curl_multi_init();
+  }
+  return multi_;
 }
 
 CurlTransfers::~CurlTransfers() {
   std::vector<int> ids;
   for (auto& [id, t] : transfers_) ids.push_back(id);
   for (int id : ids) finish(id, CURLE_ABORTED_BY_CALLBACK, false);
-  curl_multi_cleanup(multi_);
+  if (multi_) curl_multi_cleanup(multi_);
 }
 
 int CurlTransfers::start(CURL* easy, TransferDone done, std::function<void()> cleanup) {
@@ -41,7 +47,7 @@ int CurlTransfers::start(CURL* easy, TransferDone done, std::function<void()> cl
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::intptr_t>(id)));
   transfers_.emplace(id, std::move(t));
-  if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+  if (curl_multi_add_handle(multi(), easy) != CURLM_OK) {
     eng::logError("net", "a transfer could not be started");
     // Reported at the next poll, never from inside start, so callers see one order.
   }

@@ -54,7 +54,8 @@ class CurlTransfers {
     char error[CURL_ERROR_SIZE] = {};
   };
   void finish(int id, CURLcode code, bool report);
-  CURLM* multi_ = nullptr;
+  [[nodiscard]] CURLM* multi();
+  CURLM* multi_ = nullptr;  // made with the first transfer
   std::unordered_map<int, std::unique_ptr<Transfer>> transfers_;
   std::vector<std::function<void()>> later_;
   int nextId_ = 1;

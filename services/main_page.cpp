@@ -1,6 +1,7 @@
 // The main page's panels, links and back key.
 #include "services/main_page.h"
 
+#include "core/privacy_hold.h"
 #include "core/sound_bank.h"
 #include "engine/clock.h"
 #include "engine/input.h"
@@ -33,8 +34,11 @@ void MainPageFunctions::Start() {
   if (store().getInt("privacy") == 0) {
     ui::show(GDPRPanel, true);
     ispanel = true;
+    setPrivacyWaiting(world(), true);  // the other pop-ups come after the answer
   }
 }
+
+void MainPageFunctions::OnDestroy() { setPrivacyWaiting(world(), false, false); }
 
 void MainPageFunctions::Update() {
   eng::Input& input = this->input();
@@ -123,6 +127,7 @@ void MainPageFunctions::CloseGDPRPanel() {
   store().setInt("privacy", 1);
   ui::hide(GDPRPanel);
   ispanel = false;
+  setPrivacyWaiting(world(), false);
 }
 
 void MainPageFunctions::MoreGames() { openAddress(world(), services(world()).more_games, "maker's page"); }

@@ -38,6 +38,7 @@ class MainPageFunctions : public eng::ComponentT<MainPageFunctions> {
 
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   // Buttons.
   void ClosePanel();

@@ -79,11 +79,12 @@ void buildMainPage(eng::World& w, eng::GameObject* panels) {
   buttonOn(w, rate.root, "CloseBtn", "Keep Playing", {0, -280, 0}, me, "ClosePanel");
   page->RateUs = rate.root->ref();
 
+  // Three buttons: the taller panel keeps the last one inside its frame.
   ui::Panel exit = smallPanel(w, pageObj, "ExitPanel", "Leave Glimmerfin?",
-                              "Your fish go on living while you are away.");
-  buttonOn(w, exit.root, "ExitBtn", "Exit Game", {0, -60, 0}, me, "ExitApplication", "UI/button_red");
-  buttonOn(w, exit.root, "CloseBtn", "Keep Playing", {0, -200, 0}, me, "ClosePanel", "UI/button_green");
-  buttonOn(w, exit.root, "MoreGamesBtn", "More Games", {0, -320, 0}, me, "MoreGames");
+                              "Your fish go on living while you are away.", 900);
+  buttonOn(w, exit.root, "ExitBtn", "Exit Game", {0, -50, 0}, me, "ExitApplication", "UI/button_red");
+  buttonOn(w, exit.root, "CloseBtn", "Keep Playing", {0, -190, 0}, me, "ClosePanel", "UI/button_green");
+  buttonOn(w, exit.root, "MoreGamesBtn", "More Games", {0, -330, 0}, me, "MoreGames");
   page->ExistPanel = exit.root->ref();
 }
 

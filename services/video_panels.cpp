@@ -6,6 +6,7 @@
 #include "engine/object.h"
 #include "engine/world_calls.h"
 #include "services/video_reward.h"
+#include "ui/confirm_question.h"
 #include "ui/widgets.h"
 
 namespace gf {
@@ -15,38 +16,19 @@ struct StaticRefInstance {
   eng::CompRef<StaticRef> instnace;
 };
 
-// A question panel with its words and buttons: {name, operation on the panels' owner}.
+// A question on the video panels' light picture; every answer acts on the panels' owner.
 eng::GameObject* questionPanel(eng::World& w, eng::GameObject* root, const char* name, const char* title,
-                               const char* words, std::initializer_list<std::pair<const char*, const char*>> buttons) {
-  ui::PanelDef def;
+                               const char* words, std::vector<QuestionAnswerDef> answers) {
+  QuestionDef def;
   def.name = name;
   def.title = title;
+  def.message = words;
+  def.messageName = "Text";
   def.sprite = "UI/message_panel";
-  def.size = {820, 520};
-  ui::Panel panel = ui::panel(w, root, def);
-  if (panel.title) panel.title->gameObject().transform().localPosition() = {0, 170, 0};
-  ui::TextDef text;
-  text.name = "Text";
-  text.pos = {0, 40, 0};
-  text.size = {720, 150};
-  text.text = words;
-  text.fontSize = 42;
-  text.color = eng::Color::rgba8(40, 52, 70);
-  ui::text(w, panel.root, text);
-  float x = buttons.size() == 1 ? 0.0f : -180.0f;
-  for (const auto& [label, op] : buttons) {
-    ui::ButtonDef b;
-    b.name = std::string(label) + "Btn";
-    b.label = label;
-    b.pos = {x, -150, 0};
-    b.size = {300, 120};
-    b.sprite = std::string(label) == "Yes" ? "UI/button_green" : "UI/button_blue";
-    b.target = root->ref();
-    b.op = op;
-    ui::button(w, panel.root, b);
-    x += 360;
-  }
-  return panel.root;
+  def.wordsColor = eng::Color::rgba8(40, 52, 70);
+  def.target = root->ref();
+  def.answers = std::move(answers);
+  return buildQuestion(w, root, def).root;
 }
 
 }  // namespace
@@ -89,19 +71,21 @@ void playAdvert::NextPlay() {
 }
 
 eng::GameObject* buildVideoPanels(eng::World& world, eng::GameObject* panels) {
+  const QuestionAnswerDef kOk{.name = "OKBtn", .label = "OK", .sprite = "UI/button_blue", .op = "ClosedGameObj"};
   eng::GameObject* root = eng::create(world, "VideoPanels", panels);
   root->transform().size = {1080, 1920};
   auto* refs = root->add<StaticRef>();
   refs->VideoConformiation =
-      questionPanel(world, root, "VideoConformiation", "Watch a video?",
-                    "Watch a short video to get your reward.", {{"Yes", "WatchVideoSure"}, {"No", "ClosedGameObj"}})
+      questionPanel(world, root, "VideoConformiation", "Watch a video?", "Watch a short video to get your reward.",
+                    {{.name = "YesBtn", .label = "Yes", .sprite = "UI/button_green", .op = "WatchVideoSure"},
+                     {.name = "NoBtn", .label = "No", .sprite = "UI/button_blue", .op = "ClosedGameObj"}})
           ->ref();
   refs->NoVideo =
       questionPanel(world, root, "NoVideo", "No video", "There is no video to watch right now. Try again later.",
-                    {{"OK", "ClosedGameObj"}})
+                    {kOk})
           ->ref();
   refs->NoInternet = questionPanel(world, root, "NoInternet", "No internet",
-                                   "Videos need an internet connection.", {{"OK", "ClosedGameObj"}})
+                                   "Videos need an internet connection.", {kOk})
                          ->ref();
   return root;
 }

@@ -9,16 +9,21 @@ if(TARGET appcore)
     ${GF_TEST_DIR}/text_layout_test.cpp
     ${GF_TEST_DIR}/draw_geometry_test.cpp
     ${GF_TEST_DIR}/options_test.cpp
+    ${GF_TEST_DIR}/launch_time_test.cpp
     ${GF_TEST_DIR}/renderer_test.cpp
     ${GF_TEST_DIR}/packed_sprite_test.cpp
     ${GF_TEST_DIR}/pixel_file_test.cpp
     ${GF_TEST_DIR}/picture_batch_test.cpp
+    ${GF_TEST_DIR}/picture_decode_test.cpp
     ${GF_TEST_DIR}/input_test.cpp
     ${GF_TEST_DIR}/audio_test.cpp
     ${GF_TEST_DIR}/window_test.cpp
     ${GF_TEST_DIR}/readability_test.cpp
+    ${GF_TEST_DIR}/scene_settle_test.cpp
   )
-  target_link_libraries(app_tests PRIVATE appcore simlib)
+  # The tests write and read PNGs of their own with SDL_image, which the game loads only
+  # for screenshots.
+  target_link_libraries(app_tests PRIVATE appcore simlib PkgConfig::SDL2_IMAGE)
   target_compile_definitions(app_tests PRIVATE GF_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_compile_definitions(app_tests PRIVATE GF_APP_BINARY="$<TARGET_FILE:glimmerfin>")
   # The window test runs the real program on the generated art.

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <cmath>
 #include <cstdint>
@@ -170,6 +171,31 @@ TEST(AudioWithoutDevice, RunsSilentAfterOneLine) {
     EXPECT_FALSE(player.isOpen());
   }
   EXPECT_TRUE(log.contains("runs silent"));
+  SDL_Quit();
+}
+
+}  // namespace
+
+namespace {
+
+bool mixerLoaded() {
+  void* h = ::dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+  if (h) ::dlclose(h);
+  return h != nullptr;
+}
+
+// The program does not link SDL_mixer: the player loads it when it opens the device.
+TEST(AudioLibraryTest, TheMixerIsLoadedWhenTheDeviceOpensAndNotBefore) {
+  if (mixerLoaded()) GTEST_SKIP() << "an earlier test in this process opened the device";
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_Init(0), 0);
+  {
+    app::AudioPlayer player(fs::temp_directory_path());
+    EXPECT_FALSE(mixerLoaded());
+    ASSERT_TRUE(player.open()) << SDL_GetError();
+    EXPECT_TRUE(mixerLoaded());
+    EXPECT_EQ(Mix_Playing(-1), 0);
+  }
   SDL_Quit();
 }
 

@@ -1,8 +1,8 @@
 // Every screen of the gallery (docs/screens/screens.txt), built headless as the runner
 // builds it, read as a player reads it: each visible text, laid out with the window's
 // fonts at the canvas's own size, fits its box (no line wider than the box, no more
-// lines than its height holds, no word cut in two), and every visible text and control
-// lies on the 1080x1920 canvas.
+// lines than its height holds, no word cut in two), every visible text and control
+// lies on the 1080x1920 canvas, and a panel's buttons lie inside its frame.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -109,6 +109,7 @@ constexpr std::int64_t kScreenMoment = 1797768000LL * 1000000;  // 2026-12-20 12
 
 constexpr float kInvisibleAlpha = 2.0f / 255;  // as the renderer: below this nothing shows
 constexpr float kSlack = 1;                     // canvas units: rounding
+constexpr float kFrameBorder = 20;              // canvas units: a panel picture's drawn border
 
 struct Fault {
   std::string screen, what, detail;  // what: "object path: fault"
@@ -176,8 +177,30 @@ struct Checker {
     if (!button || button->onClick.empty() || !item.hittable) return;
     if (rootOf(*item.object).name() != "Canvas") return;
     const float halfW = std::fabs(item.size.x) / 2, halfH = std::fabs(item.size.y) / 2;
-    if (!onCanvas(item.position.xy(), halfW, halfH))
+    if (!onCanvas(item.position.xy(), halfW, halfH)) {
       add(screen, *item.object, "control lies off the screen", rectText(item.position.xy(), halfW, halfH));
+      return;
+    }
+    // A button of a panel sits inside the panel's picture (its frame "Panel", beside it
+    // under the panel's root), clear of the frame's border; a close button may sit on
+    // the frame's corner.
+    const std::string& name = item.object->name();
+    if (name == "Close" || name == "CloseBtn") return;
+    for (const eng::GameObject* up = item.object->parent(); up; up = up->parent()) {
+      const eng::GameObject* frame = nullptr;
+      for (const eng::GameObject* c : up->children())
+        if (c->name() == "Panel" && c->get<eng::Image>() && c != item.object) frame = c;
+      if (!frame) continue;
+      const eng::Vec3 at = frame->transform().position();
+      const eng::Vec3 scale = frame->transform().lossyScale();
+      const float fw = std::fabs(frame->transform().size.x * scale.x) / 2 - kFrameBorder;
+      const float fh = std::fabs(frame->transform().size.y * scale.y) / 2 - kFrameBorder;
+      const eng::Vec2 c = item.position.xy();
+      if (c.x - halfW < at.x - fw || c.x + halfW > at.x + fw || c.y - halfH < at.y - fh || c.y + halfH > at.y + fh)
+        add(screen, *item.object, "control reaches over its panel's border",
+            rectText(c, halfW, halfH) + " in" + rectText(at.xy(), fw, fh));
+      return;
+    }
   }
 };
 
@@ -215,7 +238,7 @@ bool build(const Screen& screen, gf::sim::Runner& r, const std::ostringstream& e
   return false;
 }
 
-TEST(Readability, EveryTextOfTheGalleryFitsItsBoxAndEveryTextAndControlLiesOnScreen) {
+TEST(Readability, EveryTextOfTheGalleryFitsItsBoxAndEveryTextAndControlLiesOnScreenAndInItsPanel) {
   testsupport::ScratchSave scratch("gf-readability");
   ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
   const std::vector<Screen> screens = readScreens(fs::path(GF_SOURCE_DIR) / "docs/screens/screens.txt");

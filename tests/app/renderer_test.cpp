@@ -477,6 +477,20 @@ class StillLayerTest : public RendererTest {
     }
     return differ;
   }
+  // Every frame after a change looks as drawn item by item; the layer is drawn again
+  // for it once or twice, not every frame, and holds the changed item again later.
+  void afterChange() {
+    int redraws = 0, differ = 0;
+    for (int i = 0; i < app::StaticLayer::kMoverRestFrames + 10; ++i) {
+      const int d = frame();
+      if (d > 0 && differ == 0) ADD_FAILURE() << d << " pixels differ " << i << " frames after the change";
+      differ += d;
+      redraws += stats_.stillRedrawn ? 1 : 0;
+    }
+    EXPECT_GE(stats_.still, 7) << "once still long enough the changed item is back in the layer";
+    EXPECT_GE(redraws, 1);
+    EXPECT_LE(redraws, 2) << "a change costs a redraw or two, not one a frame";
+  }
   // Frames until the layer holds the tank and its decorations.
   void settle() {
     for (int i = 0; i < 2 * app::StaticLayer::kMoverRestFrames && stats_.still < 8; ++i) ASSERT_EQ(frame(), 0);
@@ -536,15 +550,7 @@ TEST_F(StillLayerTest, EveryChangeToWhatLiesStillRedrawsTheLayer) {
     stats_ = {};
     settle();
     change.apply(*this);
-    EXPECT_EQ(frame(), 0) << "the frame after the change shows it";
-    int redraws = stats_.stillRedrawn ? 1 : 0;
-    for (int i = 0; i < app::StaticLayer::kMoverRestFrames + 10; ++i) {
-      ASSERT_EQ(frame(), 0) << "frame " << i << " after the change";
-      redraws += stats_.stillRedrawn ? 1 : 0;
-    }
-    EXPECT_GE(stats_.still, 7) << "once still long enough the changed item is back in the layer";
-    EXPECT_GE(redraws, 1);
-    EXPECT_LE(redraws, 2) << "a change costs a redraw or two, not one a frame";
+    afterChange();
   }
 }
 
@@ -568,4 +574,51 @@ TEST_F(RendererTest, AFrameDecodesThePicturesItShowsAndNotTheInvisibleOnes) {
   EXPECT_TRUE(same(at({165, 300}), kRed)) << "the last one, on top";
   EXPECT_TRUE(same(at({215, 300}), kBlue));
   EXPECT_EQ(textures_->decodes(), 2) << "pictures already decoded are decoded again";
+}
+
+TEST_F(RendererTest, PiesOfPreparedPicturesBlittedStraightLookLikeTheRenderersOwn) {
+  // The renderer's own triangles on a second surface (no prepared copies) beside the
+  // straight blit of the prepared copy, for pies of every size, mirrored or not.
+  SDL_Surface* ownSurface = SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, surface_->format->format);
+  SDL_Renderer* ownSdl = SDL_CreateSoftwareRenderer(ownSurface);
+  SDL_SetRenderDrawBlendMode(ownSdl, SDL_BLENDMODE_BLEND);
+  {
+    app::TextureCache ownTextures(ownSdl, assets_);
+    app::TextRenderer ownTexts(ownSdl);
+    app::Renderer own(ownSdl, ownTextures, ownTexts, ownSurface);
+    textures_->setPreparing(true);
+    eng::GameObject* o = world_.create("Pie");
+    o->transform().size = {400, 400};
+    auto* img = o->add<eng::Image>();
+    img->sprite = "Test/halves";
+    img->fillMethod = eng::FillMethod::Radial360;
+    img->color = eng::Color{1, 1, 1, 0.8f};
+    const struct {
+      float amount;
+      bool mirrored;
+    } cases[] = {{0.1f, false}, {0.3f, false}, {0.5f, true}, {0.62f, false}, {0.9f, true}, {1.0f, false}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "amount " << c.amount << (c.mirrored ? " mirrored" : ""));
+      img->setFillAmount(c.amount);
+      o->transform().localScale = {c.mirrored ? -1.0f : 1.0f, 1, 1};
+      app::RenderStats stats;
+      for (int i = 0; i < 5; ++i) stats = renderer_->draw(world_, box_);
+      SDL_RenderPresent(sdl_);
+      EXPECT_EQ(stats.prepared, 1) << "drawn from the prepared copy";
+      own.draw(world_, box_);
+      SDL_RenderPresent(ownSdl);
+      int differ = 0;
+      for (int y = 0; y < surface_->h; ++y)
+        for (int x = 0; x < surface_->w; ++x) {
+          const auto* a = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+          const auto* b = static_cast<const Uint8*>(ownSurface->pixels) + y * ownSurface->pitch + x * 4;
+          differ += std::abs(a[0] - b[0]) > 24 || std::abs(a[1] - b[1]) > 24 || std::abs(a[2] - b[2]) > 24;
+        }
+      // The renderer's triangles leave out some pixels of their edges and of the
+      // picture's border; the straight pie has every pixel whose centre is in it.
+      EXPECT_LT(differ, 800) << "of the pie's 10,000 pixels only some on its edges differ";
+    }
+  }
+  SDL_DestroyRenderer(ownSdl);
+  SDL_FreeSurface(ownSurface);
 }

@@ -6,6 +6,7 @@ gf_test(network_tests
   ${GF_TEST_DIR}/settings_test.cpp
   ${GF_TEST_DIR}/remote_config_test.cpp
   ${GF_TEST_DIR}/connectivity_probe_test.cpp
+  ${GF_TEST_DIR}/curl_library_test.cpp
   ${GF_TEST_DIR}/mail_test.cpp
   ${GF_TEST_DIR}/social_test.cpp
   ${GF_TEST_DIR}/png_writer_test.cpp
