@@ -151,7 +151,10 @@ void TutorialManager::ShopOff() {
   StartCoroutine(AfterBuy());
 }
 
+// One guide on screen: the turtle that stepped aside for the last step leaves when the
+// next step's turtle comes, so no row of turtles gathers at the edge.
 eng::Routine TutorialManager::AfterBuy() {
+  ui::hide(turtleOut);
   ui::show(tapMsg);
   co_await eng::wait(1.5);
   ui::show(tapMsgPanel);
@@ -185,6 +188,7 @@ void TutorialManager::statusPanelShow() {
 }
 
 eng::Routine TutorialManager::AfterStatus() {
+  ui::hide(tapMsg);
   ui::show(fedMsg);
   co_await eng::wait(1);
   ui::show(fedMsgPanel);
@@ -228,6 +232,7 @@ void TutorialManager::FillStatus() {
 
 void TutorialManager::OffStatus() {
   setFill(barfed, 1);
+  ui::hide(fedMsg);
   ui::show(turtleCoins);
   catchTouches(false);
   move(turtleCoins, {-358.77f, -640.04f, 0}, 1.5f);

@@ -157,26 +157,14 @@ void FishStatusBackNext::AskSale() {
     playSound(world(), "unAbleToSell");
     return;
   }
-  auto* q = confirm.get() ? confirm.get()->get<ConfirmQuestion>() : nullptr;
-  if (!q) {
-    eng::logWarn("status", "no question panel; the fish is not sold");
-    return;
-  }
-  playSound(world(), "taping");
   const int price = fishSalePriceNow(world(), fish->SellPrice);
-  q->ask(object(), "Sale", "Sell this fish?",
-         "It sells for " + std::to_string(price) + (price == 1 ? " coin." : " coins."), "Sell");
+  askConfirm(world(), confirm, object(), "Sale", "Sell this fish?",
+             "It sells for " + std::to_string(price) + (price == 1 ? " coin." : " coins."), "Sell");
 }
 
 void FishStatusBackNext::AskDelete() {
   if (!selectedFish()) return;
-  auto* q = confirm.get() ? confirm.get()->get<ConfirmQuestion>() : nullptr;
-  if (!q) {
-    eng::logWarn("status", "no question panel; the fish is not removed");
-    return;
-  }
-  playSound(world(), "taping");
-  q->ask(object(), "Delete", "Remove this fish?", "It leaves the tank for good.", "Remove");
+  askConfirm(world(), confirm, object(), "Delete", "Remove this fish?", "It leaves the tank for good.", "Remove");
 }
 
 void FishStatusBackNext::Sale() {
