@@ -210,8 +210,9 @@ void buildStatus(eng::World& w, eng::GameObject* canvas, TutorialManager* m) {
   status.fontSize = 40;
   status.bold = false;
   ui::text(w, panel, status);
-  bar(w, panel, "LifeBar", {20, 40, 0}, "UI/bar_fill_life", 1, "Life");
-  m->barfed = bar(w, panel, "FeedBar", {20, -30, 0}, "UI/bar_fill_feed", 0.15f, "Food")->gameObject().ref();
+  // The bars end left of the food bottle that opens over the panel's right side.
+  bar(w, panel, "LifeBar", {-45, 40, 0}, "UI/bar_fill_life", 1, "Life");
+  m->barfed = bar(w, panel, "FeedBar", {-45, -30, 0}, "UI/bar_fill_feed", 0.15f, "Food")->gameObject().ref();
 
   // The supplies: the food bottle opens on the status panel and goes with it.
   eng::GameObject* bottle = &ui::image(w, panel, {.name = "fedBottle", .pos = {330, 0, 0}, .size = {300, 360},

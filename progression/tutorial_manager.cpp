@@ -163,6 +163,8 @@ void TutorialManager::ShopOff() {
   StartCoroutine(AfterBuy());
 }
 
+// One guide on screen: the turtle that stepped aside for the last step swims off when the
+// next step's turtle comes, so no row of turtles gathers at the edge.
 eng::Routine TutorialManager::AfterBuy() {
   StartCoroutine(SwimOff(turtleOut));
   ui::show(tapMsg);

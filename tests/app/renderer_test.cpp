@@ -519,6 +519,51 @@ TEST_F(StillLayerTest, ATankPanningByFractionsKeepsItsLayerAndItsPixels) {
   }
 }
 
+TEST_F(StillLayerTest, OverTheLayerOnlyWhatChangedIsDrawnAgainAndLooksTheSame) {
+  // A screen over the tank: a translucent bar the fish swims under, a label, a counter
+  // that changes now and then, a turned badge, a timer's pie and rising bubbles.
+  eng::GameObject* screen = world_.create("Screen");
+  auto* canvas = screen->add<eng::Canvas>();
+  canvas->sortingOrder = 20;
+  plain("Shade", {0, 0}, {1080, 200}, eng::Color{0, 0, 0.2f, 0.5f}, screen);
+  eng::GameObject* label = world_.create("Label", screen);
+  label->transform().localPosition() = {-200, 600, 0};
+  label->transform().size = {400, 100};
+  auto* text = label->add<eng::Text>();
+  text->text = "Coins";
+  text->fontSize = 60;
+  eng::GameObject* counter = world_.create("Counter", screen);
+  counter->transform().localPosition() = {200, 600, 0};
+  counter->transform().size = {400, 100};
+  auto* count = counter->add<eng::Text>();
+  count->fontSize = 60;
+  eng::Image* badge = plain("Badge", {-300, -300}, {160, 160}, eng::Color{1, 0.8f, 0, 1}, screen);
+  badge->transform().localEuler.z = 30;
+  eng::Image* timer = plain("Timer", {300, -300}, {200, 200}, eng::Color{1, 1, 1, 1}, screen);
+  timer->sprite = "Test/halves";
+  timer->fillMethod = eng::FillMethod::Radial360;
+  eng::GameObject* bubbles = world_.create("Bubbles", tank_);
+  bubbles->transform().localPosition() = {100, -800, 0};
+  auto* ps = bubbles->add<eng::ParticleSystem>();
+  ps->color = eng::Color{0.8f, 0.9f, 1, 0.6f};
+  ps->loop = true;
+  ps->rate = 12;
+  ps->lifetime = 3;
+  ps->speedRange = {200, 300};
+  ps->sizeRange = {20, 40};
+  ps->sortingOrder = 15;
+  ps->Play();
+  int partly = 0;
+  for (int i = 0; i < 200; ++i) {
+    count->text = std::to_string(100 + i / 30);
+    timer->setFillAmount(static_cast<float>(i % 90) / 90);
+    world_.step(1.0f / 60);
+    ASSERT_EQ(frame(), 0) << "frame " << i;
+    partly += stats_.parts > 0 ? 1 : 0;
+  }
+  EXPECT_GT(partly, 100) << "once the layer holds, most frames draw only parts again";
+}
+
 TEST_F(StillLayerTest, EveryChangeToWhatLiesStillRedrawsTheLayer) {
   struct Change {
     const char* what;
@@ -546,7 +591,16 @@ TEST_F(StillLayerTest, EveryChangeToWhatLiesStillRedrawsTheLayer) {
     world_.flushDeferred();
     decorations_.clear();
     buildTank();
+    // Both drawn from nothing again: prepared copies made alike.
+    renderer_.reset();
+    textures_ = std::make_unique<app::TextureCache>(sdl_, assets_);
+    textures_->setPreparing(true);
     renderer_ = std::make_unique<app::Renderer>(sdl_, *textures_, *texts_, surface_);
+    plain_.reset();
+    plainTextures_ = std::make_unique<app::TextureCache>(plainSdl_, assets_);
+    plainTextures_->setPreparing(true);
+    plain_ = std::make_unique<app::Renderer>(plainSdl_, *plainTextures_, *plainTexts_, plainSurface_);
+    plain_->keepStillLayer = false;
     stats_ = {};
     settle();
     change.apply(*this);
