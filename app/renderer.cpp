@@ -858,10 +858,10 @@ void Renderer::fillBars(const std::vector<eng::DrawItem>& items, const SDL_Rect 
   if (!items.empty() && (items.front().kind == eng::DrawKind::Image || items.front().kind == eng::DrawKind::Sprite) &&
       std::fabs(items.front().size.x) >= kCanvasWidth - 1 && std::fabs(items.front().size.y) >= kCanvasHeight - 1) {
     const eng::DrawItem& bg = items.front();
-    const std::string sprite =
-        bg.kind == eng::DrawKind::Image
-            ? shownSprite(*bg.object, static_cast<const eng::Image&>(*bg.component).sprite)
-            : shownSprite(*bg.object, static_cast<const eng::SpriteRenderer&>(*bg.component).sprite);
+    // Its own picture, not an animation's frame: the backdrop is made once, not per frame.
+    const std::string& sprite = bg.kind == eng::DrawKind::Image
+                                    ? static_cast<const eng::Image&>(*bg.component).sprite
+                                    : static_cast<const eng::SpriteRenderer&>(*bg.component).sprite;
     if (!sprite.empty()) fill = backdrop_.get(sprite, textures_.picture(sprite), outW, outH);
   }
   for (const SDL_Rect& bar : bars) {

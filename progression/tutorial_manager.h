@@ -63,6 +63,9 @@ class TutorialManager : public eng::ComponentT<TutorialManager> {
   eng::Routine AfterBuy();
   eng::Routine AfterStatus();
   eng::Routine AfterFeed();
+  // An earlier guide swims off the screen's left edge and hides, so that the guides of
+  // the steps do not pile up at the edge where each one waits.
+  eng::Routine SwimOff(eng::ObjRef guide);
   void pointerState(int n);
   void setButton(eng::ObjRef object, bool interactable);
   void catchTouches(bool on);
