@@ -106,7 +106,7 @@ eng::Image* bar(eng::World& w, eng::GameObject* parent, const char* name, eng::V
 
 // The staged top bar: what a new game shows, laid out as the aquarium's.
 eng::GameObject* topBar(eng::World& w, eng::GameObject* canvas) {
-  eng::GameObject* bar = buildTopBar(w, canvas);
+  eng::GameObject* bar = buildTankTopBar(w, canvas);
   // A new game's figures, in the slots' order.
   const char* const values[] = {"50", "0", "5", "0/5", "1"};
   static_assert(std::size(values) == kTopBarSlots.size());
