@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -324,6 +325,22 @@ std::vector<std::pair<std::string, IconFn>> iconTable() {
        }},
       {"star", [](cairo_t* cr) { star(cr, true); }},
       {"star_empty", [](cairo_t* cr) { star(cr, false); }},
+      {"game",
+       [](cairo_t* cr) {
+         // The game's own icon (the reminder wears it): a goldfish in a glimmering bubble.
+         glossyDisc(cr, 48, 48, 44, hex(0x2a8ae0));
+         ellipse(cr, 42, 52, 22, 15);
+         polygon(cr, {{58, 52}, {76, 38}, {76, 66}});
+         fillShaded(cr, hex(0xf7a21a), 20, 37, 76, 67, 2.5);
+         circle(cr, 31, 48, 3.5);
+         setColour(cr, hex(0x1a2a3a));
+         cairo_fill(cr);
+         for (const auto& [x, y, r] : {std::tuple{24.0, 26.0, 5.0}, std::tuple{34.0, 16.0, 3.5}}) {
+           circle(cr, x, y, r);
+           strokeIn(cr, hex(0xffffff, 0.8), 2);
+         }
+         sparkle(cr, 70, 22, 12, hex(0xffffff));
+       }},
       {"new",
        [](cairo_t* cr) {
          glossyDisc(cr, 48, 48, 40, hex(0xf03a3a));
