@@ -15,7 +15,7 @@ namespace gf {
 void buildHudPart(eng::World& world, FishScene& scene) {
   eng::GameObject* hud = scene.hud.get();
   if (!hud) return;
-  eng::GameObject* bar = buildTopBar(world, hud);
+  eng::GameObject* bar = buildTankTopBar(world, hud);
 
   eng::GameObject* coins = buildTopBarGroup(world, bar, topBarSlot("Coins"), "");
   eng::GameObject* gems = buildTopBarGroup(world, bar, topBarSlot("Gems"), "");

@@ -27,7 +27,7 @@ eng::Vec2 topBarTextBox(const TopBarSlot& slot) {
   return {left + width / 2, width};
 }
 
-eng::GameObject* buildTopBar(eng::World& world, eng::GameObject* parent) {
+eng::GameObject* buildTankTopBar(eng::World& world, eng::GameObject* parent) {
   return &ui::image(world, parent,
                     {.name = "TopBar",
                      .pos = {0, kTopBarY, 0},

@@ -42,7 +42,7 @@ inline constexpr std::array<TopBarSlot, 5> kTopBarSlots = {{
 [[nodiscard]] eng::Vec2 topBarTextBox(const TopBarSlot& slot);  // x: centre, y: width
 
 // Builds the bar itself, "TopBar" under `parent`, with no groups yet.
-eng::GameObject* buildTopBar(eng::World& world, eng::GameObject* parent);
+eng::GameObject* buildTankTopBar(eng::World& world, eng::GameObject* parent);
 // Builds one group under `bar`: the object `slot.name` (its size the well's) with
 // "Well", "Icon" (the slot's icon) and "Text" (`value`, left-aligned on one line).
 eng::GameObject* buildTopBarGroup(eng::World& world, eng::GameObject* bar, const TopBarSlot& slot,

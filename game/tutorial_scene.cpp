@@ -105,12 +105,13 @@ eng::Image* bar(eng::World& w, eng::GameObject* parent, const char* name, eng::V
 }
 
 // The staged top bar: what a new game shows, laid out as the aquarium's.
-void topBar(eng::World& w, eng::GameObject* canvas) {
-  eng::GameObject* bar = buildTopBar(w, canvas);
+eng::GameObject* topBar(eng::World& w, eng::GameObject* canvas) {
+  eng::GameObject* bar = buildTankTopBar(w, canvas);
   // A new game's figures, in the slots' order.
   const char* const values[] = {"50", "0", "5", "0/5", "1"};
   static_assert(std::size(values) == kTopBarSlots.size());
   for (std::size_t i = 0; i < kTopBarSlots.size(); ++i) buildTopBarGroup(w, bar, kTopBarSlots[i], values[i]);
+  return bar;
 }
 
 // The staged shop: the fish tab (selected and unselected looks), its page with one fish
@@ -282,7 +283,7 @@ void buildTutorialScene(eng::World& world) {
   // The touch layer over the tank: it keeps the tank still until the fish may be tapped.
   m->bgDrag = ui::image(world, canvas, {.name = "bgDrag", .size = {1080, 1920}, .color = eng::Color::white(0),
                                         .takesTaps = true})->gameObject().ref();
-  topBar(world, canvas);
+  if (eng::GameObject* count = topBar(world, canvas)->find("Fish/Text")) m->tankCount = count->ref();
   m->StoreBtn = button(world, canvas, "StoreBtn", {-430, -830, 0}, {150, 150}, "Icons/shop", "", mr, "ShopOpenFun")
                     ->gameObject().ref();
   m->myBtn = button(world, canvas, "myBtn", {430, -830, 0}, {150, 150}, "Icons/inventory", "", mr, "myButtonISCLicked",

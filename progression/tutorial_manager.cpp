@@ -160,6 +160,7 @@ void TutorialManager::ShopOff() {
   ui::hide(indicator1);
   ui::hide(ShopOpen);
   ui::show(fish);
+  setText(tankCount, "1/5");
   StartCoroutine(AfterBuy());
 }
 

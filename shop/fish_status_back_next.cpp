@@ -87,13 +87,17 @@ void FishStatusBackNext::OnEnable() {
 }
 
 void FishStatusBackNext::Update() {
-  const int n = containerChildren();
-  if (n < 2) {
-    Close();
-    return;
-  }
+  const int n = childrenOrClose();
+  if (n == 0) return;
   if (value >= n || value < kFirstFishChild) value = kFirstFishChild;
   showSelected();
+}
+
+int FishStatusBackNext::childrenOrClose() {
+  const int n = containerChildren();
+  if (n >= 2) return n;
+  Close();
+  return 0;
 }
 
 void FishStatusBackNext::showSelected() {
@@ -109,11 +113,8 @@ void FishStatusBackNext::hideEveryMark() {
 
 void FishStatusBackNext::Next() {
   playSound(world(), "taping");
-  const int n = containerChildren();
-  if (n < 2) {
-    Close();
-    return;
-  }
+  const int n = childrenOrClose();
+  if (n == 0) return;
   value += 1;
   if (value >= n || value < kFirstFishChild) value = kFirstFishChild;
   hideEveryMark();
@@ -122,11 +123,8 @@ void FishStatusBackNext::Next() {
 
 void FishStatusBackNext::Back() {
   playSound(world(), "taping");
-  const int n = containerChildren();
-  if (n < 2) {
-    Close();
-    return;
-  }
+  const int n = childrenOrClose();
+  if (n == 0) return;
   const int previous = value;
   value -= 1;
   if (previous <= kFirstFishChild || value >= n) value = n - 1;
@@ -185,11 +183,8 @@ void FishStatusBackNext::Delete1() { removeSelected(false); }
 
 void FishStatusBackNext::removeSelected(bool deleteSound) {
   if (!tankReady(world(), "removing a fish")) return;
-  const int n = containerChildren();
-  if (n < 2) {
-    Close();
-    return;
-  }
+  const int n = childrenOrClose();
+  if (n == 0) return;
   if (value >= n || value < kFirstFishChild) value = kFirstFishChild;
   if (deleteSound) playSound(world(), "deleteSnd");
   if (FishPropertiesTembry* fish = selectedFish()) removeFishNow(fish->gameObject());

@@ -37,9 +37,12 @@ class FirstRun : public ShooterFlow {
     run("tap Canvas/ShopOpen/FishPage/GoldfishTile");
     run("tap Canvas/ShopOpen/FishPage/SelectBtn");
     EXPECT_EQ(eng::find(world(), "Canvas/ShopOpen/FishPage/Price")->get<eng::Text>()->text, "50");
+    EXPECT_EQ(eng::find(world(), "Canvas/TopBar/Fish/Text")->get<eng::Text>()->text, "0/5");
     run("tap Canvas/ShopOpen/FishPage/BuyBtn");
     EXPECT_FALSE(shown("Canvas/ShopOpen"));
     EXPECT_TRUE(shown("Tank/BgForMovement/fish"));
+    EXPECT_EQ(eng::find(world(), "Canvas/TopBar/Fish/Text")->get<eng::Text>()->text, "1/5")
+        << "the counter counts the fish that now swims";
     run("run 7.4s");
     EXPECT_TRUE(shown("Canvas/fishInd")) << "the pointer shows the fish";
     // One guide at a time waits at the edge: each one swims off when the next arrives.
