@@ -123,8 +123,10 @@ std::unique_ptr<App> App::create(const AppOptions& options, const LaunchTime& la
   // nothing is left scheduled on the machine.
   if (!options.headless) {
     auto desktop = std::make_shared<gf::DesktopNotifications>(gf::chooseReminderScheduler(saveDir), remindProgram());
-    const std::string icon = (assetDir / "Fish" / "1.png").string();
+    // The reminder names no one fish: it wears the game's icon.
+    const std::string icon = (assetDir / "Icons" / "game.png").string();
     desktop->iconFiles = {{"icon_0", icon}, {"icon_1", icon}};
+    desktop->pictureDir = assetDir;
     gf::installNotifications(p.game->world(), desktop);
   }
 

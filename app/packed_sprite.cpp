@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -120,6 +121,47 @@ void PackedSprite::blit(const PixelTarget& t, int x, int y) const {
       if (to <= from) continue;
       if (run.opaque) std::memcpy(row + from, src, static_cast<std::size_t>(to - from) * sizeof(std::uint32_t));
       else blendRun(row + from, src, to - from);
+    }
+  }
+}
+
+void PackedSprite::blitPie(const PixelTarget& t, int x, int y, float amount, bool flipX, bool flipY) const {
+  if (amount <= 0) return;
+  if (amount >= 1) {
+    blit(t, x, y);
+    return;
+  }
+  // Angles from straight down, growing clockwise on screen (down, left, up, right), in
+  // the picture's own space (x right, y up, -1..1 over the picture). A point is within
+  // `end` when it lies between the start and end directions: for a pie of half a turn
+  // or less on the inner side of both, else outside the rest.
+  const double end = amount * 2 * 3.14159265358979323846;
+  const double ex = -std::sin(end), ey = -std::cos(end);  // the end direction; the start is (0, -1)
+  const bool small = amount <= 0.5f;
+  auto within = [&](double nx, double ny) {
+    const double fromStart = nx;            // cross((0, -1), n): < 0 past the start
+    const double toEnd = nx * ey - ny * ex;  // cross(n, end): < 0 before the end
+    return small ? fromStart <= 0 && toEnd <= 0 : !(fromStart > 0 && toEnd > 0);
+  };
+  const double hw = width_ / 2.0, hh = height_ / 2.0;
+  const int y0 = std::max(y, t.clipY), y1 = std::min(y + height_, t.clipY + t.clipH);
+  const int cx0 = t.clipX, cx1 = t.clipX + t.clipW;
+  for (int ty = y0; ty < y1; ++ty) {
+    const int sy = ty - y;
+    double ny = (hh - (sy + 0.5)) / hh;
+    if (flipY) ny = -ny;
+    std::uint32_t* row = t.pixels + static_cast<std::ptrdiff_t>(ty) * t.pitch;
+    for (std::uint32_t r = rowStart_[static_cast<std::size_t>(sy)]; r < rowStart_[static_cast<std::size_t>(sy) + 1]; ++r) {
+      const Run& run = runs_[r];
+      const int from = std::max(x + run.x, cx0), to = std::min(x + run.x + run.length, cx1);
+      for (int tx = from; tx < to; ++tx) {
+        double nx = ((tx - x) + 0.5 - hw) / hw;
+        if (flipX) nx = -nx;
+        if (!within(nx, ny)) continue;
+        const std::uint32_t s = pixels_[run.first + static_cast<std::uint32_t>(tx - x - run.x)];
+        if (run.opaque) row[tx] = s;
+        else blendRun(row + tx, &s, 1);
+      }
     }
   }
 }

@@ -30,6 +30,10 @@ class PackedSprite {
   [[nodiscard]] std::size_t bytes() const;
   // Draws the picture with its top-left corner at (x, y), inside the target's clip.
   void blit(const PixelTarget& target, int x, int y) const;
+  // Only the pie of a radial fill: from the bottom centre clockwise for `amount` of a
+  // turn, cut in the picture's own space and mirrored with it (a picture prepared
+  // mirrored). Pixels are in when their centres are.
+  void blitPie(const PixelTarget& target, int x, int y, float amount, bool flipX, bool flipY) const;
 
  private:
   struct Run {

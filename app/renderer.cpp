@@ -225,8 +225,10 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
   SDL_RenderSetClipRect(renderer_, &clip);
-  for (std::size_t i = first; i < items.size(); ++i) {
-    const eng::DrawItem& item = items[i];
+  std::vector<SDL_Rect> parts;  // empty: the whole canvas
+  if (first > 0) parts = repaintParts(items, first);
+  else last_.valid = false;
+  auto drawItem = [&](const eng::DrawItem& item) {
     box_ = boxFor(item);
     switch (item.kind) {
       case eng::DrawKind::Image: drawImage(item); break;
@@ -234,6 +236,28 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
       case eng::DrawKind::Text: drawText(item); break;
       case eng::DrawKind::Particles: drawParticles(item); break;
     }
+  };
+  if (first > 0 && parts.empty()) still_.copyTo(pixelTarget(), clip_.x - stillX_, clip_.y - stillY_);
+  if (parts.empty()) {
+    for (std::size_t i = first; i < items.size(); ++i) drawItem(items[i]);
+  } else {
+    // Only where something changed since the last frame: the layer copied back and
+    // every item over it drawn again, cut to each part.
+    stats_.parts = static_cast<int>(parts.size());
+    for (const SDL_Rect& part : parts) {
+      flushQueue();
+      clip_ = part;
+      SDL_SetClipRect(straight_, &clip_);
+      SDL_RenderSetClipRect(renderer_, &clip_);
+      still_.copyTo(pixelTarget(), part.x - stillX_, part.y - stillY_);
+      for (std::size_t i = first; i < items.size(); ++i) {
+        const SDL_Rect& area = last_.pieces[i - first].area;
+        if (SDL_HasIntersection(&area, &part)) drawItem(items[i]);
+      }
+    }
+    flushQueue();
+    clip_ = clip;
+    SDL_SetClipRect(straight_, &clip_);
   }
   box_ = screenBox_;
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -346,6 +370,7 @@ void Renderer::drawPicture(const std::string& sprite, const eng::DrawItem& item,
   const bool flipX = (half.x < 0) != flip, flipY = half.y < 0;
   half = {std::fabs(half.x), std::fabs(half.y)};
   if (method == eng::FillMethod::Radial360) {
+    if (straight_ && item.rotation == 0 && drawPieStraight(sprite, item, half, flipX, flipY, amount, color)) return;
     if (texture || (texture = textures_.get(sprite))) drawRadial(texture, item, half, flipX, flipY, amount, color);
     return;
   }
@@ -564,6 +589,110 @@ bool Renderer::planStill(const eng::DrawItem& item, LayerDraw& out) {
   return out.how.width > 0 && out.how.height > 0;
 }
 
+SDL_Rect Renderer::boundsOf(const eng::DrawItem& item, bool& known, std::vector<SDL_Rect>* each) {
+  known = true;
+  const float s = box_.scale;
+  const eng::Vec2 centre = box_.toPixels(item.position.xy());
+  auto around = [&](float radius) {
+    const int r = static_cast<int>(std::ceil(radius)) + 2;
+    return SDL_Rect{static_cast<int>(std::floor(centre.x)) - r, static_cast<int>(std::floor(centre.y)) - r, 2 * r + 1,
+                    2 * r + 1};
+  };
+  if (item.kind == eng::DrawKind::Particles) {
+    const auto& ps = static_cast<const eng::ParticleSystem&>(*item.component);
+    const SDL_Surface* picture = ps.sprite.empty() ? textures_.dotPicture() : textures_.picture(ps.sprite);
+    if (!picture) return {0, 0, 0, 0};
+    const eng::Vec3 scale = item.object->transform().lossyScale();
+    const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
+    const float aspect = static_cast<float>(picture->h) / static_cast<float>(std::max(1, picture->w));
+    int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+    for (const auto& p : ps.particles()) {
+      const eng::Vec2 at = placePoint(box_, item.position.xy(), item.rotation, {p.position.x * sx, p.position.y * sy});
+      const float w = p.size * sx * s, h = w * aspect;
+      const int px0 = static_cast<int>(std::floor(at.x - w / 2)) - 1, py0 = static_cast<int>(std::floor(at.y - h / 2)) - 1;
+      const int px1 = static_cast<int>(std::ceil(at.x + w / 2)) + 1, py1 = static_cast<int>(std::ceil(at.y + h / 2)) + 1;
+      if (each) each->push_back(SDL_Rect{px0, py0, px1 - px0, py1 - py0});
+      x0 = std::min(x0, px0);
+      y0 = std::min(y0, py0);
+      x1 = std::max(x1, px1);
+      y1 = std::max(y1, py1);
+    }
+    return x1 > x0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+  }
+  if (item.kind == eng::DrawKind::Text) {
+    SDL_FRect dst;
+    eng::Vec2 c;
+    const TextPicture* pic = placeText(item, dst, c, nullptr);
+    if (!pic) return {0, 0, 0, 0};
+    const float dx = dst.x + dst.w / 2 - centre.x, dy = dst.y + dst.h / 2 - centre.y;
+    return around(std::hypot(dx, dy) + std::hypot(dst.w, dst.h) / 2);
+  }
+  // Pictures and plain rectangles however turned or filled: the circle round them.
+  if (item.size.x == 0 && item.size.y == 0) {
+    known = false;  // drawn at the picture's own size
+    return {0, 0, 0, 0};
+  }
+  return around(std::hypot(item.size.x, item.size.y) / 2 * s);
+}
+
+std::vector<SDL_Rect> Renderer::repaintParts(const std::vector<eng::DrawItem>& items, std::size_t first) {
+  // What each item over the layer draws this frame, and where at most.
+  LastFrame now;
+  now.valid = true;
+  now.target = straight_;
+  now.width = straight_->w;
+  now.height = straight_->h;
+  now.canvas = clip_;
+  now.layer = still_.version();
+  now.held = first;
+  now.layerX = stillX_;
+  now.layerY = stillY_;
+  now.pieces.reserve(items.size() - first);
+  bool known = true;
+  for (std::size_t i = first; i < items.size() && known; ++i) {
+    box_ = boxFor(items[i]);
+    Piece piece;
+    // A plan says all a picture draws once its prepared copy is made (before, it is
+    // drawn scaled from the decoded picture).
+    if (planStill(items[i], piece.draw) &&
+        (piece.draw.kind != LayerDraw::Kind::Picture || textures_.keep(piece.draw.sprite, piece.draw.how))) {
+      piece.planned = true;
+      piece.area = piece.draw.area();
+    } else {
+      piece.area = boundsOf(items[i], known, &piece.each);
+    }
+    now.pieces.push_back(std::move(piece));
+  }
+  box_ = screenBox_;
+  const bool alike = known && last_.valid && last_.target == now.target && last_.width == now.width &&
+                     last_.height == now.height && SDL_RectEquals(&last_.canvas, &now.canvas) &&
+                     last_.layer == now.layer && last_.held == now.held && last_.layerX == now.layerX &&
+                     last_.layerY == now.layerY && last_.pieces.size() == now.pieces.size();
+  std::vector<SDL_Rect> parts;
+  if (alike) {
+    repaint_.reset(clip_);
+    for (std::size_t i = 0; i < now.pieces.size(); ++i) {
+      const Piece &was = last_.pieces[i], &is = now.pieces[i];
+      if (was.planned && is.planned && was.draw == is.draw) continue;
+      // Particles by particle: a rising stream of bubbles is many small places.
+      for (const Piece* p : {&was, &is}) {
+        if (p->each.empty()) repaint_.mark(p->area);
+        for (const SDL_Rect& r : p->each) repaint_.mark(r);
+      }
+    }
+    parts = repaint_.rects();
+    std::int64_t area = 0;
+    for (const SDL_Rect& r : parts) area += static_cast<std::int64_t>(r.w) * r.h;
+    // Most of the canvas changed: one copy of the layer is cheaper than many parts.
+    if (area * 2 > static_cast<std::int64_t>(clip_.w) * clip_.h) parts.clear();
+    // Nothing changed: the pixels are those of the last frame already.
+    if (parts.empty() && area == 0) parts.push_back(SDL_Rect{clip_.x, clip_.y, 0, 0});
+  }
+  if (known) last_ = std::move(now);
+  else last_.valid = false;
+  return parts;
+}
+
 bool Renderer::readyForLayer(const LayerDraw& d) {
   if (d.kind == LayerDraw::Kind::Text) return texts_.find(d.sprite) != nullptr;
   if (d.kind != LayerDraw::Kind::Picture || textures_.keep(d.sprite, d.how)) return true;
@@ -663,7 +792,8 @@ int Renderer::showStillLayer(const std::vector<eng::DrawItem>& items, bool cover
   if (++stillFrames_ % 32 == 0)
     for (const LayerDraw& d : still_.items())
       if (d.kind == LayerDraw::Kind::Picture) (void)textures_.keep(d.sprite, d.how);
-  still_.copyTo(pixelTarget(), clip_.x - ox, clip_.y - oy);
+  stillX_ = ox;
+  stillY_ = oy;
   stats_.still = held;
   for (const LayerDraw& d : still_.items()) {
     SDL_Rect r = d.area(), seen;
@@ -674,6 +804,23 @@ int Renderer::showStillLayer(const std::vector<eng::DrawItem>& items, bool cover
     if (d.kind == LayerDraw::Kind::Picture) ++stats_.prepared;
   }
   return held;
+}
+
+bool Renderer::drawPieStraight(const std::string& sprite, const eng::DrawItem& item, eng::Vec2 half, bool flipX,
+                               bool flipY, float amount, eng::Color color) {
+  // The whole picture prepared as a straight one is, and only its pie blitted.
+  const eng::Vec2 centre = box_.toPixels(item.position.xy());
+  const float s = box_.scale;
+  if (offCanvas(centre, std::hypot(half.x, half.y) * s)) return true;
+  const SDL_FRect dst{centre.x - half.x * s, centre.y - half.y * s, 2 * half.x * s, 2 * half.y * s};
+  const LayerDraw d = straightPicture(sprite, centre, half, flipX, flipY, FillCut{}, dst, toSdl(color));
+  const Texture* p = textures_.prepared(sprite, d.how);
+  if (!p || !p->packed) return false;
+  flushQueue();
+  p->packed->blitPie(pixelTarget(), d.x, d.y, amount, flipX, flipY);
+  ++stats_.drawn;
+  ++stats_.prepared;
+  return true;
 }
 
 void Renderer::drawRadial(const Texture* texture, const eng::DrawItem& item, eng::Vec2 half, bool flipX, bool flipY,
@@ -711,10 +858,10 @@ void Renderer::fillBars(const std::vector<eng::DrawItem>& items, const SDL_Rect 
   if (!items.empty() && (items.front().kind == eng::DrawKind::Image || items.front().kind == eng::DrawKind::Sprite) &&
       std::fabs(items.front().size.x) >= kCanvasWidth - 1 && std::fabs(items.front().size.y) >= kCanvasHeight - 1) {
     const eng::DrawItem& bg = items.front();
-    const std::string sprite =
-        bg.kind == eng::DrawKind::Image
-            ? shownSprite(*bg.object, static_cast<const eng::Image&>(*bg.component).sprite)
-            : shownSprite(*bg.object, static_cast<const eng::SpriteRenderer&>(*bg.component).sprite);
+    // Its own picture, not an animation's frame: the backdrop is made once, not per frame.
+    const std::string& sprite = bg.kind == eng::DrawKind::Image
+                                    ? static_cast<const eng::Image&>(*bg.component).sprite
+                                    : static_cast<const eng::SpriteRenderer&>(*bg.component).sprite;
     if (!sprite.empty()) fill = backdrop_.get(sprite, textures_.picture(sprite), outW, outH);
   }
   for (const SDL_Rect& bar : bars) {

@@ -9,6 +9,7 @@
 
 #include "app/backdrop.h"
 #include "app/letterbox.h"
+#include "app/repaint_area.h"
 #include "app/static_layer.h"
 #include "engine/math.h"
 #include "engine/ui.h"
@@ -39,6 +40,9 @@ struct RenderStats {
   int prepared = 0;  // of which were prepared copies (see TextureCache)
   int still = 0;     // leading items that came with the still layer's one copy
   bool stillRedrawn = false;  // the still layer was drawn again this frame
+  // Parts of the canvas drawn again, where the items over the still layer changed (the
+  // rest left as the last frame drew it); 0: the whole canvas was drawn.
+  int parts = 0;
 };
 
 // The sprites a draw list shows (animator frames included, invisible items left out):
@@ -95,6 +99,14 @@ class Renderer {
   // A plain rectangle on whole pixels.
   [[nodiscard]] static LayerDraw straightFill(const SDL_FRect& dst, SDL_Color c);
   void drawPlanned(const LayerDraw& d);
+  // Where an item not drawn as a plan may draw, at most; `known` false when that is not
+  // known before it is drawn.
+  // `each`: also each particle's place, for particles.
+  [[nodiscard]] SDL_Rect boundsOf(const eng::DrawItem& item, bool& known, std::vector<SDL_Rect>* each = nullptr);
+  // With the still layer shown and the window's pixels left as the last frame drew
+  // them: the parts of the canvas where the items over the layer drew otherwise then
+  // or do now, to be drawn again; empty when the whole canvas must be.
+  [[nodiscard]] std::vector<SDL_Rect> repaintParts(const std::vector<eng::DrawItem>& items, std::size_t first);
   // Whether what the item draws is made (prepared copy, text picture) to go into the
   // still layer; a picture not made yet is asked for.
   [[nodiscard]] bool readyForLayer(const LayerDraw& d);
@@ -108,6 +120,10 @@ class Renderer {
   // Covers `area` (output pixels) with translucent colour from solid tiles; false when
   // no tile could be made.
   bool fillTiled(const SDL_FRect& area, SDL_Color color);
+  // A radial fill of a prepared picture blitted straight; false when it has no packed
+  // copy yet (drawn through the renderer instead).
+  bool drawPieStraight(const std::string& sprite, const eng::DrawItem& item, eng::Vec2 half, bool flipX, bool flipY,
+                       float amount, eng::Color color);
   void drawRadial(const Texture* texture, const eng::DrawItem& item, eng::Vec2 half, bool flipX, bool flipY,
                   float amount, eng::Color color);
   // Off the canvas by the item's own rectangle: skipped before its texture is touched,
@@ -149,6 +165,26 @@ class Renderer {
   Letterbox tankBox_;
   StaticLayer still_;
   int stillFrames_ = 0;
+  int stillX_ = 0, stillY_ = 0;  // the layer's corner in output pixels this frame
+  // The items over the layer as the last frame drew them, to find what changed.
+  struct Piece {
+    bool planned = false;  // `draw` says all it draws
+    LayerDraw draw;
+    SDL_Rect area{};       // where it drew, at most
+    std::vector<SDL_Rect> each;  // particles: where each drew
+  };
+  struct LastFrame {
+    bool valid = false;
+    const SDL_Surface* target = nullptr;
+    int width = 0, height = 0;
+    SDL_Rect canvas{};
+    std::uint64_t layer = 0;
+    std::size_t held = 0;
+    int layerX = 0, layerY = 0;
+    std::vector<Piece> pieces;
+  };
+  LastFrame last_;
+  RepaintArea repaint_;
   RenderStats stats_;
   Backdrop backdrop_;
 };

@@ -47,6 +47,7 @@ int StaticLayer::match(const std::vector<LayerDraw>& items, const LayerSetup& se
     // Another canvas, scale or tank size: nothing of the old layer or its history holds.
     valid_ = false;
     held_.clear();
+    ++version_;
     last_.clear();
     still_.clear();
     moved_.clear();
@@ -104,6 +105,7 @@ int StaticLayer::match(const std::vector<LayerDraw>& items, const LayerSetup& se
     }
   }
   if (!keeps) {
+    if (valid_) ++version_;
     valid_ = false;
     held_.clear();
     change = {};
@@ -124,15 +126,18 @@ SDL_Surface* StaticLayer::begin(const LayerSetup& setup, std::uint32_t format) {
   if (!surface_) surface_ = SDL_CreateRGBSurfaceWithFormat(0, setup.width, setup.height, 32, format);
   valid_ = false;
   held_.clear();
+  ++version_;
   return surface_;
 }
 
 void StaticLayer::built(std::vector<LayerDraw> items) {
   held_ = std::move(items);
   valid_ = surface_ != nullptr && !held_.empty();
+  ++version_;
 }
 
 void StaticLayer::drop() {
+  if (valid_) ++version_;
   valid_ = false;
   held_.clear();
 }

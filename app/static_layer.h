@@ -93,11 +93,14 @@ class StaticLayer {
   [[nodiscard]] int count() const { return static_cast<int>(held_.size()); }
   [[nodiscard]] const std::vector<LayerDraw>& items() const { return held_; }
   [[nodiscard]] std::size_t bytes() const;
+  // Changes whenever what the layer shows does.
+  [[nodiscard]] std::uint64_t version() const { return version_; }
 
  private:
   SDL_Surface* surface_ = nullptr;
   LayerSetup setup_;
   bool valid_ = false;
+  std::uint64_t version_ = 0;
   std::vector<LayerDraw> held_;   // what the surface shows
   std::vector<LayerDraw> last_;   // last frame's items
   std::vector<int> still_;        // frames each of them has been unchanged

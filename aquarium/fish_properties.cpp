@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "aquarium/fish_anim.h"
 #include "aquarium/fish_producer.h"
@@ -57,6 +58,8 @@ void FishPropertiesTembry::visitRefs(const eng::RefVisitor& v) {
   v(LifeBar.objectRef());
   v(FeedBar.objectRef());
   v(SellPriceText.objectRef());
+  v(PriceCoin);
+  v(SellPriceCaption);
   v(FishName.objectRef());
   v(FishType.objectRef());
   v(Status.objectRef());
@@ -293,6 +296,13 @@ bool FishPropertiesTembry::OnPointerClick() {
   return true;
 }
 
+// The price line: a coin and its caption beside a price; "Not for sale" stands alone.
+void FishPropertiesTembry::showPrice(std::optional<int> coins) {
+  ui::setText(SellPriceText, coins ? std::to_string(*coins) : std::string(kNotForSale));
+  ui::show(PriceCoin, coins.has_value());
+  ui::show(SellPriceCaption, coins.has_value());
+}
+
 void FishPropertiesTembry::ShowDeatils() {
   auto setBarsShown = [&](bool shown) {
     for (const auto* bar : {&LifeBar, &FeedBar})
@@ -331,19 +341,19 @@ void FishPropertiesTembry::ShowDeatils() {
     ui::show(retriveBtn, true);
     setBarsShown(false);
     setBg(SpriteForDeadBg);
-    ui::setText(SellPriceText, kNotForSale);
+    showPrice(std::nullopt);
     ui::setText(Status, "Dead");
   } else {
     const float thr = hungerThreshold();
     if (isBaby) {
-      ui::setText(SellPriceText, kNotForSale);
+      showPrice(std::nullopt);
       ui::setText(FishName, "Fry");
     } else {
       const float L = lifeSpan();
       if (eng::Image* bar = LifeBar.get()) bar->setFillAmount(L > 0 ? (L - Life) / L : 0);
       if (eng::Image* bar = FeedBar.get())
         bar->setFillAmount(supply.AutoFeederExist || supply.isMagicExist ? 1 : thr > 0 ? (thr - FeedLevel) / thr : 0);
-      ui::setText(SellPriceText, std::to_string(fishSalePriceNow(world(), SellPrice)));
+      showPrice(fishSalePriceNow(world(), SellPrice));
     }
     ui::show(deleteBtn, false);
     ui::show(retriveBtn, false);

@@ -3,6 +3,7 @@
 // status panel when the fish is tapped or the panel is open.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/timestamp.h"
@@ -54,6 +55,7 @@ class FishPropertiesTembry : public eng::ComponentT<FishPropertiesTembry> {
   std::string SpriteForDeadBg;  // status panel background of a dead fish
   std::string NrmlSpriteBg;     // ... and of a living one
   eng::CompRef<eng::Text> SellPriceText;
+  eng::ObjRef PriceCoin, SellPriceCaption;  // shown only beside a price, not beside "Not for sale"
   eng::CompRef<eng::Text> FishName;
   eng::CompRef<eng::Text> FishType;
   eng::CompRef<eng::Text> Status;
@@ -114,6 +116,7 @@ class FishPropertiesTembry : public eng::ComponentT<FishPropertiesTembry> {
   void growUp();
   void testingPass();
   void showParticles();
+  void showPrice(std::optional<int> coins);  // nullopt: not for sale
   [[nodiscard]] std::string nowText() const;
   [[nodiscard]] std::string moved(const std::string& clock, double minutes);
   [[nodiscard]] float minutesBetweenNowAnd(const std::string& clock);

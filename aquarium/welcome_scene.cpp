@@ -145,6 +145,7 @@ void buildAwayPanel(eng::World& w, eng::GameObject* panels, eng::ObjRef fishCont
   def.title = "While you were away";
   def.sprite = "UI/message_panel";
   def.size = {920, 1000};
+  def.titleSize = 60;  // the title's width with a margin inside the panel's border
   gf::ui::Panel panel = gf::ui::panel(w, holder, def);
   panel.title->color = kInk;
   gf::ui::TextDef body;

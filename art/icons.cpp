@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,22 @@ namespace {
 
 constexpr int kIcon = 96;
 
+// Strokes the current path in one colour and width.
+void strokeIn(cairo_t* cr, const Rgb& c, double width) {
+  setColour(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+// A white cross from (lo, lo) to (hi, hi) on a badge, in the canvas's round caps.
+void cross(cairo_t* cr, double lo, double hi, double width) {
+  cairo_move_to(cr, lo, lo);
+  cairo_line_to(cr, hi, hi);
+  cairo_move_to(cr, hi, lo);
+  cairo_line_to(cr, lo, hi);
+  strokeIn(cr, hex(0xffffff), width);
+}
+
 void badge(cairo_t* cr, const Rgb& c) {
   circle(cr, 48, 48, 42);
   fillShaded(cr, c, 6, 6, 90, 90, 3);
@@ -25,13 +42,7 @@ void badge(cairo_t* cr, const Rgb& c) {
 }
 
 void speaker(cairo_t* cr) {
-  cairo_move_to(cr, 20, 38);
-  cairo_line_to(cr, 34, 38);
-  cairo_line_to(cr, 52, 22);
-  cairo_line_to(cr, 52, 74);
-  cairo_line_to(cr, 34, 58);
-  cairo_line_to(cr, 20, 58);
-  cairo_close_path(cr);
+  polygon(cr, {{20, 38}, {34, 38}, {52, 22}, {52, 74}, {34, 58}, {20, 58}});
   fillShaded(cr, hex(0xffffff), 20, 22, 52, 74, 2.5);
 }
 
@@ -40,9 +51,7 @@ void note(cairo_t* cr) {
   cairo_line_to(cr, 40, 22);
   cairo_line_to(cr, 70, 16);
   cairo_line_to(cr, 70, 58);
-  setColour(cr, hex(0xffffff));
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  strokeIn(cr, hex(0xffffff), 6);
   ellipse(cr, 33, 68, 10, 8);
   ellipse(cr, 63, 60, 10, 8);
   setColour(cr, hex(0xffffff));
@@ -62,14 +71,7 @@ void arrow(cairo_t* cr, bool right) {
     cairo_translate(cr, 96, 0);
     cairo_scale(cr, -1, 1);
   }
-  cairo_move_to(cr, 30, 40);
-  cairo_line_to(cr, 50, 40);
-  cairo_line_to(cr, 50, 26);
-  cairo_line_to(cr, 72, 48);
-  cairo_line_to(cr, 50, 70);
-  cairo_line_to(cr, 50, 56);
-  cairo_line_to(cr, 30, 56);
-  cairo_close_path(cr);
+  polygon(cr, {{30, 40}, {50, 40}, {50, 26}, {72, 48}, {50, 70}, {50, 56}, {30, 56}});
   fillShaded(cr, hex(0xffffff), 30, 26, 72, 70, 2.5);
   cairo_restore(cr);
 }
@@ -194,9 +196,7 @@ std::vector<std::pair<std::string, IconFn>> iconTable() {
          badge(cr, hex(0x3ac05a));
          cairo_new_path(cr);
          cairo_arc(cr, 48, 48, 24, 0.6, 2 * kPi - 0.3);
-         setColour(cr, hex(0xffffff));
-         cairo_set_line_width(cr, 8);
-         cairo_stroke(cr);
+         strokeIn(cr, hex(0xffffff), 8);
          cairo_move_to(cr, 72, 30);
          cairo_line_to(cr, 76, 52);
          cairo_line_to(cr, 56, 44);
@@ -210,9 +210,7 @@ std::vector<std::pair<std::string, IconFn>> iconTable() {
          fillShaded(cr, hex(0xf07a2a), 16, 34, 80, 86, 3);
          cairo_new_path(cr);
          cairo_arc(cr, 48, 36, 16, kPi, 0);
-         setColour(cr, hex(0x8a3a10));
-         cairo_set_line_width(cr, 6);
-         cairo_stroke(cr);
+         strokeIn(cr, hex(0x8a3a10), 6);
          drawCoin(cr, 48, 60, 14);
        }},
       {"inventory",
@@ -233,9 +231,7 @@ std::vector<std::pair<std::string, IconFn>> iconTable() {
            cairo_move_to(cr, 28, y);
            cairo_line_to(cr, 34, y + 6);
            cairo_line_to(cr, 42, y - 6);
-           setColour(cr, hex(0x2aa04a));
-           cairo_set_line_width(cr, 4);
-           cairo_stroke(cr);
+           strokeIn(cr, hex(0x2aa04a), 4);
            cairo_move_to(cr, 48, y);
            cairo_line_to(cr, 68, y);
            setColour(cr, hex(0x8a7a5a));
@@ -252,9 +248,7 @@ std::vector<std::pair<std::string, IconFn>> iconTable() {
            cairo_fill(cr);
          }
          circle(cr, 48, 48, 40);
-         setColour(cr, hex(0xffd23a));
-         cairo_set_line_width(cr, 6);
-         cairo_stroke(cr);
+         strokeIn(cr, hex(0xffd23a), 6);
          glossyDisc(cr, 48, 48, 10, hex(0xffd23a));
        }},
       {"settings", [](cairo_t* cr) { gear(cr, 48, 48, 40, hex(0x8a98b0)); }},
@@ -265,9 +259,7 @@ std::vector<std::pair<std::string, IconFn>> iconTable() {
          for (int i = 0; i < 2; ++i) {
            cairo_new_path(cr);
            cairo_arc(cr, 52, 48, 12 + i * 10, -0.8, 0.8);
-           setColour(cr, hex(0xffffff));
-           cairo_set_line_width(cr, 5);
-           cairo_stroke(cr);
+           strokeIn(cr, hex(0xffffff), 5);
          }
        }},
       {"sound_off",
@@ -290,13 +282,7 @@ std::vector<std::pair<std::string, IconFn>> iconTable() {
       {"close",
        [](cairo_t* cr) {
          badge(cr, hex(0xe8403a));
-         cairo_move_to(cr, 32, 32);
-         cairo_line_to(cr, 64, 64);
-         cairo_move_to(cr, 64, 32);
-         cairo_line_to(cr, 32, 64);
-         setColour(cr, hex(0xffffff));
-         cairo_set_line_width(cr, 10);
-         cairo_stroke(cr);
+         cross(cr, 32, 64, 10);
        }},
       {"tick",
        [](cairo_t* cr) {
@@ -304,23 +290,12 @@ std::vector<std::pair<std::string, IconFn>> iconTable() {
          cairo_move_to(cr, 28, 50);
          cairo_line_to(cr, 43, 65);
          cairo_line_to(cr, 69, 33);
-         setColour(cr, hex(0xffffff));
-         cairo_set_line_width(cr, 11);
-         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-         cairo_stroke(cr);
+         strokeIn(cr, hex(0xffffff), 11);
        }},
       {"wrong",
        [](cairo_t* cr) {
          badge(cr, hex(0x8a94a4));
-         cairo_move_to(cr, 33, 33);
-         cairo_line_to(cr, 63, 63);
-         cairo_move_to(cr, 63, 33);
-         cairo_line_to(cr, 33, 63);
-         setColour(cr, hex(0xffffff));
-         cairo_set_line_width(cr, 11);
-         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-         cairo_stroke(cr);
+         cross(cr, 33, 63, 11);
        }},
       {"next", [](cairo_t* cr) { arrow(cr, true); }},
       {"back", [](cairo_t* cr) { arrow(cr, false); }},
@@ -329,9 +304,7 @@ std::vector<std::pair<std::string, IconFn>> iconTable() {
          cairo_new_path(cr);
          cairo_arc(cr, 48, 40, 18, kPi, 0);
          cairo_line_to(cr, 66, 48);
-         setColour(cr, hex(0x8a94a4));
-         cairo_set_line_width(cr, 9);
-         cairo_stroke(cr);
+         strokeIn(cr, hex(0x8a94a4), 9);
          cairo_move_to(cr, 30, 48);
          cairo_line_to(cr, 30, 40);
          cairo_stroke(cr);
@@ -340,27 +313,34 @@ std::vector<std::pair<std::string, IconFn>> iconTable() {
          circle(cr, 48, 62, 6);
          cairo_move_to(cr, 48, 62);
          cairo_line_to(cr, 48, 76);
-         setColour(cr, hex(0x5a3a10));
-         cairo_set_line_width(cr, 5);
-         cairo_stroke(cr);
+         strokeIn(cr, hex(0x5a3a10), 5);
          circle(cr, 48, 62, 6);
          cairo_fill(cr);
        }},
       {"pointer",
        [](cairo_t* cr) {
          // A fat arrow pointing down at something to tap.
-         cairo_move_to(cr, 36, 8);
-         cairo_line_to(cr, 60, 8);
-         cairo_line_to(cr, 60, 50);
-         cairo_line_to(cr, 80, 50);
-         cairo_line_to(cr, 48, 88);
-         cairo_line_to(cr, 16, 50);
-         cairo_line_to(cr, 36, 50);
-         cairo_close_path(cr);
+         polygon(cr, {{36, 8}, {60, 8}, {60, 50}, {80, 50}, {48, 88}, {16, 50}, {36, 50}});
          fillShaded(cr, hex(0xffd23a), 16, 8, 80, 88, 4);
        }},
       {"star", [](cairo_t* cr) { star(cr, true); }},
       {"star_empty", [](cairo_t* cr) { star(cr, false); }},
+      {"game",
+       [](cairo_t* cr) {
+         // The game's own icon (the reminder wears it): a goldfish in a glimmering bubble.
+         glossyDisc(cr, 48, 48, 44, hex(0x2a8ae0));
+         ellipse(cr, 42, 52, 22, 15);
+         polygon(cr, {{58, 52}, {76, 38}, {76, 66}});
+         fillShaded(cr, hex(0xf7a21a), 20, 37, 76, 67, 2.5);
+         circle(cr, 31, 48, 3.5);
+         setColour(cr, hex(0x1a2a3a));
+         cairo_fill(cr);
+         for (const auto& [x, y, r] : {std::tuple{24.0, 26.0, 5.0}, std::tuple{34.0, 16.0, 3.5}}) {
+           circle(cr, x, y, r);
+           strokeIn(cr, hex(0xffffff, 0.8), 2);
+         }
+         sparkle(cr, 70, 22, 12, hex(0xffffff));
+       }},
       {"new",
        [](cairo_t* cr) {
          glossyDisc(cr, 48, 48, 40, hex(0xf03a3a));

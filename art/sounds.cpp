@@ -24,10 +24,24 @@ const Voice kBrass{.wave = Wave::Saw, .attack = 0.03, .decay = 0.0, .release = 0
 
 using Recipe = std::function<Samples()>;
 
+// A note held at one pitch (a MIDI note number).
+void tone(Samples& s, double at, double seconds, int note, double amp, const Voice& v) {
+  addNote(s, at, seconds, noteHz(note), noteHz(note), amp, v);
+}
+
+// A clip of one note gliding from one pitch to another over the whole clip.
+Recipe sweep(double seconds, double fromHz, double toHz, double amp, Voice v) {
+  return [=] {
+    Samples s = silence(seconds);
+    addNote(s, 0, seconds, fromHz, toHz, amp, v);
+    return s;
+  };
+}
+
 Samples sell() {
   Samples s = silence(0.5);
-  addNote(s, 0.0, 0.25, noteHz(88), noteHz(88), 0.5, kBell);
-  addNote(s, 0.07, 0.43, noteHz(95), noteHz(95), 0.55, kBell);
+  tone(s, 0.0, 0.25, 88, 0.5, kBell);
+  tone(s, 0.07, 0.43, 95, 0.55, kBell);
   addNoise(s, 0.0, 0.06, 0.12, 6000, 0.001, 0.02, 1);
   return s;
 }
@@ -42,22 +56,12 @@ Samples unableToSell() {
 Samples buy() {
   Samples s = silence(0.55);
   const int notes[] = {72, 76, 79, 84};
-  for (int i = 0; i < 4; ++i) addNote(s, i * 0.07, 0.5 - i * 0.07, noteHz(notes[i]), noteHz(notes[i]), 0.35, kPluck);
-  addNote(s, 0.21, 0.34, noteHz(96), noteHz(96), 0.15, kBell);
+  for (int i = 0; i < 4; ++i) tone(s, i * 0.07, 0.5 - i * 0.07, notes[i], 0.35, kPluck);
+  tone(s, 0.21, 0.34, 96, 0.15, kBell);
   return s;
 }
 
-Samples itemClick() {
-  Samples s = silence(0.08);
-  addNote(s, 0, 0.08, 1400, 1100, 0.5, kBlip);
-  return s;
-}
 
-Samples button() {
-  Samples s = silence(0.13);
-  addNote(s, 0, 0.13, 420, 950, 0.55, {.wave = Wave::Sine, .attack = 0.003, .decay = 0.06, .release = 0.02});
-  return s;
-}
 
 Samples popOpen() {
   Samples s = silence(0.26);
@@ -83,8 +87,8 @@ Samples fishSound() {
 
 Samples shopButton() {
   Samples s = silence(0.32);
-  addNote(s, 0, 0.2, noteHz(79), noteHz(79), 0.4, kBell);
-  addNote(s, 0.08, 0.24, noteHz(86), noteHz(86), 0.4, kBell);
+  tone(s, 0, 0.2, 79, 0.4, kBell);
+  tone(s, 0.08, 0.24, 86, 0.4, kBell);
   return s;
 }
 
@@ -102,11 +106,6 @@ Samples commonClick() {
   return s;
 }
 
-Samples buttonTab() {
-  Samples s = silence(0.1);
-  addNote(s, 0, 0.1, 660, 640, 0.45, {.wave = Wave::Triangle, .attack = 0.002, .decay = 0.04, .release = 0.02});
-  return s;
-}
 
 Samples spinner() {
   // A ratchet speeding up: clicks of the pegs passing the pointer.
@@ -127,17 +126,12 @@ Samples spinnerStop() {
   Samples s = silence(0.8);
   const int chord[] = {84, 88, 91};
   for (int i = 0; i < 3; ++i)
-    addNote(s, i * 0.06, 0.74 - i * 0.06, noteHz(chord[i]), noteHz(chord[i]), 0.3,
+    tone(s, i * 0.06, 0.74 - i * 0.06, chord[i], 0.3,
             {.wave = Wave::Sine, .attack = 0.002, .decay = 0.35, .release = 0.1, .fmRatio = 3.5, .fmIndex = 3,
              .fmDecay = 0.15});
   return s;
 }
 
-Samples taping() {
-  Samples s = silence(0.15);
-  addNote(s, 0, 0.15, 1500, 500, 0.5, {.wave = Wave::Sine, .attack = 0.002, .decay = 0.05, .release = 0.02});
-  return s;
-}
 
 Samples screenMove() {
   Samples s = silence(0.36);
@@ -148,8 +142,8 @@ Samples screenMove() {
 Samples alert() {
   Samples s = silence(0.52);
   for (int i = 0; i < 2; ++i) {
-    addNote(s, i * 0.26, 0.12, noteHz(81), noteHz(81), 0.3, kBuzz);
-    addNote(s, i * 0.26 + 0.12, 0.12, noteHz(76), noteHz(76), 0.3, kBuzz);
+    tone(s, i * 0.26, 0.12, 81, 0.3, kBuzz);
+    tone(s, i * 0.26 + 0.12, 0.12, 76, 0.3, kBuzz);
   }
   return s;
 }
@@ -182,7 +176,7 @@ Samples revive() {
   Samples s = silence(1.0);
   const int notes[] = {72, 76, 79, 83, 86, 91};
   for (int i = 0; i < 6; ++i)
-    addNote(s, i * 0.09, 1.0 - i * 0.09, noteHz(notes[i]), noteHz(notes[i]), 0.25, kBell);
+    tone(s, i * 0.09, 1.0 - i * 0.09, notes[i], 0.25, kBell);
   addNoise(s, 0.1, 0.8, 0.05, 8000, 0.3, 0.3, 7);
   echo(s, 0.11, 0.3);
   return s;
@@ -191,9 +185,9 @@ Samples revive() {
 Samples win() {
   Samples s = silence(1.4);
   const int tune[] = {72, 76, 79, 84};
-  for (int i = 0; i < 3; ++i) addNote(s, i * 0.14, 0.16, noteHz(tune[i]), noteHz(tune[i]), 0.3, kBrass);
-  for (int n : {72, 76, 79, 84}) addNote(s, 0.45, 0.9, noteHz(n), noteHz(n), 0.2, kBrass);
-  addNote(s, 0.45, 0.9, noteHz(96), noteHz(96), 0.15, kBell);
+  for (int i = 0; i < 3; ++i) tone(s, i * 0.14, 0.16, tune[i], 0.3, kBrass);
+  for (int n : {72, 76, 79, 84}) tone(s, 0.45, 0.9, n, 0.2, kBrass);
+  tone(s, 0.45, 0.9, 96, 0.15, kBell);
   return s;
 }
 
@@ -211,17 +205,12 @@ Samples applause() {
 Samples outOfMoves() {
   Samples s = silence(1.2);
   const int notes[] = {67, 66, 65};
-  for (int i = 0; i < 3; ++i) addNote(s, i * 0.25, 0.24, noteHz(notes[i]), noteHz(notes[i]), 0.3, kBrass);
+  for (int i = 0; i < 3; ++i) tone(s, i * 0.25, 0.24, notes[i], 0.3, kBrass);
   addNote(s, 0.75, 0.45, noteHz(64), noteHz(63), 0.3, {.wave = Wave::Saw, .attack = 0.03, .decay = 0, .release = 0.15,
                                                         .vibrato = 0.4, .vibratoHz = 6, .detune = 8});
   return s;
 }
 
-Samples click() {
-  Samples s = silence(0.05);
-  addNote(s, 0, 0.05, 1800, 1500, 0.45, {.wave = Wave::Sine, .attack = 0.001, .decay = 0.012, .release = 0.01});
-  return s;
-}
 
 Samples powerup(int kind) {
   Samples s = silence(0.6);
@@ -241,12 +230,6 @@ Samples popSound() {
   return s;
 }
 
-Samples bounce() {
-  Samples s = silence(0.22);
-  addNote(s, 0, 0.22, 220, 330, 0.5, {.wave = Wave::Sine, .attack = 0.002, .decay = 0.1, .release = 0.03,
-                                      .vibrato = 1.5, .vibratoHz = 18});
-  return s;
-}
 
 struct Clip {
   const char* name;
@@ -254,16 +237,40 @@ struct Clip {
 };
 
 std::vector<Clip> clips() {
-  return {{"sell", sell},           {"unAbleToSell", unableToSell}, {"buy", buy},
-          {"itemClick", itemClick}, {"Btn", button},                {"popOpen", popOpen},
-          {"popClose", popClose},   {"fishSound", fishSound},       {"shopBtn", shopButton},
-          {"deleteSnd", deleteSound}, {"CommonClick", commonClick}, {"BtnTab", buttonTab},
-          {"Spinner", spinner},     {"SpinnerStop", spinnerStop},   {"taping", taping},
-          {"screenMove", screenMove}, {"alert", alert},             {"dropObj", dropObject},
-          {"revive", revive},       {"Decoration", decorationLands}, {"plant", plantLands},       {"win", win},                   {"applause", applause},
-          {"outOfMoves", outOfMoves}, {"click", click},
-          {"powerup0", [] { return powerup(0); }}, {"powerup1", [] { return powerup(1); }},
-          {"powerup2", [] { return powerup(2); }}, {"pop", popSound}, {"bounce", bounce}};
+  // The short clicks and blips: one gliding note each.
+  const Voice sine{.wave = Wave::Sine, .attack = 0.002, .decay = 0.05, .release = 0.02};
+  return {{"sell", sell},
+          {"unAbleToSell", unableToSell},
+          {"buy", buy},
+          {"itemClick", sweep(0.08, 1400, 1100, 0.5, kBlip)},
+          {"Btn", sweep(0.13, 420, 950, 0.55, {.wave = Wave::Sine, .attack = 0.003, .decay = 0.06, .release = 0.02})},
+          {"popOpen", popOpen},
+          {"popClose", popClose},
+          {"fishSound", fishSound},
+          {"shopBtn", shopButton},
+          {"deleteSnd", deleteSound},
+          {"CommonClick", commonClick},
+          {"BtnTab", sweep(0.1, 660, 640, 0.45, {.wave = Wave::Triangle, .attack = 0.002, .decay = 0.04, .release = 0.02})},
+          {"Spinner", spinner},
+          {"SpinnerStop", spinnerStop},
+          {"taping", sweep(0.15, 1500, 500, 0.5, sine)},
+          {"screenMove", screenMove},
+          {"alert", alert},
+          {"dropObj", dropObject},
+          {"revive", revive},
+          {"Decoration", decorationLands},
+          {"plant", plantLands},
+          {"win", win},
+          {"applause", applause},
+          {"outOfMoves", outOfMoves},
+          {"click", sweep(0.05, 1800, 1500, 0.45, {.wave = Wave::Sine, .attack = 0.001, .decay = 0.012, .release = 0.01})},
+          {"powerup0", [] { return powerup(0); }},
+          {"powerup1", [] { return powerup(1); }},
+          {"powerup2", [] { return powerup(2); }},
+          {"pop", popSound},
+          {"bounce", sweep(0.22, 220, 330, 0.5,
+                           {.wave = Wave::Sine, .attack = 0.002, .decay = 0.1, .release = 0.03, .vibrato = 1.5,
+                            .vibratoHz = 18})}};
 }
 
 }  // namespace

@@ -68,14 +68,7 @@ void food(cairo_t* cr) {
 
 void instaGrow(cairo_t* cr) {
   bottle(cr, hex(0x4ad05a), hex(0x2a8a3a));
-  cairo_move_to(cr, 80, 86);
-  cairo_line_to(cr, 100, 108);
-  cairo_line_to(cr, 88, 108);
-  cairo_line_to(cr, 88, 130);
-  cairo_line_to(cr, 72, 130);
-  cairo_line_to(cr, 72, 108);
-  cairo_line_to(cr, 60, 108);
-  cairo_close_path(cr);
+  polygon(cr, {{80, 86}, {100, 108}, {88, 108}, {88, 130}, {72, 130}, {72, 108}, {60, 108}});
   fillShaded(cr, hex(0xffffff), 60, 86, 100, 130, 2);
 }
 

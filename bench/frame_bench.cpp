@@ -183,12 +183,14 @@ void BM_Frame(benchmark::State& state) {
     Samples samples;
     samples.ms.reserve(kTimedFrames);
     int redraws = 0;  // frames that drew the still layer again
+    int partly = 0;   // frames that drew only parts of the canvas again
     for (auto _ : state) {
       const auto start = std::chrono::steady_clock::now();
       tank.frame();
       stats = renderer.draw(tank.game->world(), box);
       SDL_RenderFlush(target.renderer);
       redraws += stats.stillRedrawn ? 1 : 0;
+      partly += stats.parts > 0 ? 1 : 0;
       samples.ms.push_back(Ms(std::chrono::steady_clock::now() - start).count());
     }
     counters(state, tank);
@@ -197,6 +199,7 @@ void BM_Frame(benchmark::State& state) {
     state.counters["prepared"] = stats.prepared;
     state.counters["still"] = stats.still;
     state.counters["redraws"] = redraws;
+    state.counters["partly"] = partly;
     state.counters["textureMB"] = static_cast<double>(textures.bytes()) / (1024.0 * 1024.0);
     state.counters["stillMB"] = static_cast<double>(renderer.stillLayerBytes()) / (1024.0 * 1024.0);
   }

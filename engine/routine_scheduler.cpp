@@ -21,14 +21,14 @@ const RoutineScheduler::Entry* RoutineScheduler::entry(std::uint64_t id) const {
   return const_cast<RoutineScheduler*>(this)->entry(id);
 }
 
-RoutineId RoutineScheduler::start(ObjRef object, std::uint64_t component, Routine::Handle handle) {
+RoutineId RoutineScheduler::start(ObjRef object, std::uint64_t component, const void* owner, Routine::Handle handle) {
   std::size_t slot;
   if (!freeSlots_.empty()) {
     slot = freeSlots_.back();
     freeSlots_.pop_back();
   } else {
     slot = slots_.size();
-    slots_.emplace_back();
+    (void)slots_.grow();
   }
   const std::uint64_t id = (nextSerial_++ << kSlotBits) | slot;
   Entry& r = slots_[slot];
@@ -36,6 +36,7 @@ RoutineId RoutineScheduler::start(ObjRef object, std::uint64_t component, Routin
   r.id = id;
   r.object = object;
   r.component = component;
+  r.owner = owner;
   r.handle = handle;
   byOwner_[component].push_back(id);
   resumeOne(id);
@@ -117,7 +118,11 @@ void RoutineScheduler::resume(bool endOfFrame) {
   // (Those a resume queues are filed for the next frame's look.)
   auto due = std::move(due_);
   timedWaits_.takeDue(clock_.time + kTimeEpsilon, due);
-  for (const TimedWaits::Wait& w : due) {
+  const auto dueId = [&due](std::size_t i) { return i < due.size() ? due[i].id : 0; };
+  prefetch(dueId(0), dueId(1));
+  for (std::size_t i = 0; i < due.size(); ++i) {
+    const TimedWaits::Wait& w = due[i];
+    prefetch(dueId(i + 1), dueId(i + 2));
     Entry* r = entry(w.id);
     if (!r || r->wait.kind != WaitKind::Seconds) continue;
     if (r->frameQueued >= clock_.frameCount) {
@@ -129,7 +134,11 @@ void RoutineScheduler::resume(bool endOfFrame) {
   due_ = std::move(due);
   auto list = std::move(frameWaits_);
   frameWaits_.clear();
-  for (std::uint64_t id : list) {
+  const auto listId = [&list](std::size_t i) { return i < list.size() ? list[i] : 0; };
+  prefetch(listId(0), listId(1));
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::uint64_t id = list[i];
+    prefetch(listId(i + 1), listId(i + 2));
     Entry* found = entry(id);
     if (!found) continue;
     Entry& r = *found;
@@ -145,6 +154,24 @@ void RoutineScheduler::resume(bool endOfFrame) {
       resumeEntry(id, r);
     else
       frameWaits_.push_back(id);
+  }
+}
+
+void RoutineScheduler::prefetch(std::uint64_t next, std::uint64_t afterNext) const {
+  // The routines to resume lie all over memory (a thousand fish wake a few dozen a
+  // frame): while one runs, the slot of the one after next and the frame and owner of
+  // the next (and its object) are on their way.
+  if (const auto slot = static_cast<std::size_t>(afterNext & kSlotMask); afterNext != 0 && slot < slots_.size())
+    __builtin_prefetch(&slots_[slot]);
+  if (const Entry* r = entry(next)) {
+    const char* frame = static_cast<const char*>(r->handle.address());
+    const char* owner = static_cast<const char*>(r->owner);
+    const char* object = reinterpret_cast<const char*>(r->object.get());
+    for (int line = 0; line < 3; ++line) {
+      __builtin_prefetch(frame + 64 * line);
+      __builtin_prefetch(owner + 64 * line);
+      if (object) __builtin_prefetch(object + 64 * line);
+    }
   }
 }
 

@@ -3,12 +3,12 @@
 // frame, a condition, or another routine's end). Private to the world.
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/handle.h"
 #include "engine/routine.h"
+#include "engine/stable_slots.h"
 #include "engine/timed_waits.h"
 
 namespace eng {
@@ -22,8 +22,9 @@ class RoutineScheduler {
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
   ~RoutineScheduler() { destroyAll(); }
 
-  // Takes the coroutine frame and runs it up to its first wait.
-  RoutineId start(ObjRef object, std::uint64_t component, Routine::Handle handle);
+  // Takes the coroutine frame and runs it up to its first wait. `owner` is the owning
+  // component's address, only ever prefetched.
+  RoutineId start(ObjRef object, std::uint64_t component, const void* owner, Routine::Handle handle);
   // The frame loop's passes: timed and per-frame waits, or the end-of-frame waits.
   void resume(bool endOfFrame);
   void stop(RoutineId id) { finish(id.value); }
@@ -35,22 +36,25 @@ class RoutineScheduler {
   void destroyAll();
 
  private:
-  struct Entry {
+  // What a resume reads comes first, in one cache line.
+  struct alignas(64) Entry {
     std::uint64_t id = 0;  // 0: a free slot
-    ObjRef object;
-    std::uint64_t component = 0;
     Routine::Handle handle;
-    RoutineWait wait;
-    double resumeAt = 0;
     std::int64_t frameQueued = 0;
+    double resumeAt = 0;
     bool running = false;
     bool stopRequested = false;
+    RoutineWait wait;
+    ObjRef object;
+    std::uint64_t component = 0;
+    const void* owner = nullptr;
     std::vector<std::uint64_t> waiters;  // routines waiting for this one to end
   };
 
   // The routine of that id while it runs, else null: its slot is in the id's low bits.
   [[nodiscard]] Entry* entry(std::uint64_t id);
   [[nodiscard]] const Entry* entry(std::uint64_t id) const;
+  void prefetch(std::uint64_t next, std::uint64_t afterNext) const;
   void resumeOne(std::uint64_t id);
   void resumeEntry(std::uint64_t id, Entry& r);
   void queue(std::uint64_t id, Entry& r);
@@ -58,7 +62,7 @@ class RoutineScheduler {
 
   const FrameClock& clock_;
   // Slots stay where they are while a resumed routine starts others.
-  std::deque<Entry> slots_;
+  StableSlots<Entry> slots_;
   std::vector<std::uint32_t> freeSlots_;
   std::size_t live_ = 0;
   std::uint64_t nextSerial_ = 1;

@@ -78,6 +78,9 @@ void TimedWaits::takeDue(double limit, std::vector<Wait>& due) {
   }
   size_ -= due.size();
   std::sort(due.begin(), due.end(), earlier);
+  // The next frames' buckets were filled long ago: ask for them now.
+  for (std::int64_t b = first_; b < first_ + 4; ++b)
+    if (const auto& waits = bucket(b); !waits.empty()) __builtin_prefetch(waits.data());
 }
 
 void TimedWaits::clear() {

@@ -78,22 +78,6 @@ TweenSystem::Tween* TweenSystem::find(std::uint64_t id) {
   return t && !t->finished ? t : nullptr;
 }
 
-TweenRef TweenSystem::add(Tween t) {
-  std::size_t slot;
-  if (!freeSlots_.empty()) {
-    slot = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    slot = slots_.size();
-    slots_.emplace_back();
-  }
-  t.id = (nextSerial_++ << kSlotBits) | slot;
-  const std::uint64_t id = t.id;
-  slots_[slot] = std::move(t);
-  (updating_ ? incoming_ : stepping_).push_back(id);
-  return TweenRef(this, id);
-}
-
 void TweenSystem::release(Tween& t) {
   // The next add() writes every field; this drops what the callbacks hold.
   freeSlots_.push_back(static_cast<std::uint32_t>(slotIndex(t.id)));
@@ -102,41 +86,53 @@ void TweenSystem::release(Tween& t) {
   t.setter = nullptr;
 }
 
-TweenSystem::Tween TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
-  Tween t;
+TweenSystem::Tween& TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
+  std::size_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = slots_.size();
+    (void)slots_.grow();
+  }
+  Tween& t = slots_[slot];
+  static const Fields kBlank{};
+  static_cast<Fields&>(t) = kBlank;
+  t.id = (nextSerial_++ << kSlotBits) | slot;
   t.target = target;
   t.kind = kind;
   t.end = end;
   t.axes = axes;
   t.duration = seconds;
+  (updating_ ? incoming_ : stepping_).push_back(t.id);
   return t;
 }
 
 TweenRef TweenSystem::moveLocal(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
-  return add(make(target, TweenKind::MoveLocal, to, seconds, axes));
+  return {this, make(target, TweenKind::MoveLocal, to, seconds, axes).id};
 }
 TweenRef TweenSystem::moveWorld(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
-  return add(make(target, TweenKind::MoveWorld, to, seconds, axes));
+  return {this, make(target, TweenKind::MoveWorld, to, seconds, axes).id};
 }
 TweenRef TweenSystem::scale(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
-  return add(make(target, TweenKind::Scale, to, seconds, axes));
+  return {this, make(target, TweenKind::Scale, to, seconds, axes).id};
 }
 TweenRef TweenSystem::rotate(ObjRef target, Vec3 toDegrees, float seconds) {
-  return add(make(target, TweenKind::Rotate, toDegrees, seconds, AxisAll));
+  return {this, make(target, TweenKind::Rotate, toDegrees, seconds, AxisAll).id};
 }
 TweenRef TweenSystem::punchScale(ObjRef target, Vec3 amount, float seconds, int vibrato, float elasticity) {
-  Tween t = make(target, TweenKind::PunchScale, amount, seconds, AxisAll);
+  Tween& t = make(target, TweenKind::PunchScale, amount, seconds, AxisAll);
   t.vibrato = std::max(1, vibrato);
   t.elasticity = std::clamp(elasticity, 0.0f, 1.0f);
   t.ease = Ease::Linear;
-  return add(std::move(t));
+  return {this, t.id};
 }
 TweenRef TweenSystem::value(ObjRef owner, float from, float to, float seconds, std::function<void(float)> setter) {
-  Tween t = make(owner, TweenKind::Value, {to, 0, 0}, seconds, AxisAll);
+  Tween& t = make(owner, TweenKind::Value, {to, 0, 0}, seconds, AxisAll);
   t.start = {from, 0, 0};
   t.startSet = true;
   t.setter = std::move(setter);
-  return add(std::move(t));
+  return {this, t.id};
 }
 
 Vec3 TweenSystem::current(const Tween& t) const {
@@ -299,7 +295,7 @@ bool TweenSystem::extendStrides(float upTo) {
 std::size_t TweenSystem::firstStrideAtLeast(float value, std::size_t from) const {
   // The sums lie close to multiples of the step: start there, then look either way.
   const std::size_t n = strideTimes_.size();
-  const double guess = static_cast<double>(value) / static_cast<double>(strideDt_);
+  const double guess = static_cast<double>(value) * strideInverse_;
   std::size_t at = !(guess > static_cast<double>(from)) ? from : guess >= static_cast<double>(n) ? n : static_cast<std::size_t>(guess);
   for (int tries = 0; tries < 4; ++tries) {
     if (at > from && strideTimes_[at - 1] >= value)
@@ -328,7 +324,7 @@ bool TweenSystem::trySleep(Tween& t, float dt) {
   const std::uint64_t rest = end - 1 - from;
   if (rest < kMinRest) return false;
   t.asleep = true;
-  t.strideIndex = from;
+  t.strideIndex = static_cast<std::uint32_t>(from);
   t.sleptAt = t.syncedTo = step_;
   t.wakeAt = step_ + rest + 1;
   wakes_[t.wakeAt % kWakeRing].push_back({t.wakeAt, t.id});
@@ -382,12 +378,15 @@ void TweenSystem::update(float dt) {
     wakeAll(step_ - 1);  // their sums belong to the old step
     strideTimes_.clear();
     strideDt_ = dt;
+    strideInverse_ = 1.0 / static_cast<double>(dt);
     ++regime_;
     stableSteps_ = 0;
   }
   ++stableSteps_;
   if (resting_ > 0) {
     auto& bucket = wakes_[step_ % kWakeRing];
+    for (const Wake& w : bucket)
+      if (slotIndex(w.id) < slots_.size()) __builtin_prefetch(&slots_[slotIndex(w.id)]);
     std::size_t kept = 0;
     for (const Wake& w : bucket) {
       if (w.step > step_) {  // a later turn of the ring
@@ -410,8 +409,14 @@ void TweenSystem::update(float dt) {
   std::size_t kept = 0;
   end_ = stepping_.size();
   for (cursor_ = 0; cursor_ < end_; ++cursor_) {
-    // The handles' slots lie all over their table: ask for one a few tweens ahead.
-    if (cursor_ + kPrefetchAhead < end_) slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead])].target.prefetchSlot();
+    // The tweens, their handles' slots and their objects lie all over memory: ask for
+    // a tween a few ahead, for the slot of one whose tween has come, and for the object
+    // of one whose slot has.
+    if (cursor_ + kPrefetchAhead < end_) __builtin_prefetch(&slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead])]);
+    if (cursor_ + kPrefetchAhead / 2 < end_) slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead / 2])].target.prefetchSlot();
+    if (cursor_ + kPrefetchAhead / 4 < end_)
+      if (const GameObject* ahead = slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead / 4])].target.get())
+        __builtin_prefetch(&ahead->transform());
     const std::uint64_t id = stepping_[cursor_];
     Tween& t = slots_[slotIndex(id)];
     if (t.id != id) continue;

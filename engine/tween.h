@@ -7,13 +7,13 @@
 // silently (no completion callback). Pause, resume, stop and complete act per object.
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <vector>
 
 #include "engine/easing.h"
 #include "engine/handle.h"
 #include "engine/math.h"
+#include "engine/stable_slots.h"
 
 namespace eng {
 
@@ -83,38 +83,44 @@ class TweenSystem {
 
  private:
   friend class TweenRef;
-  struct Tween {
+  // The fields a frame's step and a rest read come first, in one cache line. A new
+  // tween resets the plain fields in its slot; the callbacks were dropped when the
+  // slot was freed.
+  struct alignas(64) Fields {
+    std::uint64_t id = 0;  // 0: a free slot
     ObjRef target;
-    Vec3 start, end;
-    float duration = 0, delay = 0, elapsed = 0;
     Ease ease = kDefaultEase;
     TweenKind kind = TweenKind::MoveLocal;
     std::uint8_t axes = AxisAll;
     bool startSet = false, started = false;
     bool paused = false, finished = false, forward = true;
-    bool lazy = false;   // its value is written when the position is read
-    bool owed = false;   // lazy and stepped since its value was last written
+    bool lazy = false;    // its value is written when the position is read
+    bool owed = false;    // lazy and stepped since its value was last written
     bool asleep = false;  // lazy and off the step list until its wake step
-    std::uint64_t id = 0;  // 0: a free slot
+    float duration = 0, delay = 0, elapsed = 0;
+    // Asleep: its elapsed time after step s is strideTimes_[strideIndex + s - sleptAt].
+    std::uint32_t strideIndex = 0;
+    std::uint64_t sleptAt = 0, syncedTo = 0;
+    std::uint64_t wakeAt = 0, triedRegime = 0;
+    Vec3 start, end;
     LoopType loopType = LoopType::None;
     int loops = 1, loopsDone = 0;
     int vibrato = 6;
     float elasticity = 1;
-    // Asleep: its elapsed time after step s is strideTimes_[strideIndex + s - sleptAt].
-    std::uint64_t sleptAt = 0, syncedTo = 0, wakeAt = 0, triedRegime = 0;
-    std::size_t strideIndex = 0;
+  };
+  struct Tween : Fields {
     std::function<void()> onComplete;
     std::function<void(float)> setter;
   };
   struct Wake {
     std::uint64_t step, id;
   };
-  static Tween make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);
+  // A new tween in a free slot, on the list it joins.
+  Tween& make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);
   Tween* find(std::uint64_t id);  // a live tween (asleep too), null once it has ended
   Tween* slotOf(std::uint64_t id);  // the tween of that id, ended or not, while its slot holds it
   void writeLazy(Tween& t, GameObject& o);
   void endLazy(Tween& t, GameObject* o);  // writes what is owed and drops the object's mark
-  TweenRef add(Tween t);
   void release(Tween& t);  // frees an ended tween's slot
   void begin(Tween& t);
   void apply(Tween& t, float progress);
@@ -135,7 +141,7 @@ class TweenSystem {
   // The first of strideTimes_ from `from` on that is at least `value` (or its size).
   [[nodiscard]] std::size_t firstStrideAtLeast(float value, std::size_t from) const;
 
-  std::deque<Tween> slots_;  // stable while callbacks add tweens during a step
+  StableSlots<Tween> slots_;  // stable while callbacks add tweens during a step
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint64_t> stepping_;  // ids of the tweens stepped each frame, in id order
   std::vector<std::uint64_t> incoming_;  // added during update; joined after it
@@ -148,6 +154,7 @@ class TweenSystem {
   std::vector<std::uint64_t> joined_;    // scratch of joinWoken()
   std::vector<float> strideTimes_;       // 0, dt, dt+dt, ... in float sums, for the step dt
   float strideDt_ = 0;
+  double strideInverse_ = 0;  // 1 / strideDt_
   std::uint64_t stableSteps_ = 0;  // steps in a row of strideDt_
   std::uint64_t regime_ = 1;  // counts changes of the step
   std::uint64_t step_ = 0;

@@ -294,7 +294,7 @@ RoutineId World::startRoutine(Component& owner, Routine routine) {
                           owner.gameObject().name() + " was not started");
     return {};
   }
-  return parts_->routines.start(owner.object(), owner.id(), routine.release());
+  return parts_->routines.start(owner.object(), owner.id(), &owner, routine.release());
 }
 
 void World::stopRoutine(RoutineId id) { parts_->routines.stop(id); }

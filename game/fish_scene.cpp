@@ -150,6 +150,8 @@ eng::GameObject* buildFishTemplate(eng::World& w, eng::GameObject& parent, const
   f->SpriteForDeadBg = "UI/status_bg_dead";
   f->NrmlSpriteBg = "UI/status_bg_normal";
   f->SellPriceText = textRef("SellPriceText");
+  f->PriceCoin = objRef("PriceCoin");
+  f->SellPriceCaption = objRef("SellPriceCaption");
   f->FishName = textRef("FishName");
   f->FishType = textRef("FishType");
   f->Status = textRef("Status");

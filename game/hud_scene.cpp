@@ -15,19 +15,13 @@ namespace gf {
 void buildHudPart(eng::World& world, FishScene& scene) {
   eng::GameObject* hud = scene.hud.get();
   if (!hud) return;
-  eng::GameObject* bar = &ui::image(world, hud,
-                                    {.name = "TopBar",
-                                     .pos = {0, kTopBarY, 0},
-                                     .size = {1080, 170},
-                                     .sprite = "UI/top_bar",
-                                     .color = eng::Color::rgba8(20, 60, 100, 200)})
-                              ->gameObject();
+  eng::GameObject* bar = buildTankTopBar(world, hud);
 
-  eng::GameObject* coins = buildTopBarGroup(world, bar, topBarSlot("Coins"), "Icons/coin", "");
-  eng::GameObject* gems = buildTopBarGroup(world, bar, topBarSlot("Gems"), "Icons/gem", "");
+  eng::GameObject* coins = buildTopBarGroup(world, bar, topBarSlot("Coins"), "");
+  eng::GameObject* gems = buildTopBarGroup(world, bar, topBarSlot("Gems"), "");
   // Lives: the heart and the number, or the refill sign with its countdown in the same place.
   const TopBarSlot& livesSlot = topBarSlot("Lives");
-  eng::GameObject* lives = buildTopBarGroup(world, bar, livesSlot, "Icons/life", "");
+  eng::GameObject* lives = buildTopBarGroup(world, bar, livesSlot, "");
   eng::GameObject* heart = lives->find("Icon");
   heart->setName("Heart");
   eng::GameObject* livesText = lives->find("Text");
@@ -37,20 +31,11 @@ void buildHudPart(eng::World& world, FishScene& scene) {
                                         .size = {kTopBarIconSize, kTopBarIconSize},
                                         .sprite = "Icons/refill"})
                                  ->gameObject();
-  const eng::Vec2 box = topBarTextBox(livesSlot);
   // The countdown, written by the supply routine.
-  ui::text(world, refill,
-           {.name = "Text",
-            .pos = {box.x - topBarIconX(livesSlot), 0, 0},
-            .size = {box.y, 56},
-            .fontSize = kTopBarClockFont,
-            .color = eng::Color::white(),
-            .align = eng::TextAlign::Left,
-            .bold = true,
-            .wrap = false});
+  buildTopBarText(world, refill, livesSlot, topBarTextBox(livesSlot).x - topBarIconX(livesSlot), kTopBarClockFont, "");
   refill->setActive(false);
-  eng::GameObject* fish = buildTopBarGroup(world, bar, topBarSlot("Fish"), "Fish/1", "");
-  eng::GameObject* level = buildTopBarGroup(world, bar, topBarSlot("Level"), "Icons/level", "");
+  eng::GameObject* fish = buildTopBarGroup(world, bar, topBarSlot("Fish"), "");
+  eng::GameObject* level = buildTopBarGroup(world, bar, topBarSlot("Level"), "");
 
   eng::GameObject* counters = eng::create(world, "Counters", hud);
   auto* tc = counters->add<TextCounter>();

@@ -27,8 +27,33 @@ eng::Vec2 topBarTextBox(const TopBarSlot& slot) {
   return {left + width / 2, width};
 }
 
+eng::GameObject* buildTankTopBar(eng::World& world, eng::GameObject* parent) {
+  return &ui::image(world, parent,
+                    {.name = "TopBar",
+                     .pos = {0, kTopBarY, 0},
+                     .size = {1080, 170},
+                     .sprite = "UI/top_bar",
+                     .color = eng::Color::rgba8(20, 60, 100, 200)})
+              ->gameObject();
+}
+
+eng::GameObject* buildTopBarText(eng::World& world, eng::GameObject* parent, const TopBarSlot& slot, float x,
+                                 float fontSize, const std::string& value) {
+  return &ui::text(world, parent,
+                   {.name = "Text",
+                    .pos = {x, 0, 0},
+                    .size = {topBarTextBox(slot).y, 56},
+                    .text = value,
+                    .fontSize = fontSize,
+                    .color = eng::Color::white(),
+                    .align = eng::TextAlign::Left,
+                    .bold = true,
+                    .wrap = false})
+              ->gameObject();
+}
+
 eng::GameObject* buildTopBarGroup(eng::World& world, eng::GameObject* bar, const TopBarSlot& slot,
-                                  const std::string& icon, const std::string& value) {
+                                  const std::string& value) {
   eng::GameObject* group =
       ui::object(world, bar, {.name = slot.name, .pos = {slot.x, 0, 0}, .size = {slot.width, kTopBarWellHeight}});
   ui::image(world, group, {.name = "Well", .size = {slot.width, kTopBarWellHeight}, .sprite = "UI/counter_well"});
@@ -36,18 +61,8 @@ eng::GameObject* buildTopBarGroup(eng::World& world, eng::GameObject* bar, const
             {.name = "Icon",
              .pos = {topBarIconX(slot), 0, 0},
              .size = {kTopBarIconSize, kTopBarIconSize},
-             .sprite = icon});
-  const eng::Vec2 box = topBarTextBox(slot);
-  ui::text(world, group,
-           {.name = "Text",
-            .pos = {box.x, 0, 0},
-            .size = {box.y, 56},
-            .text = value,
-            .fontSize = kTopBarFont,
-            .color = eng::Color::white(),
-            .align = eng::TextAlign::Left,
-            .bold = true,
-            .wrap = false});
+             .sprite = slot.icon});
+  buildTopBarText(world, group, slot, topBarTextBox(slot).x, kTopBarFont, value);
   return group;
 }
 

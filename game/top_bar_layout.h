@@ -25,13 +25,14 @@ struct TopBarSlot {
   const char* name;  // the group's object name under TopBar
   float x;           // its centre
   float width;       // its well's width
+  const char* icon;  // the sprite beside the number
 };
 inline constexpr std::array<TopBarSlot, 5> kTopBarSlots = {{
-    {"Coins", -418, 220},
-    {"Gems", -197, 196},
-    {"Lives", 24, 220},
-    {"Fish", 247, 200},
-    {"Level", 444, 168},
+    {"Coins", -418, 220, "Icons/coin"},
+    {"Gems", -197, 196, "Icons/gem"},
+    {"Lives", 24, 220, "Icons/life"},
+    {"Fish", 247, 200, "Fish/1"},
+    {"Level", 444, 168, "Icons/level"},
 }};
 
 // The slot named `name` (the first one for an unknown name).
@@ -40,9 +41,15 @@ inline constexpr std::array<TopBarSlot, 5> kTopBarSlots = {{
 [[nodiscard]] float topBarIconX(const TopBarSlot& slot);
 [[nodiscard]] eng::Vec2 topBarTextBox(const TopBarSlot& slot);  // x: centre, y: width
 
+// Builds the bar itself, "TopBar" under `parent`, with no groups yet.
+eng::GameObject* buildTankTopBar(eng::World& world, eng::GameObject* parent);
 // Builds one group under `bar`: the object `slot.name` (its size the well's) with
-// "Well", "Icon" (sprite `icon`) and "Text" (`value`, left-aligned on one line).
+// "Well", "Icon" (the slot's icon) and "Text" (`value`, left-aligned on one line).
 eng::GameObject* buildTopBarGroup(eng::World& world, eng::GameObject* bar, const TopBarSlot& slot,
-                                  const std::string& icon, const std::string& value);
+                                  const std::string& value);
+// A group's number: the text `name` under `parent` at `x` (from the parent's centre),
+// as wide as the slot's number box, left-aligned on one line in `fontSize`.
+eng::GameObject* buildTopBarText(eng::World& world, eng::GameObject* parent, const TopBarSlot& slot, float x,
+                                 float fontSize, const std::string& value);
 
 }  // namespace gf

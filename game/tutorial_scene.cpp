@@ -3,6 +3,7 @@
 // a food bar, the supplies with the food bottle, and the PLAY button to the first level.
 // Its objects are stand-ins (nothing is bought, saved or paid); `TutorialManager` drives
 // them step by step.
+#include <iterator>
 #include <string>
 
 #include "aquarium/fish_anim.h"
@@ -104,19 +105,13 @@ eng::Image* bar(eng::World& w, eng::GameObject* parent, const char* name, eng::V
 }
 
 // The staged top bar: what a new game shows, laid out as the aquarium's.
-void topBar(eng::World& w, eng::GameObject* canvas) {
-  eng::GameObject* barObj = &ui::image(w, canvas, {.name = "TopBar", .pos = {0, kTopBarY, 0}, .size = {1080, 170},
-                                                   .sprite = "UI/top_bar",
-                                                   .color = eng::Color::rgba8(20, 60, 100, 200)})->gameObject();
-  struct Counter {
-    const char* name;
-    const char* icon;
-    const char* value;
-  };
-  for (const Counter c : {Counter{"Coins", "Icons/coin", "50"}, Counter{"Gems", "Icons/gem", "0"},
-                          Counter{"Lives", "Icons/life", "5"}, Counter{"Fish", "Fish/1", "0/5"},
-                          Counter{"Level", "Icons/level", "1"}})
-    buildTopBarGroup(w, barObj, topBarSlot(c.name), c.icon, c.value);
+eng::GameObject* topBar(eng::World& w, eng::GameObject* canvas) {
+  eng::GameObject* bar = buildTankTopBar(w, canvas);
+  // A new game's figures, in the slots' order.
+  const char* const values[] = {"50", "0", "5", "0/5", "1"};
+  static_assert(std::size(values) == kTopBarSlots.size());
+  for (std::size_t i = 0; i < kTopBarSlots.size(); ++i) buildTopBarGroup(w, bar, kTopBarSlots[i], values[i]);
+  return bar;
 }
 
 // The staged shop: the fish tab (selected and unselected looks), its page with one fish
@@ -216,8 +211,9 @@ void buildStatus(eng::World& w, eng::GameObject* canvas, TutorialManager* m) {
   status.fontSize = 40;
   status.bold = false;
   ui::text(w, panel, status);
-  bar(w, panel, "LifeBar", {20, 40, 0}, "UI/bar_fill_life", 1, "Life");
-  m->barfed = bar(w, panel, "FeedBar", {20, -30, 0}, "UI/bar_fill_feed", 0.15f, "Food")->gameObject().ref();
+  // The bars end left of the food bottle that opens over the panel's right side.
+  bar(w, panel, "LifeBar", {-45, 40, 0}, "UI/bar_fill_life", 1, "Life");
+  m->barfed = bar(w, panel, "FeedBar", {-45, -30, 0}, "UI/bar_fill_feed", 0.15f, "Food")->gameObject().ref();
 
   // The supplies: the food bottle opens on the status panel and goes with it.
   eng::GameObject* bottle = &ui::image(w, panel, {.name = "fedBottle", .pos = {330, 0, 0}, .size = {300, 360},
@@ -287,7 +283,7 @@ void buildTutorialScene(eng::World& world) {
   // The touch layer over the tank: it keeps the tank still until the fish may be tapped.
   m->bgDrag = ui::image(world, canvas, {.name = "bgDrag", .size = {1080, 1920}, .color = eng::Color::white(0),
                                         .takesTaps = true})->gameObject().ref();
-  topBar(world, canvas);
+  if (eng::GameObject* count = topBar(world, canvas)->find("Fish/Text")) m->tankCount = count->ref();
   m->StoreBtn = button(world, canvas, "StoreBtn", {-430, -830, 0}, {150, 150}, "Icons/shop", "", mr, "ShopOpenFun")
                     ->gameObject().ref();
   m->myBtn = button(world, canvas, "myBtn", {430, -830, 0}, {150, 150}, "Icons/inventory", "", mr, "myButtonISCLicked",

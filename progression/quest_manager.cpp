@@ -28,6 +28,16 @@ std::string doneFlag(int page, int task) {
   return "get" + std::to_string(page) + "chld" + std::to_string(task);
 }
 
+// Puts the burst on the paid task's coin icon, at the row's end, so that its coins cover
+// neither the task's words nor the bar (the burst's coins sit around its centre). The
+// burst and the page share a parent, so the icon's place is the sum of the local places
+// up to that parent.
+void placeBurst(eng::GameObject& burst, eng::GameObject* coin) {
+  eng::Vec3 at{};
+  for (eng::GameObject* o = coin; o && o != burst.parent(); o = o->parent()) at = at + o->transform().localPosition();
+  if (coin) burst.transform().localPosition() = {at.x, at.y, burst.transform().localPosition().z};
+}
+
 }  // namespace
 
 std::string questPaidKey(int page, int task) { return "questPaid" + std::to_string(page) + "_" + std::to_string(task); }
@@ -51,6 +61,8 @@ void FillerValue::GetCoinReward(int task) {
   eng::logInfo("quests", "quest " + std::to_string(page + 1) + " task " + std::to_string(task + 1) + " pays " +
                              std::to_string(coins) + " coins");
   if (eng::GameObject* burst = coinBurst.get()) {
+    const auto t = static_cast<std::size_t>(task);
+    placeBurst(*burst, t < rewardCoin.size() ? rewardCoin[t].get() : nullptr);
     burst->setActive(false);
     burst->setActive(true);
   }

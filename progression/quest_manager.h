@@ -28,6 +28,7 @@ class FillerValue : public eng::ComponentT<FillerValue> {
   std::vector<eng::ObjRef> task1Filler;  // 5 bars
   std::vector<eng::ObjRef> Status;       // 5 marks
   std::vector<eng::ObjRef> progressText;  // 5 texts "count/target" beside the bars (may be empty)
+  std::vector<eng::ObjRef> rewardCoin;   // 5 coin icons beside the rewards (may be empty)
   eng::ObjRef coinBurst;                 // shown when a reward is paid (a `coinsEffect`), may be empty
 
   void GetCoinReward(int task);
@@ -40,6 +41,7 @@ class FillerValue : public eng::ComponentT<FillerValue> {
     for (auto& r : task1Filler) v(r);
     for (auto& r : Status) v(r);
     for (auto& r : progressText) v(r);
+    for (auto& r : rewardCoin) v(r);
     v(coinBurst);
   }
 };

@@ -20,6 +20,7 @@ constexpr int kQuestSortingOrder = 30;  // above the shop, below the hints and m
 constexpr float kRowTop = 390;          // the first task row's centre
 constexpr float kRowStep = 185;         // between task rows
 constexpr int kBurstCoins = 10;
+constexpr eng::Vec3 kRewardCoinAt{350, 22, 0};  // in a task row: the reward's coin icon, right of the words
 
 eng::GameObject* buildPage(eng::World& world, eng::GameObject* body, int p, const QuestText& text,
                            eng::GameObject* burst) {
@@ -98,10 +99,10 @@ eng::GameObject* buildPage(eng::World& world, eng::GameObject* body, int p, cons
 
     ui::ImageDef coin;
     coin.name = "Coin";
-    coin.pos = {350, 22, 0};
+    coin.pos = kRewardCoinAt;
     coin.size = {56, 56};
     coin.sprite = "Icons/coin";
-    ui::image(world, row, coin);
+    filler->rewardCoin.push_back(ui::image(world, row, coin)->gameObject().ref());
     ui::TextDef reward;
     reward.name = "Reward";
     reward.pos = {370, -34, 0};
@@ -116,19 +117,22 @@ eng::GameObject* buildPage(eng::World& world, eng::GameObject* body, int p, cons
 }
 
 eng::GameObject* buildCoinBurst(eng::World& world, eng::GameObject* body) {
+  // It moves onto the paid task's coin icon each time (FillerValue); until then, the first row's.
   ui::ObjectDef def;
   def.name = "CoinBurst";
-  def.size = {600, 400};
+  def.pos = {kRewardCoinAt.x, kRowTop + kRewardCoinAt.y, 0};
+  def.size = {180, 80};
   def.shown = false;
   eng::GameObject* burst = ui::object(world, body, def);
   for (int i = 0; i < kBurstCoins; ++i) {
     ui::ImageDef coin;
     coin.name = "Coin" + std::to_string(i);
-    // Two loose arcs of coins around the middle of the panel.
-    const float x = -225.0f + 50.0f * static_cast<float>(i);
-    const float y = (i % 2 == 0 ? 40.0f : -30.0f) + static_cast<float>((i * 37) % 50);
+    // A heap over the reward's coin in two loose rows: right of the bar and the tick,
+    // above the reward's figure, below the next row up, inside the panel's edge.
+    const float x = -70.0f + 16.0f * static_cast<float>(i);
+    const float y = (i % 2 == 0 ? 8.0f : 44.0f) + static_cast<float>((i * 37) % 13);
     coin.pos = {x, y, 0};
-    coin.size = {90, 90};
+    coin.size = {64, 64};
     coin.sprite = "Icons/coin";
     ui::image(world, burst, coin);
   }

@@ -82,6 +82,18 @@ void TutorialManager::move(eng::ObjRef object, eng::Vec3 to, float seconds) {
   tweens().moveLocal(object, to, seconds).setEase(eng::Ease::Linear);
 }
 
+eng::Routine TutorialManager::SwimOff(eng::ObjRef guide) {
+  constexpr float kLeaveDistance = 900;  // canvas units: a waiting guide (up to 420 wide) ends past the edge
+  constexpr float kLeaveSeconds = 0.6f;
+  eng::GameObject* g = guide.get();
+  if (!g || !g->activeInHierarchy()) co_return;
+  tweens().stop(guide);
+  const eng::Vec3 at = g->transform().localPosition();
+  move(guide, {at.x - kLeaveDistance, at.y, at.z}, kLeaveSeconds);
+  co_await eng::wait(kLeaveSeconds);
+  ui::hide(guide);
+}
+
 eng::Routine TutorialManager::Intro() {
   co_await eng::wait(2.1);
   ui::show(TextPanel);
@@ -148,10 +160,14 @@ void TutorialManager::ShopOff() {
   ui::hide(indicator1);
   ui::hide(ShopOpen);
   ui::show(fish);
+  setText(tankCount, "1/5");
   StartCoroutine(AfterBuy());
 }
 
+// One guide on screen: the turtle that stepped aside for the last step swims off when the
+// next step's turtle comes, so no row of turtles gathers at the edge.
 eng::Routine TutorialManager::AfterBuy() {
+  StartCoroutine(SwimOff(turtleOut));
   ui::show(tapMsg);
   co_await eng::wait(1.5);
   ui::show(tapMsgPanel);
@@ -185,6 +201,7 @@ void TutorialManager::statusPanelShow() {
 }
 
 eng::Routine TutorialManager::AfterStatus() {
+  StartCoroutine(SwimOff(tapMsg));
   ui::show(fedMsg);
   co_await eng::wait(1);
   ui::show(fedMsgPanel);
@@ -228,6 +245,7 @@ void TutorialManager::FillStatus() {
 
 void TutorialManager::OffStatus() {
   setFill(barfed, 1);
+  if (eng::GameObject* msg = fedMsg.get(); msg && msg->childCount() > 0) StartCoroutine(SwimOff(msg->child(0)->ref()));
   ui::show(turtleCoins);
   catchTouches(false);
   move(turtleCoins, {-358.77f, -640.04f, 0}, 1.5f);

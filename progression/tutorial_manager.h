@@ -32,6 +32,7 @@ class TutorialManager : public eng::ComponentT<TutorialManager> {
   eng::ObjRef fish, fish2, tapMsg, tapMsgPanel, fishInd, bg, bgDrag, statusPanel;
   eng::ObjRef fedMsg, fedMsgPanel, fedInd, myBtn, fedBottle, feedLevel, barfed;
   eng::ObjRef turtleCoins, msgPanel, indCoins, playShooterBtn, bgSound, loading;
+  eng::ObjRef tankCount;  // the staged top bar's fish counter: 0/5, then 1/5 once the fish swims
   std::string swimBehaviour = "FishAnim";  // the staged fish's swim, removed when it stops
 
   void Start() override;
@@ -62,6 +63,9 @@ class TutorialManager : public eng::ComponentT<TutorialManager> {
   eng::Routine AfterBuy();
   eng::Routine AfterStatus();
   eng::Routine AfterFeed();
+  // An earlier guide swims off the screen's left edge and hides, so that the guides of
+  // the steps do not pile up at the edge where each one waits.
+  eng::Routine SwimOff(eng::ObjRef guide);
   void pointerState(int n);
   void setButton(eng::ObjRef object, bool interactable);
   void catchTouches(bool on);

@@ -245,14 +245,23 @@ DesktopNotifications::DesktopNotifications(std::unique_ptr<ReminderScheduler> sc
                                            std::string busAddress)
     : scheduler_(std::move(scheduler)), program_(std::move(remindProgram)), bus_(std::move(busAddress)) {}
 
+std::string DesktopNotifications::iconFile(const std::string& name) const {
+  if (auto it = iconFiles.find(name); it != iconFiles.end()) return it->second;
+  // Only a plain relative picture name ("Fish/7"), never one that climbs out of the folder.
+  const std::filesystem::path rel(name);
+  const bool plain = !name.empty() && rel.is_relative() && name.find("..") == std::string::npos;
+  if (plain && !pictureDir.empty()) {
+    std::error_code ec;
+    const std::filesystem::path file = pictureDir / (name + ".png");
+    if (std::filesystem::is_regular_file(file, ec)) return file.string();
+  }
+  return name;
+}
+
 std::vector<std::string> DesktopNotifications::remindCommand(const LocalNotification& n) const {
-  auto icon = [this](const std::string& name) {
-    auto it = iconFiles.find(name);
-    return it == iconFiles.end() ? name : it->second;
-  };
   std::vector<std::string> argv = {program_};
   if (!bus_.empty()) argv.insert(argv.end(), {"--bus", bus_});
-  argv.insert(argv.end(), {n.title, n.text, icon(n.smallIcon), icon(n.largeIcon), n.data});
+  argv.insert(argv.end(), {n.title, n.text, iconFile(n.smallIcon), iconFile(n.largeIcon), n.data});
   return argv;
 }
 

@@ -79,8 +79,12 @@ class DesktopNotifications : public NotificationService {
  public:
   DesktopNotifications(std::unique_ptr<ReminderScheduler> scheduler, std::string remindProgram,
                        std::string busAddress = {});
-  // Picture files for icon names ("icon_0"); a name without one is sent as it is.
+  // Picture files for icon names ("icon_0": the game's icon). A name of one of the
+  // game's pictures ("Fish/7", "Icons/coin") is sent as that picture's PNG under
+  // `pictureDir`, so a reminder about a fish shows that fish; any other name as it is.
   std::map<std::string, std::string> iconFiles;
+  std::filesystem::path pictureDir;
+  [[nodiscard]] std::string iconFile(const std::string& name) const;
   void cancelAll() override;
   void schedule(const LocalNotification& n) override;
   // The remind program's command line for a notification (its delay left to the scheduler).

@@ -12,6 +12,7 @@
 #include "shop/drag_bg.h"
 #include "shop/shop_content.h"
 #include "shop/zoom_in_out.h"
+#include "ui/confirm_question.h"
 #include "ui/delayed_activators.h"
 #include "ui/hold_button.h"
 #include "ui/widgets.h"
@@ -80,52 +81,32 @@ void holdControl(eng::World& w, eng::GameObject* panel, const char* name, const 
   hold->releaseOp = "StopFun";
 }
 
+// The question before a sale: what the decoration sells for; Sell sells it, Keep only closes.
 eng::GameObject* buildSaleConfirmation(eng::World& w, eng::GameObject* panels, eng::ObjRef zoom, zoomInOut& z) {
-  ui::PanelDef def;
+  QuestionDef def;
   def.name = "DecoSale";
   def.title = "Sell decoration?";
-  def.size = {820, 560};
-  ui::Panel p = ui::panel(w, panels, def);
-  ui::TextDef say;
-  say.name = "Text";
-  say.text = "It sells for";
-  say.pos = {0, 60, 0};
-  say.size = {700, 70};
-  say.fontSize = 46;
-  ui::text(w, p.root, say);
-  ui::ImageDef coin;
-  coin.name = "Coin";
-  coin.sprite = "Icons/coin";
-  coin.pos = {-70, -30, 0};
-  coin.size = {72, 72};
-  ui::image(w, p.root, coin);
-  ui::TextDef price;
-  price.name = "Price";
-  price.pos = {100, -30, 0};
-  price.size = {200, 80};
-  price.fontSize = 56;
-  price.bold = true;
-  price.align = eng::TextAlign::Left;
-  z.priceSaleTxt = ui::text(w, p.root, price)->gameObject().ref();
-  const eng::ObjRef root = p.root->ref();
-  ui::ButtonDef yes;
-  yes.name = "Yes";
-  yes.label = "Sell";
-  yes.pos = {-180, -170, 0};
-  yes.size = {300, 120};
-  yes.target = zoom;
-  yes.op = "SaleDecorate";
-  yes.onTap = [root] { ui::hide(root); };
-  ui::button(w, p.root, yes);
-  ui::ButtonDef no;
-  no.name = "No";
-  no.label = "Keep";
-  no.sprite = "UI/button_blue";
-  no.pos = {180, -170, 0};
-  no.size = {300, 120};
-  no.onTap = [root] { ui::hide(root); };
-  ui::button(w, p.root, no);
-  return p.root;
+  def.message = "It sells for";
+  def.messageName = "Text";
+  def.target = zoom;
+  def.more = [&w, &z](eng::GameObject& root) {
+    ui::image(w, &root, {.name = "Coin", .pos = {-70, -30, 0}, .size = {72, 72}, .sprite = "Icons/coin"});
+    z.priceSaleTxt = ui::text(w, &root,
+                              {.name = "Price",
+                               .pos = {100, -30, 0},
+                               .size = {200, 80},
+                               .fontSize = 56,
+                               .align = eng::TextAlign::Left,
+                               .bold = true})
+                         ->gameObject()
+                         .ref();
+  };
+  def.answers = {{.name = "Yes", .label = "Sell", .op = "SaleDecorate"},
+                 {.name = "No", .label = "Keep", .sprite = "UI/button_blue"}};
+  const Question q = buildQuestion(w, panels, def);
+  const eng::ObjRef root = q.root->ref();
+  for (eng::Button* answer : q.answers) answer->addHandler([root] { ui::hide(root); });
+  return q.root;
 }
 
 }  // namespace

@@ -87,13 +87,17 @@ void FishStatusBackNext::OnEnable() {
 }
 
 void FishStatusBackNext::Update() {
-  const int n = containerChildren();
-  if (n < 2) {
-    Close();
-    return;
-  }
+  const int n = childrenOrClose();
+  if (n == 0) return;
   if (value >= n || value < kFirstFishChild) value = kFirstFishChild;
   showSelected();
+}
+
+int FishStatusBackNext::childrenOrClose() {
+  const int n = containerChildren();
+  if (n >= 2) return n;
+  Close();
+  return 0;
 }
 
 void FishStatusBackNext::showSelected() {
@@ -109,11 +113,8 @@ void FishStatusBackNext::hideEveryMark() {
 
 void FishStatusBackNext::Next() {
   playSound(world(), "taping");
-  const int n = containerChildren();
-  if (n < 2) {
-    Close();
-    return;
-  }
+  const int n = childrenOrClose();
+  if (n == 0) return;
   value += 1;
   if (value >= n || value < kFirstFishChild) value = kFirstFishChild;
   hideEveryMark();
@@ -122,11 +123,8 @@ void FishStatusBackNext::Next() {
 
 void FishStatusBackNext::Back() {
   playSound(world(), "taping");
-  const int n = containerChildren();
-  if (n < 2) {
-    Close();
-    return;
-  }
+  const int n = childrenOrClose();
+  if (n == 0) return;
   const int previous = value;
   value -= 1;
   if (previous <= kFirstFishChild || value >= n) value = n - 1;
@@ -157,26 +155,14 @@ void FishStatusBackNext::AskSale() {
     playSound(world(), "unAbleToSell");
     return;
   }
-  auto* q = confirm.get() ? confirm.get()->get<ConfirmQuestion>() : nullptr;
-  if (!q) {
-    eng::logWarn("status", "no question panel; the fish is not sold");
-    return;
-  }
-  playSound(world(), "taping");
   const int price = fishSalePriceNow(world(), fish->SellPrice);
-  q->ask(object(), "Sale", "Sell this fish?",
-         "It sells for " + std::to_string(price) + (price == 1 ? " coin." : " coins."), "Sell");
+  askConfirm(world(), confirm, object(), "Sale", "Sell this fish?",
+             "It sells for " + std::to_string(price) + (price == 1 ? " coin." : " coins."), "Sell");
 }
 
 void FishStatusBackNext::AskDelete() {
   if (!selectedFish()) return;
-  auto* q = confirm.get() ? confirm.get()->get<ConfirmQuestion>() : nullptr;
-  if (!q) {
-    eng::logWarn("status", "no question panel; the fish is not removed");
-    return;
-  }
-  playSound(world(), "taping");
-  q->ask(object(), "Delete", "Remove this fish?", "It leaves the tank for good.", "Remove");
+  askConfirm(world(), confirm, object(), "Delete", "Remove this fish?", "It leaves the tank for good.", "Remove");
 }
 
 void FishStatusBackNext::Sale() {
@@ -197,11 +183,8 @@ void FishStatusBackNext::Delete1() { removeSelected(false); }
 
 void FishStatusBackNext::removeSelected(bool deleteSound) {
   if (!tankReady(world(), "removing a fish")) return;
-  const int n = containerChildren();
-  if (n < 2) {
-    Close();
-    return;
-  }
+  const int n = childrenOrClose();
+  if (n == 0) return;
   if (value >= n || value < kFirstFishChild) value = kFirstFishChild;
   if (deleteSound) playSound(world(), "deleteSnd");
   if (FishPropertiesTembry* fish = selectedFish()) removeFishNow(fish->gameObject());

@@ -71,6 +71,8 @@ class FishStatusBackNext : public eng::ComponentT<FishStatusBackNext> {
  private:
   void showSelected();
   void hideEveryMark();
+  // The container's children when a fish is left; with none the panel closes and 0 comes back.
+  int childrenOrClose();
   void removeSelected(bool deleteSound);
   double lastSaleAt_ = -1e9;  // frame-clock time of the last sale
 };

@@ -208,13 +208,8 @@ void FishStatusPanel::retiveFish() {
 
 void FishStatusPanel::AskDelete() {
   if (!showingValidEntry()) return;
-  auto* q = confirm.get() ? confirm.get()->get<ConfirmQuestion>() : nullptr;
-  if (!q) {
-    eng::logWarn("revival", "no question panel; the fish is not removed");
-    return;
-  }
-  playSound(world(), "taping");
-  q->ask(object(), "Delete", "Remove this fish?", "It cannot be revived once it is gone.", "Remove");
+  askConfirm(world(), confirm, object(), "Delete", "Remove this fish?", "It cannot be revived once it is gone.",
+             "Remove");
 }
 
 void FishStatusPanel::DeleteRet() { removeShown("revive"); }

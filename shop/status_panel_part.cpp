@@ -87,13 +87,29 @@ eng::GameObject* buildRevivalPanel(eng::World& w, const FishScene& scene, eng::G
   for (int t = 1; t <= types; ++t) p->fishes.push_back("Fish/" + std::to_string(t));
   p->coinsImg = "Icons/coin";
   p->gemImg = "Icons/gem";
-  p->fishSeklton = ui::image(w, root, picture("Skeleton", "DeadFish", {0, 330, 0}, {360, 220}))->object();
-  p->fishHolder = ui::image(w, root, picture("FishHolder", "", {0, 330, 0}, {300, 200}))->object();
+  // The dead fish and, beside it, the fish it comes back as.
+  p->fishSeklton = ui::image(w, root, picture("Skeleton", "DeadFish", {-165, 330, 0}, {240, 148}))->object();
+  ui::text(w, root, {.name = "Becomes", .pos = {0, 330, 0}, .size = {80, 80}, .text = "\u2192", .fontSize = 64,
+                     .color = kInk, .bold = true});
+  p->fishHolder = ui::image(w, root, picture("FishHolder", "", {165, 330, 0}, {220, 148}))->object();
   p->fishName = ui::text(w, root, line("FishName", {0, 490, 0}, 56))->object();
   p->fishAmount = ui::text(w, root, line("FishAmount", {0, 170, 0}, 40))->object();
-  p->healthAmountDisease = ui::text(w, root, line("HealthDisease", {0, 60, 0}, 40))->object();
-  p->healthAmountFeed = ui::text(w, root, line("HealthFeed", {0, -20, 0}, 40))->object();
-  p->healthAmountFungus = ui::text(w, root, line("HealthFungus", {0, -100, 0}, 40))->object();
+  // What each loss of health came from, captioned on its left.
+  auto loss = [&](const char* name, const char* caption, float y) {
+    ui::TextDef c = line((std::string(name) + "Caption").c_str(), {-190, y, 0}, 40);
+    c.name = std::string(name) + "Caption";
+    c.size = {360, 56};
+    c.text = caption;
+    c.align = eng::TextAlign::Right;
+    ui::text(w, root, c);
+    ui::TextDef v = line(name, {190, y, 0}, 40);
+    v.size = {360, 56};
+    v.align = eng::TextAlign::Left;
+    return ui::text(w, root, v)->object();
+  };
+  p->healthAmountDisease = loss("HealthDisease", "Illness:", 60);
+  p->healthAmountFeed = loss("HealthFeed", "Hunger:", -20);
+  p->healthAmountFungus = loss("HealthFungus", "Fungus:", -100);
   p->revieValue = ui::text(w, root, line("RevieValue", {40, -230, 0}, 52))->object();
   p->currenncyHolder = ui::image(w, root, picture("CurrencyHolder", "Icons/coin", {-100, -230, 0}, {80, 80}))->object();
   const eng::ObjRef self = root->ref();

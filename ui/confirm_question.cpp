@@ -44,6 +44,18 @@ void ConfirmQuestion::No() {
   gameObject().setActive(false);
 }
 
+bool askConfirm(eng::World& world, eng::ObjRef panel, eng::ObjRef on, const std::string& operation,
+                const std::string& question, const std::string& explain, const std::string& yesWord) {
+  auto* q = panel.get() ? panel.get()->get<ConfirmQuestion>() : nullptr;
+  if (!q) {
+    eng::logWarn("confirm", "no question panel for \"" + question + "\"; nothing done");
+    return false;
+  }
+  playSound(world, "taping");
+  q->ask(on, operation, question, explain, yesWord);
+  return true;
+}
+
 Question buildQuestion(eng::World& w, eng::GameObject* parent, const QuestionDef& def) {
   ui::PanelDef panel;
   panel.name = def.name;
@@ -63,6 +75,7 @@ Question buildQuestion(eng::World& w, eng::GameObject* parent, const QuestionDef
   say.fontSize = 44;
   say.color = def.wordsColor;
   q.message = ui::text(w, p.root, say);
+  if (def.more) def.more(*p.root);
   const eng::ObjRef target = def.target ? def.target : p.root->ref();
   constexpr float kGap = 380;  // between the answers' centres
   float x = -kGap * static_cast<float>(def.answers.size() - 1) / 2;

@@ -14,6 +14,7 @@
 //   <name>/Yes        runs the remembered operation (its label names the action)
 //   <name>/No         closes
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ struct QuestionDef {
   std::string sprite = "UI/panel";
   eng::Color wordsColor = eng::Color::white();  // for light panel pictures, a dark one
   eng::ObjRef target;                           // null: the question's own root
+  // Builds more under the root after the words, before the answers (a price), or none.
+  std::function<void(eng::GameObject& root)> more;
   std::vector<QuestionAnswerDef> answers;       // left to right, centred
 };
 struct Question {
@@ -84,6 +87,11 @@ class ConfirmQuestion : public eng::ComponentT<ConfirmQuestion> {
     v(target);
   }
 };
+
+// Asks `question` on the panel `panel` (an object with a `ConfirmQuestion`) with the tap
+// sound; Yes then runs `operation` on `on`. False, with a warning, when there is no panel.
+bool askConfirm(eng::World& world, eng::ObjRef panel, eng::ObjRef on, const std::string& operation,
+                const std::string& question, const std::string& explain, const std::string& yesWord);
 
 // Builds a hidden question panel named `name` under `parent`.
 ConfirmQuestion* buildConfirmQuestion(eng::World& world, eng::GameObject* parent, const std::string& name);

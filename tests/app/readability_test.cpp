@@ -1,8 +1,11 @@
 // Every screen of the gallery (docs/screens/screens.txt), built headless as the runner
 // builds it, read as a player reads it: each visible text, laid out with the window's
 // fonts at the canvas's own size, fits its box (no line wider than the box, no more
-// lines than its height holds, no word cut in two), and every visible text and control
-// lies on the 1080x1920 canvas.
+// lines than its height holds, no word cut in two) and stands out from what is drawn
+// behind it; every visible text and control lies on the 1080x1920 canvas, and a
+// panel's buttons lie inside its frame.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -11,12 +14,17 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <cstdio>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/letterbox.h"
+#include "app/renderer.h"
+#include "app/text_renderer.h"
+#include "app/textures.h"
 #include "app/text_metrics.h"
 #include "engine/draw_list.h"
 #include "engine/object.h"
@@ -32,6 +40,9 @@ namespace fs = std::filesystem;
 // "object path: fault" (on whichever screen shows it). A fault not in this list fails,
 // and so does an entry that no longer happens on any screen (take it out).
 const std::set<std::string> kKnownFaults = {
+    // The aiming booster's grey caption on its grey button (the level's booster bar is
+    // being reworked).
+    "Canvas/Boosters/Boost2/Label: text \"AIM\" hardly stands out from what is behind it",
 };
 
 struct Screen {
@@ -109,6 +120,7 @@ constexpr std::int64_t kScreenMoment = 1797768000LL * 1000000;  // 2026-12-20 12
 
 constexpr float kInvisibleAlpha = 2.0f / 255;  // as the renderer: below this nothing shows
 constexpr float kSlack = 1;                     // canvas units: rounding
+constexpr float kFrameBorder = 20;              // canvas units: a panel picture's drawn border
 
 struct Fault {
   std::string screen, what, detail;  // what: "object path: fault"
@@ -120,9 +132,19 @@ std::string rectText(eng::Vec2 centre, float halfW, float halfH) {
          ".." + std::to_string(static_cast<int>(centre.y + halfH)) + ")";
 }
 
+// A text where the renderer puts it, for the contrast pass.
+struct PlacedText {
+  const eng::GameObject* object;
+  eng::Color color;
+  eng::Vec2 centre;
+  float halfW, halfH;
+  std::string quoted;
+};
+
 struct Checker {
   app::FontSet fonts;
   std::vector<Fault> faults;
+  std::vector<PlacedText> placed;  // this screen's
 
   void add(const std::string& screen, const eng::GameObject& o, const std::string& fault, std::string detail = {}) {
     faults.push_back({screen, pathOf(o) + ": " + fault, std::move(detail)});
@@ -140,7 +162,6 @@ struct Checker {
     const eng::Vec3 scale = t.lossyScale();
     if (scale.x == 0 || scale.y == 0) return;
     TTF_Font* font = fonts.font(txt.bold, static_cast<int>(std::lround(txt.fontSize)));
-    ASSERT_NE(font, nullptr);
     ASSERT_NE(font, nullptr);
     const bool wraps = txt.wrap && t.size.x > 0;
     const app::TextBlock block = app::measureBlock(font, txt.text, wraps ? t.size.x : 0);
@@ -167,6 +188,7 @@ struct Checker {
     const eng::Vec2 centre{item.position.x + left + blockW / 2, item.position.y};
     if (!onCanvas(centre, blockW / 2, blockH / 2))
       add(screen, *item.object, "text " + quoted + " lies off the screen", rectText(centre, blockW / 2, blockH / 2));
+    placed.push_back({item.object, txt.color, centre, blockW / 2, blockH / 2, quoted});
   }
 
   // A control of the screen's interface (the "Canvas" root; the tank's fish and
@@ -176,10 +198,126 @@ struct Checker {
     if (!button || button->onClick.empty() || !item.hittable) return;
     if (rootOf(*item.object).name() != "Canvas") return;
     const float halfW = std::fabs(item.size.x) / 2, halfH = std::fabs(item.size.y) / 2;
-    if (!onCanvas(item.position.xy(), halfW, halfH))
+    if (!onCanvas(item.position.xy(), halfW, halfH)) {
       add(screen, *item.object, "control lies off the screen", rectText(item.position.xy(), halfW, halfH));
+      return;
+    }
+    // A button of a panel sits inside the panel's picture (its frame "Panel", beside it
+    // under the panel's root), clear of the frame's border; a close button may sit on
+    // the frame's corner.
+    const std::string& name = item.object->name();
+    if (name == "Close" || name == "CloseBtn") return;
+    for (const eng::GameObject* up = item.object->parent(); up; up = up->parent()) {
+      const eng::GameObject* frame = nullptr;
+      for (const eng::GameObject* c : up->children())
+        if (c->name() == "Panel" && c->get<eng::Image>() && c != item.object) frame = c;
+      if (!frame) continue;
+      const eng::Vec3 at = frame->transform().position();
+      const eng::Vec3 scale = frame->transform().lossyScale();
+      const float fw = std::fabs(frame->transform().size.x * scale.x) / 2 - kFrameBorder;
+      const float fh = std::fabs(frame->transform().size.y * scale.y) / 2 - kFrameBorder;
+      const eng::Vec2 c = item.position.xy();
+      if (c.x - halfW < at.x - fw || c.x + halfW > at.x + fw || c.y - halfH < at.y - fh || c.y + halfH > at.y + fh)
+        add(screen, *item.object, "control reaches over its panel's border",
+            rectText(c, halfW, halfH) + " in" + rectText(at.xy(), fw, fh));
+      return;
+    }
   }
 };
+
+// Relative luminance of an sRGB colour, 0..1.
+double luminance(double r, double g, double b) {
+  auto lin = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+// What lies behind the texts: the screen drawn with the game's art and every text
+// hidden, by the window's own renderer into a canvas-sized picture.
+class Backdrops {
+ public:
+  Backdrops() {
+    SDL_Init(0);
+    IMG_Init(IMG_INIT_PNG);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    textures_ = std::make_unique<app::TextureCache>(sdl_, GF_ASSET_DIR);
+    texts_ = std::make_unique<app::TextRenderer>(sdl_);
+    renderer_ = std::make_unique<app::Renderer>(sdl_, *textures_, *texts_);
+    box_ = app::Letterbox::fit(1080, 1920, 1080, 1920);
+  }
+  ~Backdrops() {
+    renderer_.reset();
+    texts_.reset();
+    textures_.reset();
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(surface_);
+    IMG_Quit();
+    SDL_Quit();
+  }
+
+  void draw(eng::World& world) {
+    std::vector<std::pair<eng::Text*, float>> hidden;
+    eng::forEachObject(world, [&](eng::GameObject& o) {
+      if (auto* t = o.get<eng::Text>()) {
+        hidden.emplace_back(t, t->color.a);
+        t->color.a = 0;
+      }
+    }, false);
+    renderer_->draw(world, box_);
+    SDL_RenderPresent(sdl_);
+    for (auto& [t, a] : hidden) t->color.a = a;
+  }
+
+  // The mean colour, 0..1, of a canvas rectangle of the last drawing.
+  [[nodiscard]] eng::Color mean(eng::Vec2 centre, float halfW, float halfH) const {
+    const eng::Vec2 a = box_.toPixels({centre.x - halfW, centre.y + halfH});
+    const eng::Vec2 b = box_.toPixels({centre.x + halfW, centre.y - halfH});
+    const int x0 = std::clamp(static_cast<int>(a.x), 0, surface_->w - 1), x1 = std::clamp(static_cast<int>(b.x), x0 + 1, surface_->w);
+    const int y0 = std::clamp(static_cast<int>(a.y), 0, surface_->h - 1), y1 = std::clamp(static_cast<int>(b.y), y0 + 1, surface_->h);
+    double r = 0, g = 0, bl = 0;
+    long n = 0;
+    for (int y = y0; y < y1; y += 2)
+      for (int x = x0; x < x1; x += 2) {
+        const auto p = static_cast<const std::uint32_t*>(surface_->pixels)[static_cast<std::size_t>(y) * (surface_->pitch / 4) + x];
+        r += (p >> 16) & 0xFF;
+        g += (p >> 8) & 0xFF;
+        bl += p & 0xFF;
+        ++n;
+      }
+    if (n == 0) return {};
+    return {static_cast<float>(r / n / 255), static_cast<float>(g / n / 255), static_cast<float>(bl / n / 255), 1};
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<app::TextureCache> textures_;
+  std::unique_ptr<app::TextRenderer> texts_;
+  std::unique_ptr<app::Renderer> renderer_;
+  app::Letterbox box_;
+};
+
+// Below this contrast ratio between a text and the mean of what is behind it, a text is
+// hard to read: white on cream or navy on dark blue measure about 1.1 to 1.3. (The game's
+// white captions on its saturated buttons measure about 2.2 and read well, so the usual
+// floor of print, 3, would only flag a style.)
+constexpr double kMinContrast = 1.5;
+
+void contrast(Checker& check, const std::string& screen, Backdrops& behind) {
+  for (const PlacedText& t : check.placed) {
+    const eng::Color bg = behind.mean(t.centre, t.halfW, t.halfH);
+    // A translucent text shows partly the background's colour.
+    const double a = std::clamp(static_cast<double>(t.color.a), 0.0, 1.0);
+    const double lt = luminance(a * t.color.r + (1 - a) * bg.r, a * t.color.g + (1 - a) * bg.g, a * t.color.b + (1 - a) * bg.b);
+    const double lb = luminance(bg.r, bg.g, bg.b);
+    const double ratio = (std::max(lt, lb) + 0.05) / (std::min(lt, lb) + 0.05);
+    if (ratio < kMinContrast) {
+      char detail[64];
+      std::snprintf(detail, sizeof detail, " (contrast %.1f)", ratio);
+      check.add(screen, *t.object, "text " + t.quoted + " hardly stands out from what is behind it", detail);
+    }
+  }
+}
 
 // Plays the screen's save lines and steps up to its shot; false (with the reason) when
 // a line fails.
@@ -215,12 +353,13 @@ bool build(const Screen& screen, gf::sim::Runner& r, const std::ostringstream& e
   return false;
 }
 
-TEST(Readability, EveryTextOfTheGalleryFitsItsBoxAndEveryTextAndControlLiesOnScreen) {
+TEST(Readability, EveryTextOfTheGalleryFitsItsBoxAndStandsOutAndEveryControlLiesOnScreenAndInItsPanel) {
   testsupport::ScratchSave scratch("gf-readability");
   ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
   const std::vector<Screen> screens = readScreens(fs::path(GF_SOURCE_DIR) / "docs/screens/screens.txt");
   ASSERT_FALSE(screens.empty());
   Checker check;
+  auto behind = std::make_unique<Backdrops>();
   ASSERT_TRUE(check.fonts.available()) << "the window's font is missing (Debian package fonts-dejavu-core)";
   for (const Screen& screen : screens) {
     SCOPED_TRACE(screen.name);
@@ -229,13 +368,17 @@ TEST(Readability, EveryTextOfTheGalleryFitsItsBoxAndEveryTextAndControlLiesOnScr
     config.saveDir = scratch.dir() / screen.name;
     gf::sim::Runner r(config, out, err);
     if (build(screen, r, err)) {
+      check.placed.clear();
       for (const eng::DrawItem& item : eng::buildDrawList(r.game()->world())) {
         if (item.kind == eng::DrawKind::Text) check.text(screen.name, item);
         else if (item.kind == eng::DrawKind::Image || item.kind == eng::DrawKind::Sprite) check.control(screen.name, item);
       }
+      behind->draw(r.game()->world());
+      contrast(check, screen.name, *behind);
     }
     r.finish();
   }
+  behind.reset();  // its text pictures go before SDL_ttf
   check.fonts.clear();
   TTF_Quit();
 

@@ -519,6 +519,51 @@ TEST_F(StillLayerTest, ATankPanningByFractionsKeepsItsLayerAndItsPixels) {
   }
 }
 
+TEST_F(StillLayerTest, OverTheLayerOnlyWhatChangedIsDrawnAgainAndLooksTheSame) {
+  // A screen over the tank: a translucent bar the fish swims under, a label, a counter
+  // that changes now and then, a turned badge, a timer's pie and rising bubbles.
+  eng::GameObject* screen = world_.create("Screen");
+  auto* canvas = screen->add<eng::Canvas>();
+  canvas->sortingOrder = 20;
+  plain("Shade", {0, 0}, {1080, 200}, eng::Color{0, 0, 0.2f, 0.5f}, screen);
+  eng::GameObject* label = world_.create("Label", screen);
+  label->transform().localPosition() = {-200, 600, 0};
+  label->transform().size = {400, 100};
+  auto* text = label->add<eng::Text>();
+  text->text = "Coins";
+  text->fontSize = 60;
+  eng::GameObject* counter = world_.create("Counter", screen);
+  counter->transform().localPosition() = {200, 600, 0};
+  counter->transform().size = {400, 100};
+  auto* count = counter->add<eng::Text>();
+  count->fontSize = 60;
+  eng::Image* badge = plain("Badge", {-300, -300}, {160, 160}, eng::Color{1, 0.8f, 0, 1}, screen);
+  badge->transform().localEuler.z = 30;
+  eng::Image* timer = plain("Timer", {300, -300}, {200, 200}, eng::Color{1, 1, 1, 1}, screen);
+  timer->sprite = "Test/halves";
+  timer->fillMethod = eng::FillMethod::Radial360;
+  eng::GameObject* bubbles = world_.create("Bubbles", tank_);
+  bubbles->transform().localPosition() = {100, -800, 0};
+  auto* ps = bubbles->add<eng::ParticleSystem>();
+  ps->color = eng::Color{0.8f, 0.9f, 1, 0.6f};
+  ps->loop = true;
+  ps->rate = 12;
+  ps->lifetime = 3;
+  ps->speedRange = {200, 300};
+  ps->sizeRange = {20, 40};
+  ps->sortingOrder = 15;
+  ps->Play();
+  int partly = 0;
+  for (int i = 0; i < 200; ++i) {
+    count->text = std::to_string(100 + i / 30);
+    timer->setFillAmount(static_cast<float>(i % 90) / 90);
+    world_.step(1.0f / 60);
+    ASSERT_EQ(frame(), 0) << "frame " << i;
+    partly += stats_.parts > 0 ? 1 : 0;
+  }
+  EXPECT_GT(partly, 100) << "once the layer holds, most frames draw only parts again";
+}
+
 TEST_F(StillLayerTest, EveryChangeToWhatLiesStillRedrawsTheLayer) {
   struct Change {
     const char* what;
@@ -546,7 +591,16 @@ TEST_F(StillLayerTest, EveryChangeToWhatLiesStillRedrawsTheLayer) {
     world_.flushDeferred();
     decorations_.clear();
     buildTank();
+    // Both drawn from nothing again: prepared copies made alike.
+    renderer_.reset();
+    textures_ = std::make_unique<app::TextureCache>(sdl_, assets_);
+    textures_->setPreparing(true);
     renderer_ = std::make_unique<app::Renderer>(sdl_, *textures_, *texts_, surface_);
+    plain_.reset();
+    plainTextures_ = std::make_unique<app::TextureCache>(plainSdl_, assets_);
+    plainTextures_->setPreparing(true);
+    plain_ = std::make_unique<app::Renderer>(plainSdl_, *plainTextures_, *plainTexts_, plainSurface_);
+    plain_->keepStillLayer = false;
     stats_ = {};
     settle();
     change.apply(*this);
@@ -574,4 +628,51 @@ TEST_F(RendererTest, AFrameDecodesThePicturesItShowsAndNotTheInvisibleOnes) {
   EXPECT_TRUE(same(at({165, 300}), kRed)) << "the last one, on top";
   EXPECT_TRUE(same(at({215, 300}), kBlue));
   EXPECT_EQ(textures_->decodes(), 2) << "pictures already decoded are decoded again";
+}
+
+TEST_F(RendererTest, PiesOfPreparedPicturesBlittedStraightLookLikeTheRenderersOwn) {
+  // The renderer's own triangles on a second surface (no prepared copies) beside the
+  // straight blit of the prepared copy, for pies of every size, mirrored or not.
+  SDL_Surface* ownSurface = SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, surface_->format->format);
+  SDL_Renderer* ownSdl = SDL_CreateSoftwareRenderer(ownSurface);
+  SDL_SetRenderDrawBlendMode(ownSdl, SDL_BLENDMODE_BLEND);
+  {
+    app::TextureCache ownTextures(ownSdl, assets_);
+    app::TextRenderer ownTexts(ownSdl);
+    app::Renderer own(ownSdl, ownTextures, ownTexts, ownSurface);
+    textures_->setPreparing(true);
+    eng::GameObject* o = world_.create("Pie");
+    o->transform().size = {400, 400};
+    auto* img = o->add<eng::Image>();
+    img->sprite = "Test/halves";
+    img->fillMethod = eng::FillMethod::Radial360;
+    img->color = eng::Color{1, 1, 1, 0.8f};
+    const struct {
+      float amount;
+      bool mirrored;
+    } cases[] = {{0.1f, false}, {0.3f, false}, {0.5f, true}, {0.62f, false}, {0.9f, true}, {1.0f, false}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "amount " << c.amount << (c.mirrored ? " mirrored" : ""));
+      img->setFillAmount(c.amount);
+      o->transform().localScale = {c.mirrored ? -1.0f : 1.0f, 1, 1};
+      app::RenderStats stats;
+      for (int i = 0; i < 5; ++i) stats = renderer_->draw(world_, box_);
+      SDL_RenderPresent(sdl_);
+      EXPECT_EQ(stats.prepared, 1) << "drawn from the prepared copy";
+      own.draw(world_, box_);
+      SDL_RenderPresent(ownSdl);
+      int differ = 0;
+      for (int y = 0; y < surface_->h; ++y)
+        for (int x = 0; x < surface_->w; ++x) {
+          const auto* a = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+          const auto* b = static_cast<const Uint8*>(ownSurface->pixels) + y * ownSurface->pitch + x * 4;
+          differ += std::abs(a[0] - b[0]) > 24 || std::abs(a[1] - b[1]) > 24 || std::abs(a[2] - b[2]) > 24;
+        }
+      // The renderer's triangles leave out some pixels of their edges and of the
+      // picture's border; the straight pie has every pixel whose centre is in it.
+      EXPECT_LT(differ, 800) << "of the pie's 10,000 pixels only some on its edges differ";
+    }
+  }
+  SDL_DestroyRenderer(ownSdl);
+  SDL_FreeSurface(ownSurface);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "aquarium/fish_anim.h"
 #include "aquarium/fish_tables.h"
@@ -285,6 +286,10 @@ TEST_F(LifeTest, TheDetailsShowTheStateOfTheFish) {
     f.ShowDeatils();
     EXPECT_EQ(f.Status->text, c.status);
     EXPECT_EQ(f.SellPriceText->text, c.priceText);
+    // The coin and "Sells for" stand beside a price only; "Not for sale" stands alone.
+    const bool priced = std::string(c.priceText) != "Not for sale";
+    EXPECT_EQ(f.PriceCoin->activeSelf(), priced);
+    EXPECT_EQ(f.SellPriceCaption->activeSelf(), priced);
     EXPECT_EQ(f.FishName->text, c.name);
     EXPECT_EQ(f.FishType->text, c.kind);
     EXPECT_TRUE(f.StatusPanel->activeSelf());

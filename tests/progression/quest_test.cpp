@@ -238,3 +238,51 @@ TEST_F(QuestChainTest, LosingALifeTakesTheNoLossTasksOfQuestThree) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Box {
+  float left, right, bottom, top;
+  [[nodiscard]] bool overlaps(const Box& o) const {
+    return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+  }
+};
+
+// An object's rectangle in the coordinates of `under` (an ancestor; no scales between).
+Box boxIn(const eng::GameObject& o, const eng::GameObject& under) {
+  eng::Vec3 at{};
+  for (const eng::GameObject* p = &o; p && p != &under; p = p->parent()) at = at + p->transform().localPosition();
+  const eng::Vec2 size = o.transform().size;
+  return {at.x - size.x / 2, at.x + size.x / 2, at.y - size.y / 2, at.y + size.y / 2};
+}
+
+TEST_F(QuestChainTest, ARewardsCoinBurstStartsOnItsRowsCoinAndCoversNoWordsOrBar) {
+  launch({});
+  openPanel();
+  eng::GameObject& body = *eng::find(game_->world(), "Canvas/Panels/QuestPanel/Body");
+  eng::GameObject& burst = *body.find("CoinBurst");
+  auto* page = body.find("Quest1")->get<gf::FillerValue>();
+  const Box panel = boxIn(*body.find("Panel"), body);
+  for (int t = 0; t < gf::kQuestTaskCount; ++t) {
+    SCOPED_TRACE("task " + std::to_string(t + 1));
+    page->GetCoinReward(t);
+    ASSERT_TRUE(burst.activeSelf());
+    const Box coin = boxIn(*row(1, t).find("Coin"), body);
+    const eng::Vec3 at = burst.transform().localPosition();
+    EXPECT_TRUE(at.x > coin.left && at.x < coin.right && at.y > coin.bottom && at.y < coin.top)
+        << "the burst starts on the reward's coin";
+    // The words of this row and of the rows around it, and this row's bar.
+    std::vector<Box> keepClear;
+    for (int r = std::max(0, t - 1); r <= std::min(gf::kQuestTaskCount - 1, t + 1); ++r)
+      for (const char* part : {"Text", "Reward", "Progress"}) keepClear.push_back(boxIn(*row(1, r).find(part), body));
+    keepClear.push_back(boxIn(*row(1, t).find("BarBack"), body));
+    keepClear.push_back(boxIn(*body.find("Quest1/Title"), body));
+    for (int c = 0; c < burst.childCount(); ++c) {
+      const Box b = boxIn(*burst.child(c), body);
+      for (const Box& k : keepClear) EXPECT_FALSE(b.overlaps(k)) << burst.child(c)->name();
+      EXPECT_TRUE(b.left >= panel.left && b.right <= panel.right) << burst.child(c)->name() << " inside the panel";
+    }
+  }
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -31,6 +32,35 @@ TEST(ReturnReminderText, IsTheGamesTitleAndWordsADayAhead) {
   EXPECT_EQ(n.smallIcon, "icon_0");
   EXPECT_EQ(n.largeIcon, "icon_1");
   EXPECT_EQ(n.delaySeconds, 24 * 3600);
+}
+
+// Icon names become picture files: the game's icon by its name, one of the game's
+// pictures by its path when the picture is there, anything else as it is.
+TEST(ReminderIcons, NamesBecomeTheGamesIconOrThePictureOfWhatTheReminderIsAbout) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gf-icons-" + std::to_string(getpid()));
+  const std::filesystem::path pictures = dir / "pictures";
+  std::filesystem::create_directories(pictures / "Fish");
+  std::ofstream(pictures / "Fish" / "7.png") << "png";
+  std::ofstream(dir / "secret.png") << "png";  // beside the pictures, not among them
+  gf::DesktopNotifications desktop(nullptr, "remind");
+  desktop.iconFiles = {{"icon_0", "/assets/Icons/game.png"}};
+  desktop.pictureDir = pictures;
+  struct Case {
+    const char* name;
+    std::string file;
+  };
+  for (const Case& c : {Case{"icon_0", "/assets/Icons/game.png"}, Case{"Fish/7", (pictures / "Fish/7.png").string()},
+                        Case{"Fish/99", "Fish/99"}, Case{"../secret", "../secret"}, Case{"/etc/passwd", "/etc/passwd"},
+                        Case{"", ""}}) {
+    EXPECT_EQ(desktop.iconFile(c.name), c.file) << c.name;
+  }
+  gf::LocalNotification n = gf::returnReminder();
+  n.largeIcon = "Fish/7";
+  const std::vector<std::string> argv = desktop.remindCommand(n);
+  ASSERT_EQ(argv.size(), 6u);
+  EXPECT_EQ(argv[3], "/assets/Icons/game.png") << "the small icon";
+  EXPECT_EQ(argv[4], (pictures / "Fish/7.png").string()) << "the picture of the fish it is about";
+  std::filesystem::remove_all(dir);
 }
 
 class ReminderTest : public TankTest {};

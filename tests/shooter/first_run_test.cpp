@@ -37,11 +37,17 @@ class FirstRun : public ShooterFlow {
     run("tap Canvas/ShopOpen/FishPage/GoldfishTile");
     run("tap Canvas/ShopOpen/FishPage/SelectBtn");
     EXPECT_EQ(eng::find(world(), "Canvas/ShopOpen/FishPage/Price")->get<eng::Text>()->text, "50");
+    EXPECT_EQ(eng::find(world(), "Canvas/TopBar/Fish/Text")->get<eng::Text>()->text, "0/5");
     run("tap Canvas/ShopOpen/FishPage/BuyBtn");
     EXPECT_FALSE(shown("Canvas/ShopOpen"));
     EXPECT_TRUE(shown("Tank/BgForMovement/fish"));
+    EXPECT_EQ(eng::find(world(), "Canvas/TopBar/Fish/Text")->get<eng::Text>()->text, "1/5")
+        << "the counter counts the fish that now swims";
     run("run 7.4s");
     EXPECT_TRUE(shown("Canvas/fishInd")) << "the pointer shows the fish";
+    // One guide at a time waits at the edge: each one swims off when the next arrives.
+    EXPECT_FALSE(shown("Canvas/turtleOut"));
+    EXPECT_TRUE(shown("Canvas/tapMsg"));
     run("run 0.5s");
     EXPECT_NEAR(eng::find(world(), "Tank/BgForMovement")->transform().localPosition().x,
                 -eng::find(world(), "Tank/BgForMovement/fish")->transform().localPosition().x, 1.0f)
@@ -50,6 +56,8 @@ class FirstRun : public ShooterFlow {
     EXPECT_TRUE(shown("Canvas/statusPanel"));
     EXPECT_TRUE(shown("Tank/BgForMovement/fish2"));
     run("run 7.7s");
+    EXPECT_FALSE(shown("Canvas/tapMsg"));
+    EXPECT_TRUE(shown("Canvas/fedMsg/Turtle"));
     run("tap Canvas/myBtn");
     run("run 0.2s");
     ASSERT_TRUE(shown("Canvas/statusPanel/fedBottle")) << "the supplies open on the food";
@@ -57,7 +65,9 @@ class FirstRun : public ShooterFlow {
     run("run 4.1s");
     EXPECT_EQ(eng::find(world(), "Canvas/statusPanel/FeedBarHolder/FeedBar")->get<eng::Image>()->fillAmount(), 1.0f);
     EXPECT_TRUE(shown("Canvas/turtleCoins")) << "the turtle brings the coins the fish earns";
-    run("run 8s");
+    run("run 0.7s");
+    EXPECT_FALSE(shown("Canvas/fedMsg/Turtle"));
+    run("run 7.3s");
     EXPECT_TRUE(shown("Canvas/indCoins"));
     run("tap Canvas/playShooterBtn");
     run("expect tt <missing>");

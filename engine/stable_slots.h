@@ -1,0 +1,50 @@
+// A growing array whose elements never move: chunks of a fixed size, so a reference
+// to an element stays good while more are added (a tween's step or a routine's resume
+// may add others). Indexing is a shift and a mask.
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace eng {
+
+template <class T, std::size_t kChunkBits = 8>
+class StableSlots {
+ public:
+  static constexpr std::size_t kChunk = std::size_t{1} << kChunkBits;
+
+  T& operator[](std::size_t i) { return chunks_[i >> kChunkBits][i & (kChunk - 1)]; }
+  const T& operator[](std::size_t i) const { return chunks_[i >> kChunkBits][i & (kChunk - 1)]; }
+  [[nodiscard]] std::size_t size() const { return size_; }
+  // One more element, default made (a chunk at a time).
+  T& grow() {
+    if (size_ == chunks_.size() * kChunk) chunks_.push_back(std::make_unique<T[]>(kChunk));
+    return (*this)[size_++];
+  }
+  void clear() {
+    chunks_.clear();
+    size_ = 0;
+  }
+
+  template <class Slots, class Ref>
+  struct Iterator {
+    Slots* slots;
+    std::size_t i;
+    Ref operator*() const { return (*slots)[i]; }
+    Iterator& operator++() {
+      ++i;
+      return *this;
+    }
+    bool operator!=(const Iterator& o) const { return i != o.i; }
+  };
+  auto begin() { return Iterator<StableSlots, T&>{this, 0}; }
+  auto end() { return Iterator<StableSlots, T&>{this, size_}; }
+  auto begin() const { return Iterator<const StableSlots, const T&>{this, 0}; }
+  auto end() const { return Iterator<const StableSlots, const T&>{this, size_}; }
+
+ private:
+  std::vector<std::unique_ptr<T[]>> chunks_;
+  std::size_t size_ = 0;
+};
+
+}  // namespace eng
