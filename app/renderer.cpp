@@ -24,6 +24,9 @@ namespace {
 // together first.
 constexpr std::size_t kBurstDrawables = 16;
 
+// More parts of the canvas to draw again than this: the whole canvas is drawn instead.
+constexpr std::size_t kMostParts = 48;
+
 // Below this opacity nothing shows (under two of 255 levels); scenes use such images as
 // invisible tap areas, and blending them costs as much as a visible picture.
 constexpr float kInvisibleAlpha = 2.0f / 255;
@@ -683,8 +686,21 @@ std::vector<SDL_Rect> Renderer::repaintParts(const std::vector<eng::DrawItem>& i
     parts = repaint_.rects();
     std::int64_t area = 0;
     for (const SDL_Rect& r : parts) area += static_cast<std::int64_t>(r.w) * r.h;
-    // Most of the canvas changed: one copy of the layer is cheaper than many parts.
-    if (area * 2 > static_cast<std::int64_t>(clip_.w) * clip_.h) parts.clear();
+    // Most of the canvas changed, or the parts are so many that items would be drawn
+    // over and over, cut to each: one copy of the layer and one pass are cheaper.
+    if (area * 2 > static_cast<std::int64_t>(clip_.w) * clip_.h || parts.size() > kMostParts) parts.clear();
+    // Pixels each way (a draw call counted as a few thousand): the parts' copies and the
+    // items cut to them, or one copy of the canvas and every item once.
+    constexpr std::int64_t kCall = 2000;
+    auto overlap = [](const SDL_Rect& a, const SDL_Rect& b) {
+      SDL_Rect r;
+      return SDL_IntersectRect(&a, &b, &r) ? static_cast<std::int64_t>(r.w) * r.h + kCall : std::int64_t{0};
+    };
+    std::int64_t whole = static_cast<std::int64_t>(clip_.w) * clip_.h, cut = area;
+    for (const Piece& piece : now.pieces) whole += overlap(piece.area, clip_);
+    for (std::size_t p = 0; p < parts.size() && cut < whole; ++p)
+      for (const Piece& piece : now.pieces) cut += overlap(piece.area, parts[p]);
+    if (cut >= whole) parts.clear();
     // Nothing changed: the pixels are those of the last frame already.
     if (parts.empty() && area == 0) parts.push_back(SDL_Rect{clip_.x, clip_.y, 0, 0});
   }
