@@ -31,6 +31,9 @@ void buildClockDisplay(eng::World& w, eng::GameObject* hud) {
   group.pos = {0, 742, 0};
   group.size = {240, 60};
   eng::GameObject* clock = gf::ui::object(w, hud, group);
+  // A dark well behind, as under the top bar's counters: white over the bright water
+  // alone is hard to read.
+  gf::ui::image(w, clock, {.name = "Well", .size = {290, 76}, .sprite = "UI/counter_well"});
   gf::ui::TextDef minutes;
   minutes.name = "Timer";
   minutes.pos = {-70, 0, 0};

@@ -1,6 +1,6 @@
 // The first start's order: while the privacy panel waits for the player's answer, the
-// tank's other pop-ups (the greeting, the away report, the item hints) wait behind it
-// and come one at a time after Accept, instead of opening under it. The main page
+// tank's other pop-ups (the greeting, the away report, the item hints, the rate pop-up)
+// wait behind it and come one at a time after Accept, instead of opening under it. The main page
 // raises and ends the hold; the pop-ups ask for a call once it ends.
 #pragma once
 #include <functional>

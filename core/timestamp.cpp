@@ -99,22 +99,29 @@ Timestamp readTimestampOrNow(std::string_view text, std::string_view key, const 
   return currentTimestamp(clock);
 }
 
-std::int64_t localTicks(Timestamp t) {
-  return t.utcTicks + detail::utcOffsetSeconds(unixSecondsOf(t.utcTicks)) * kTicksPerSecond;
+namespace {
+// One reading of the zone serves every instant of one calculation (TZ is looked at once).
+std::int64_t localTicksIn(const detail::ZoneReading& zone, Timestamp t) {
+  return t.utcTicks + zone.utcOffsetSeconds(unixSecondsOf(t.utcTicks)) * kTicksPerSecond;
 }
 
-Timestamp fromLocalTicks(std::int64_t local) {
+Timestamp fromLocalTicksIn(const detail::ZoneReading& zone, std::int64_t local) {
   local = clampTicks(local);
   const std::int64_t localSeconds = unixSecondsOf(local);
   // Offsets a day either side cover any change near this reading (no zone moves by more).
-  const std::int64_t before = detail::utcOffsetSeconds(localSeconds - 86'400);
-  const std::int64_t after = detail::utcOffsetSeconds(localSeconds + 86'400);
+  const std::int64_t before = zone.utcOffsetSeconds(localSeconds - 86'400);
+  const std::int64_t after = zone.utcOffsetSeconds(localSeconds + 86'400);
   // The larger offset gives the earlier instant: the first occurrence of a repeated hour.
   for (const std::int64_t offset : {std::max(before, after), std::min(before, after)}) {
-    if (detail::utcOffsetSeconds(localSeconds - offset) == offset) return {local - offset * kTicksPerSecond};
+    if (zone.utcOffsetSeconds(localSeconds - offset) == offset) return {local - offset * kTicksPerSecond};
   }
   return {local - before * kTicksPerSecond};  // in the skipped hour
 }
+}  // namespace
+
+std::int64_t localTicks(Timestamp t) { return localTicksIn(detail::ZoneReading{}, t); }
+
+Timestamp fromLocalTicks(std::int64_t local) { return fromLocalTicksIn(detail::ZoneReading{}, local); }
 
 LocalDateTime toLocalDateTime(Timestamp t) {
   const std::int64_t local = localTicks(t);
@@ -136,13 +143,14 @@ Timestamp addSeconds(Timestamp t, double seconds) {
     eng::logWarn("time", "a clock was moved by NaN seconds; left unchanged");
     return t;
   }
-  const std::int64_t local = localTicks(t);
+  const detail::ZoneReading zone;
+  const std::int64_t local = localTicksIn(zone, t);
   const double target = static_cast<double>(local) + delta;
   if (target < static_cast<double>(kMinTicks) || target > static_cast<double>(kMaxTicks)) {
     eng::logWarn("time", "a clock was moved beyond the years 1 to 9999; clamped");
-    return fromLocalTicks(target < 0 ? kMinTicks : kMaxTicks);
+    return fromLocalTicksIn(zone, target < 0 ? kMinTicks : kMaxTicks);
   }
-  return fromLocalTicks(local + std::llround(delta));
+  return fromLocalTicksIn(zone, local + std::llround(delta));
 }
 
 Timestamp addMinutes(Timestamp t, double minutes) { return addSeconds(t, minutes * 60.0); }
@@ -155,7 +163,8 @@ float TimeDiffernceCalculator(const std::string& text, const eng::WallClock& clo
     logUnparsable(text, key);
     return 0.0f;
   }
-  const std::int64_t diff = localTicks(currentTimestamp(clock)) - localTicks(*then);
+  const detail::ZoneReading zone;
+  const std::int64_t diff = localTicksIn(zone, currentTimestamp(clock)) - localTicksIn(zone, *then);
   // Exact decimal rounding on the integer ticks: a double of the minutes would carry
   // binary error into the halfway test.
   std::int64_t hundredths = diff / kTicksPerHundredthMinute;

@@ -35,11 +35,12 @@ struct Cache {
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
-}  // namespace
+Cache& cache() {
+  thread_local Cache c;
+  return c;
+}
 
-std::int64_t utcOffsetSeconds(std::int64_t unixSeconds) {
-  thread_local Cache cache;
-  cache.checkZone();
+std::int64_t cachedOffset(Cache& cache, std::int64_t unixSeconds) {
   const std::int64_t hour = floorDiv(unixSeconds, kHour);
   Slot& slot = cache.slots[static_cast<std::size_t>(hour) & (kSlots - 1)];
   if (slot.hour == hour) return slot.offset;
@@ -49,5 +50,17 @@ std::int64_t utcOffsetSeconds(std::int64_t unixSeconds) {
   slot = {hour, start};
   return start;
 }
+
+}  // namespace
+
+std::int64_t utcOffsetSeconds(std::int64_t unixSeconds) {
+  Cache& c = cache();
+  c.checkZone();
+  return cachedOffset(c, unixSeconds);
+}
+
+ZoneReading::ZoneReading() { cache().checkZone(); }
+
+std::int64_t ZoneReading::utcOffsetSeconds(std::int64_t unixSeconds) const { return cachedOffset(cache(), unixSeconds); }
 
 }  // namespace gf::detail

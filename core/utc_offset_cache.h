@@ -11,4 +11,11 @@ namespace gf::detail {
 // zones whose changes fall at half hours stay exact. A change of TZ empties the cache.
 [[nodiscard]] std::int64_t utcOffsetSeconds(std::int64_t unixSeconds);
 
+// The same for several instants of one reading: TZ is looked at once, by the first.
+class ZoneReading {
+ public:
+  ZoneReading();
+  [[nodiscard]] std::int64_t utcOffsetSeconds(std::int64_t unixSeconds) const;
+};
+
 }  // namespace gf::detail

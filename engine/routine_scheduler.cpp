@@ -10,6 +10,9 @@ namespace eng {
 namespace {
 constexpr unsigned kSlotBits = 24;
 constexpr std::uint64_t kSlotMask = (std::uint64_t{1} << kSlotBits) - 1;
+// How many resumes ahead a routine's frame is asked for (its slot twice as far): a
+// resume is shorter than a trip to memory on a busy machine.
+constexpr std::size_t kPrefetchAhead = 2;
 }  // namespace
 
 RoutineScheduler::Entry* RoutineScheduler::entry(std::uint64_t id) {
@@ -71,8 +74,18 @@ void RoutineScheduler::resumeEntry(std::uint64_t id, Entry& r) {
     finish(id);
     return;
   }
-  after.wait = std::move(after.handle.promise().wait);
-  after.handle.promise().wait = {};
+  // The wait's fields one by one: most waits carry no condition to move.
+  RoutineWait& next = after.handle.promise().wait;
+  after.wait.kind = next.kind;
+  after.wait.seconds = next.seconds;
+  after.wait.childId = next.childId;
+  if (next.predicate || after.wait.predicate) {
+    after.wait.predicate = std::move(next.predicate);
+    next.predicate = nullptr;
+  }
+  next.kind = WaitKind::None;
+  next.seconds = 0;
+  next.childId = 0;
   queue(id, after);
 }
 
@@ -119,10 +132,10 @@ void RoutineScheduler::resume(bool endOfFrame) {
   auto due = std::move(due_);
   timedWaits_.takeDue(clock_.time + kTimeEpsilon, due);
   const auto dueId = [&due](std::size_t i) { return i < due.size() ? due[i].id : 0; };
-  prefetch(dueId(0), dueId(1));
+  for (std::size_t i = 0; i < kPrefetchAhead; ++i) prefetch(dueId(i), dueId(i + kPrefetchAhead));
   for (std::size_t i = 0; i < due.size(); ++i) {
     const TimedWaits::Wait& w = due[i];
-    prefetch(dueId(i + 1), dueId(i + 2));
+    prefetch(dueId(i + kPrefetchAhead), dueId(i + 2 * kPrefetchAhead));
     Entry* r = entry(w.id);
     if (!r || r->wait.kind != WaitKind::Seconds) continue;
     if (r->frameQueued >= clock_.frameCount) {
@@ -135,10 +148,10 @@ void RoutineScheduler::resume(bool endOfFrame) {
   auto list = std::move(frameWaits_);
   frameWaits_.clear();
   const auto listId = [&list](std::size_t i) { return i < list.size() ? list[i] : 0; };
-  prefetch(listId(0), listId(1));
+  for (std::size_t i = 0; i < kPrefetchAhead; ++i) prefetch(listId(i), listId(i + kPrefetchAhead));
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::uint64_t id = list[i];
-    prefetch(listId(i + 1), listId(i + 2));
+    prefetch(listId(i + kPrefetchAhead), listId(i + 2 * kPrefetchAhead));
     Entry* found = entry(id);
     if (!found) continue;
     Entry& r = *found;
@@ -159,8 +172,8 @@ void RoutineScheduler::resume(bool endOfFrame) {
 
 void RoutineScheduler::prefetch(std::uint64_t next, std::uint64_t afterNext) const {
   // The routines to resume lie all over memory (a thousand fish wake a few dozen a
-  // frame): while one runs, the slot of the one after next and the frame and owner of
-  // the next (and its object) are on their way.
+  // frame): while one runs, the slots and then the frames, owners and objects of the
+  // ones a little further on are on their way.
   if (const auto slot = static_cast<std::size_t>(afterNext & kSlotMask); afterNext != 0 && slot < slots_.size())
     __builtin_prefetch(&slots_[slot]);
   if (const Entry* r = entry(next)) {

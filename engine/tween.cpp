@@ -437,8 +437,11 @@ void TweenSystem::update(float dt) {
     // A linear move in its stride (most of a full tank's tweens): no loop end this
     // frame, so its value can wait until the position is read. One such tween per
     // object; the object is not touched at all once the tween is marked on it.
-    if (t.started && t.delay <= 0 && t.kind == TweenKind::MoveLocal && t.ease == Ease::Linear &&
-        t.elapsed + dt < t.duration) {
+    // Its first step too: begun here, where the steps below would begin it, it owes
+    // its first value as it owes the later ones.
+    const bool linearMove = t.delay <= 0 && t.kind == TweenKind::MoveLocal && t.ease == Ease::Linear;
+    if (linearMove && !t.started) begin(t);
+    if (linearMove && t.elapsed + dt < t.duration) {
       if (!t.lazy && o->transform().lazyTween_ == 0) {
         o->transform().lazyTween_ = t.id;
         t.lazy = true;

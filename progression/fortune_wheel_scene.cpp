@@ -97,11 +97,7 @@ WheelPart buildWheelPart(eng::World& world, FishScene& scene) {
   open.size = {130, 130};
   open.sprite = "Icons/wheel";
   eng::Button* openButton = gf::ui::button(world, hud, open);
-  gf::ui::LabelDef caption;
-  caption.text = "Wheel";
-  caption.fontSize = 30;
-  caption.offset = {0, -82, 0};
-  gf::ui::label(world, openButton->gameObject(), caption);
+  gf::ui::captionWell(world, openButton->gameObject(), "Wheel", 150, 30);
   part.openButton = openButton->gameObject().ref();
 
   eng::GameObject* holder = eng::create(world, "Wheel", panels);

@@ -187,11 +187,7 @@ void buildQuestPart(eng::World& world, FishScene& scene) {
   open.sprite = "Icons/quest";
   open.onTap = [&world] { openQuestPanel(world); };
   eng::Button* button = ui::button(world, hud, open);
-  ui::LabelDef caption;
-  caption.text = "Quests";
-  caption.fontSize = 30;
-  caption.offset = {0, -82, 0};
-  ui::label(world, button->gameObject(), caption);
+  ui::captionWell(world, button->gameObject(), "Quests", 150, 30);
 }
 
 void openQuestPanel(eng::World& world) {

@@ -149,7 +149,8 @@ void RateUs::Start() {
   ++counter;
   if (counter % 4 == 0) {
     counter = 2;
-    ui::show(oth, true);
+    // Never over the privacy panel: it asks once that is answered.
+    afterPrivacy(world(), [pop = oth] { ui::show(pop, true); });
   }
 }
 

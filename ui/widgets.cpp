@@ -65,6 +65,24 @@ eng::Text* label(eng::World& world, eng::GameObject& parent, const LabelDef& def
   return text(world, &parent, t);
 }
 
+eng::Text* captionWell(eng::World& world, eng::GameObject& button, const std::string& words, float width,
+                       float fontSize) {
+  ImageDef well;
+  well.name = "Caption";
+  well.pos = {0, -button.transform().size.y / 2 + 6, 0};
+  well.size = {width, 52};
+  well.sprite = "UI/counter_well";
+  eng::GameObject& w = image(world, &button, well)->gameObject();
+  TextDef t;
+  t.name = "Text";
+  t.size = {width - 10, 48};
+  t.text = words;
+  t.fontSize = fontSize;
+  t.bold = true;
+  t.wrap = false;
+  return text(world, &w, t);
+}
+
 eng::Button* button(eng::World& world, eng::GameObject* parent, const ButtonDef& def) {
   ImageDef face;
   face.name = def.name;

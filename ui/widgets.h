@@ -80,6 +80,11 @@ struct LabelDef {
 };
 eng::Text* label(eng::World& world, eng::GameObject& parent, const LabelDef& def);
 
+// The name of an icon button on a dark well across its lower edge ("Caption" with a
+// "Text" child), readable over the bright tank whatever is behind it.
+eng::Text* captionWell(eng::World& world, eng::GameObject& button, const std::string& words, float width = 190,
+                       float fontSize = 32);
+
 // A pressable picture. It runs `op` on `target` (when op is set), then `onTap` (when
 // set); more handlers can be added to the returned Button. A non-empty `label` adds a
 // caption child named "Label". Buttons at least 120 units tall are easy on a thumb.

@@ -37,6 +37,7 @@ TEST(TimedWaits, EachFrameTakesWhatASortedListWould) {
     const char* name;
     double minStep, maxStep;  // frame lengths
     double maxWait;           // waits from 0 to this (some already due)
+    int perFrame = 4;         // new waits a frame: up to one less than this
   };
   const Case cases[] = {
       {"the runner's step, fish-sized waits", 0.1, 0.1, 12},
@@ -44,6 +45,7 @@ TEST(TimedWaits, EachFrameTakesWhatASortedListWould) {
       {"waits past the wheel", 0.1, 0.1, 200},
       {"minute-long steps", 30, 60, 90},
       {"mixed", 0.001, 20, 70},
+      {"crowded buckets", 0.1, 0.1, 3, 60},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -57,7 +59,7 @@ TEST(TimedWaits, EachFrameTakesWhatASortedListWould) {
     for (int frame = 0; frame < 3000; ++frame) {
       // A few new waits, a quarter of them at times already used (equal times keep
       // their queue order).
-      const int n = static_cast<int>(rng() % 4);
+      const int n = static_cast<int>(rng() % static_cast<unsigned>(c.perFrame));
       for (int i = 0; i < n; ++i) {
         double at = now + wait(rng);
         if (rng() % 4 == 0 && !list.waits.empty()) at = list.waits[rng() % list.waits.size()].at;
