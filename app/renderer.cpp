@@ -26,6 +26,8 @@ constexpr std::size_t kBurstDrawables = 16;
 
 // More parts of the canvas to draw again than this: the whole canvas is drawn instead.
 constexpr std::size_t kMostParts = 48;
+// Frames that do not look for parts after parts did not pay.
+constexpr int kSkipParts = 15;
 
 // Below this opacity nothing shows (under two of 255 levels); scenes use such images as
 // invisible tap areas, and blending them costs as much as a visible picture.
@@ -639,6 +641,13 @@ SDL_Rect Renderer::boundsOf(const eng::DrawItem& item, bool& known, std::vector<
 }
 
 std::vector<SDL_Rect> Renderer::repaintParts(const std::vector<eng::DrawItem>& items, std::size_t first) {
+  // Parts that did not pay lately are not looked for again for a while (with many
+  // items, finding them costs a little every frame).
+  if (skipParts_ > 0) {
+    --skipParts_;
+    last_.valid = false;
+    return {};
+  }
   // What each item over the layer draws this frame, and where at most.
   LastFrame now;
   now.valid = true;
@@ -700,7 +709,10 @@ std::vector<SDL_Rect> Renderer::repaintParts(const std::vector<eng::DrawItem>& i
     for (const Piece& piece : now.pieces) whole += overlap(piece.area, clip_);
     for (std::size_t p = 0; p < parts.size() && cut < whole; ++p)
       for (const Piece& piece : now.pieces) cut += overlap(piece.area, parts[p]);
-    if (cut >= whole) parts.clear();
+    if (cut >= whole) {
+      parts.clear();
+      skipParts_ = kSkipParts;
+    }
     // Nothing changed: the pixels are those of the last frame already.
     if (parts.empty() && area == 0) parts.push_back(SDL_Rect{clip_.x, clip_.y, 0, 0});
   }

@@ -184,6 +184,7 @@ class Renderer {
     std::vector<Piece> pieces;
   };
   LastFrame last_;
+  int skipParts_ = 0;  // frames left before parts are looked for again
   RepaintArea repaint_;
   RenderStats stats_;
   Backdrop backdrop_;

@@ -5,5 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DGF_BUILD_APP=ON -DGF_BUILD_ART=ON -DGF_SANITIZE=OFF
-cmake --build build --target glimmerfin assets
+# The prepared pixel files make the start several times faster (README "Measuring speed").
+cmake --build build --target glimmerfin assets pixel_files
 exec build/app/glimmerfin "$@"
