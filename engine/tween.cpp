@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
+#include <utility>
 #include <cstdio>
 #include <iterator>
 #include <cmath>
@@ -19,9 +21,10 @@ constexpr std::size_t kPrefetchAhead = 8;
 constexpr unsigned kSlotBits = 24;
 constexpr std::uint64_t kSlotMask = (std::uint64_t{1} << kSlotBits) - 1;
 std::size_t slotIndex(std::uint64_t id) { return static_cast<std::size_t>(id & kSlotMask); }
-// The longest stride worked out in advance (a move of over seven hours at 0.1 s steps);
-// a longer one rests that long, then goes on being stepped each frame.
+// The sums worked out in advance under one step, in all (a move of over seven hours at
+// 0.1 s steps); a longer one rests that long, then goes on being stepped each frame.
 constexpr std::size_t kMaxStrides = std::size_t{1} << 18;
+constexpr std::size_t kMaxStrideTables = 256;  // loop starts worked out under one step
 constexpr std::uint64_t kMinRest = 2;  // steps a move must rest to be worth taking off the list
 }  // namespace
 
@@ -263,6 +266,8 @@ void TweenSystem::clear() {
   woken_.clear();
   for (auto& bucket : wakes_) bucket.clear();
   resting_ = 0;
+  strides_.clear();
+  strideCount_ = 0;
 }
 
 // Resting moves.
@@ -276,37 +281,68 @@ std::uint64_t TweenSystem::stepSeenBy(const Tween& t) const {
 void TweenSystem::sync(Tween& t, std::uint64_t step) {
   if (!t.asleep || step <= t.syncedTo) return;
   const std::size_t at = t.strideIndex + static_cast<std::size_t>(step - t.sleptAt);
-  assert(at < strideTimes_.size() && step < t.wakeAt);
-  t.elapsed = strideTimes_[at];
+  assert(t.strides && at < t.strides->sums.size() && step < t.wakeAt);
+  t.elapsed = t.strides->sums[at];
   t.owed = true;
   t.syncedTo = step;
 }
 
-bool TweenSystem::extendStrides(float upTo) {
-  if (strideTimes_.empty()) strideTimes_.push_back(0);
-  while (strideTimes_.back() < upTo) {
-    const float next = strideTimes_.back() + strideDt_;
-    if (strideTimes_.size() >= kMaxStrides || next == strideTimes_.back()) return false;
-    strideTimes_.push_back(next);
+TweenSystem::Strides* TweenSystem::stridesFrom(float start) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &start, sizeof bits);
+  if (auto it = strides_.find(bits); it != strides_.end()) return &it->second;
+  if (strides_.size() >= kMaxStrideTables) return nullptr;
+  Strides& strides = strides_[bits];
+  strides.sums.push_back(start);
+  ++strideCount_;
+  return &strides;
+}
+
+void TweenSystem::leaveRest(Tween& t) {
+  t.asleep = false;
+  if (Strides* strides = std::exchange(t.strides, nullptr)) {
+    --strides->resting;
+    dropIfUnused(*strides);
+  }
+}
+
+void TweenSystem::dropIfUnused(Strides& strides) {
+  // A later loop's sums: each loop of a ping-pong starts from a slightly different
+  // remainder, so they are not kept once no move rests on them.
+  const float start = strides.sums.front();
+  if (strides.resting > 0 || start == 0) return;
+  std::uint32_t bits;
+  std::memcpy(&bits, &start, sizeof bits);
+  strideCount_ -= strides.sums.size();
+  strides_.erase(bits);
+}
+
+bool TweenSystem::extendStrides(std::vector<float>& sums, float upTo) {
+  while (sums.back() < upTo) {
+    const float next = sums.back() + strideDt_;
+    if (strideCount_ >= kMaxStrides || next == sums.back()) return false;
+    sums.push_back(next);
+    ++strideCount_;
   }
   return true;
 }
 
-std::size_t TweenSystem::firstStrideAtLeast(float value, std::size_t from) const {
-  // The sums lie close to multiples of the step: start there, then look either way.
-  const std::size_t n = strideTimes_.size();
-  const double guess = static_cast<double>(value) * strideInverse_;
+std::size_t TweenSystem::firstStrideAtLeast(const std::vector<float>& sums, float value, std::size_t from) const {
+  // The sums lie close to the start plus multiples of the step: look there first, then
+  // either way.
+  const std::size_t n = sums.size();
+  const double guess = (static_cast<double>(value) - static_cast<double>(sums.front())) * strideInverse_;
   std::size_t at = !(guess > static_cast<double>(from)) ? from : guess >= static_cast<double>(n) ? n : static_cast<std::size_t>(guess);
   for (int tries = 0; tries < 4; ++tries) {
-    if (at > from && strideTimes_[at - 1] >= value)
+    if (at > from && sums[at - 1] >= value)
       --at;
-    else if (at < n && strideTimes_[at] < value)
+    else if (at < n && sums[at] < value)
       ++at;
     else
       return at;
   }
-  const auto first = strideTimes_.begin() + static_cast<std::ptrdiff_t>(from);
-  return static_cast<std::size_t>(std::lower_bound(first, strideTimes_.end(), value) - strideTimes_.begin());
+  const auto first = sums.begin() + static_cast<std::ptrdiff_t>(from);
+  return static_cast<std::size_t>(std::lower_bound(first, sums.end(), value) - sums.begin());
 }
 
 bool TweenSystem::trySleep(Tween& t, float dt) {
@@ -314,16 +350,25 @@ bool TweenSystem::trySleep(Tween& t, float dt) {
   // under another step, or after a delay) is stepped each frame until it ends.
   if (t.triedRegime == regime_ || stableSteps_ < 2 || dt != strideDt_) return false;
   t.triedRegime = regime_;
-  if (!extendStrides(t.elapsed)) return false;
-  const std::size_t from = firstStrideAtLeast(t.elapsed, 0);
-  if (from == strideTimes_.size() || strideTimes_[from] != t.elapsed) return false;
-  (void)extendStrides(t.duration);
+  Strides* strides = stridesFrom(t.loopStart);
+  if (!strides) return false;
+  std::vector<float>& sums = strides->sums;
+  const auto fail = [&] {
+    dropIfUnused(*strides);
+    return false;
+  };
+  if (!extendStrides(sums, t.elapsed)) return fail();
+  const std::size_t from = firstStrideAtLeast(sums, t.elapsed, 0);
+  if (from == sums.size() || sums[from] != t.elapsed) return fail();
+  (void)extendStrides(sums, t.duration);
   // Its next steps only add while the sum stays under the duration; the step that
   // reaches it (or the last one worked out) is stepped as usual.
-  const std::size_t end = firstStrideAtLeast(t.duration, from);
+  const std::size_t end = firstStrideAtLeast(sums, t.duration, from);
   const std::uint64_t rest = end - 1 - from;
-  if (rest < kMinRest) return false;
+  if (rest < kMinRest) return fail();
   t.asleep = true;
+  t.strides = strides;
+  ++strides->resting;
   t.strideIndex = static_cast<std::uint32_t>(from);
   t.sleptAt = t.syncedTo = step_;
   t.wakeAt = step_ + rest + 1;
@@ -335,7 +380,7 @@ bool TweenSystem::trySleep(Tween& t, float dt) {
 void TweenSystem::wake(Tween& t) {
   if (!t.asleep) return;
   sync(t, stepSeenBy(t));
-  t.asleep = false;
+  leaveRest(t);
   if (updating_ && t.id > steppingId_) {
     // Not reached yet by this step: it takes its turn in it.
     const auto from = stepping_.begin() + static_cast<std::ptrdiff_t>(cursor_ + 1);
@@ -354,7 +399,7 @@ void TweenSystem::wakeAll(std::uint64_t step) {
       Tween* t = slotOf(w.id);
       if (!t || !t->asleep || t->wakeAt != w.step) continue;
       sync(*t, step);
-      t->asleep = false;
+      leaveRest(*t);
       woken_.push_back(t->id);
     }
     bucket.clear();
@@ -376,7 +421,8 @@ void TweenSystem::update(float dt) {
   ++step_;
   if (dt != strideDt_) {
     wakeAll(step_ - 1);  // their sums belong to the old step
-    strideTimes_.clear();
+    strides_.clear();
+    strideCount_ = 0;
     strideDt_ = dt;
     strideInverse_ = 1.0 / static_cast<double>(dt);
     ++regime_;
@@ -396,7 +442,7 @@ void TweenSystem::update(float dt) {
       Tween* t = slotOf(w.id);
       if (!t || !t->asleep || t->wakeAt != w.step) continue;  // woken earlier, or ended
       sync(*t, step_ - 1);
-      t->asleep = false;
+      leaveRest(*t);
       woken_.push_back(t->id);
     }
     resting_ -= bucket.size() - kept;
@@ -477,6 +523,9 @@ void TweenSystem::update(float dt) {
       }
       t.elapsed = t.duration > 0 ? t.elapsed - t.duration : 0;
       if (t.loopType == LoopType::PingPong) t.forward = !t.forward;
+      // The next loop's sums start from what this one left over; it may rest again.
+      t.loopStart = t.elapsed;
+      t.triedRegime = 0;
       if (t.duration <= 0) break;
     }
     if (!t.finished) {

@@ -8,6 +8,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/easing.h"
@@ -83,6 +84,12 @@ class TweenSystem {
 
  private:
   friend class TweenRef;
+  // Float sums of the step from one start time: start, start+dt, ... and how many
+  // resting moves read them.
+  struct Strides {
+    std::vector<float> sums;
+    std::size_t resting = 0;
+  };
   // The fields a frame's step and a rest read come first, in one cache line. A new
   // tween resets the plain fields in its slot; the callbacks were dropped when the
   // slot was freed.
@@ -98,8 +105,10 @@ class TweenSystem {
     bool owed = false;    // lazy and stepped since its value was last written
     bool asleep = false;  // lazy and off the step list until its wake step
     float duration = 0, delay = 0, elapsed = 0;
-    // Asleep: its elapsed time after step s is strideTimes_[strideIndex + s - sleptAt].
+    // Asleep: its elapsed time after step s is (*strides)[strideIndex + s - sleptAt].
     std::uint32_t strideIndex = 0;
+    float loopStart = 0;  // the elapsed time its loop began at (not 0 after a loop's end)
+    Strides* strides = nullptr;
     std::uint64_t sleptAt = 0, syncedTo = 0;
     std::uint64_t wakeAt = 0, triedRegime = 0;
     Vec3 start, end;
@@ -129,7 +138,7 @@ class TweenSystem {
 
   // Resting moves. A linear move in its stride only adds the step to its elapsed time
   // each frame; while the step stays the same, those sums are the same for every move
-  // (strideTimes_), so a move can leave the step list until the step its stride ends
+  // (strides_), so a move can leave the step list until the step its stride ends
   // and be worked out whenever it is read: a full tank's swims cost a frame nothing.
   bool trySleep(Tween& t, float dt);
   void sync(Tween& t, std::uint64_t step);  // its elapsed time after that step
@@ -137,9 +146,13 @@ class TweenSystem {
   void wake(Tween& t);  // back on the step list (from the next step, or this one's rest)
   void wakeAll(std::uint64_t step);
   void joinWoken();
-  bool extendStrides(float upTo);
-  // The first of strideTimes_ from `from` on that is at least `value` (or its size).
-  [[nodiscard]] std::size_t firstStrideAtLeast(float value, std::size_t from) const;
+  // The sums from a loop's start time (0 for a move's first loop): start, start+dt, ...
+  Strides* stridesFrom(float start);
+  void leaveRest(Tween& t);  // awake again, off its sums
+  void dropIfUnused(Strides& strides);
+  bool extendStrides(std::vector<float>& sums, float upTo);
+  // The first of the sums from `from` on that is at least `value` (or their count).
+  [[nodiscard]] std::size_t firstStrideAtLeast(const std::vector<float>& sums, float value, std::size_t from) const;
 
   StableSlots<Tween> slots_;  // stable while callbacks add tweens during a step
   std::vector<std::uint32_t> freeSlots_;
@@ -152,7 +165,11 @@ class TweenSystem {
   std::vector<std::vector<Wake>> wakes_ = std::vector<std::vector<Wake>>(kWakeRing);
   std::size_t resting_ = 0;  // entries in wakes_
   std::vector<std::uint64_t> joined_;    // scratch of joinWoken()
-  std::vector<float> strideTimes_;       // 0, dt, dt+dt, ... in float sums, for the step dt
+  // Float sums of the step dt by the time they start from (its bits): a move's loops
+  // begin at 0, a ping-pong's later loops at what the last one left over, and moves
+  // of one length leave the same remainders, so a few of these serve a whole tank.
+  std::unordered_map<std::uint32_t, Strides> strides_;
+  std::size_t strideCount_ = 0;  // floats in strides_
   float strideDt_ = 0;
   double strideInverse_ = 0;  // 1 / strideDt_
   std::uint64_t stableSteps_ = 0;  // steps in a row of strideDt_

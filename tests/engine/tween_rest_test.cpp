@@ -79,6 +79,24 @@ TEST(RestingMove, MatchesAMoveSteppedEveryFrame) {
   }
 }
 
+TEST(RestingMove, LoopsRestAgainAfterEachTurn) {
+  // A dead fish's float: a linear ping-pong forever; each loop starts from what the
+  // last left over and rests again.
+  for (auto type : {eng::LoopType::PingPong, eng::LoopType::Restart}) {
+    SCOPED_TRACE(type == eng::LoopType::PingPong ? "ping-pong" : "restart");
+    Pair p(-37.5f, 2.3f);
+    p.a.setLoops(-1, type);
+    p.b.setLoops(-1, type);
+    int restedAfterTurns = 0;
+    for (int f = 1; f <= 600; ++f) {
+      p.t.world.step(0.1f);
+      if (f > 60 && p.t.world.tweens().resting() > 1) ++restedAfterTurns;
+      if (f % 7 == 0) p.expectSame(f);
+    }
+    EXPECT_GT(restedAfterTurns, 400) << "the loops after the first should rest too";
+  }
+}
+
 TEST(RestingMove, ChangesWhileItRestsActAsOnAMoveSteppedEveryFrame) {
   struct Case {
     const char* name;
