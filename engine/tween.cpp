@@ -267,6 +267,7 @@ void TweenSystem::clear() {
   for (auto& bucket : wakes_) bucket.clear();
   resting_ = 0;
   strides_.clear();
+  firstLoops_ = nullptr;
   strideCount_ = 0;
 }
 
@@ -290,11 +291,13 @@ void TweenSystem::sync(Tween& t, std::uint64_t step) {
 TweenSystem::Strides* TweenSystem::stridesFrom(float start) {
   std::uint32_t bits;
   std::memcpy(&bits, &start, sizeof bits);
+  if (bits == 0 && firstLoops_) return firstLoops_;  // most moves: no lookup
   if (auto it = strides_.find(bits); it != strides_.end()) return &it->second;
   if (strides_.size() >= kMaxStrideTables) return nullptr;
   Strides& strides = strides_[bits];
   strides.sums.push_back(start);
   ++strideCount_;
+  if (bits == 0) firstLoops_ = &strides;
   return &strides;
 }
 
@@ -422,6 +425,7 @@ void TweenSystem::update(float dt) {
   if (dt != strideDt_) {
     wakeAll(step_ - 1);  // their sums belong to the old step
     strides_.clear();
+    firstLoops_ = nullptr;
     strideCount_ = 0;
     strideDt_ = dt;
     strideInverse_ = 1.0 / static_cast<double>(dt);
@@ -454,11 +458,17 @@ void TweenSystem::update(float dt) {
   std::vector<std::function<void()>> callbacks;
   std::size_t kept = 0;
   end_ = stepping_.size();
+  // The tweens, their handles' slots and their objects lie all over memory: ask for a
+  // tween (both its lines) a few ahead, for the slot of one whose tween has come, and
+  // for the object of one whose slot has; the first few before the loop.
+  const auto prefetchTween = [this](std::size_t i) {
+    const char* at = reinterpret_cast<const char*>(&slots_[slotIndex(stepping_[i])]);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 64);
+  };
+  for (std::size_t i = 0; i < std::min(end_, kPrefetchAhead); ++i) prefetchTween(i);
   for (cursor_ = 0; cursor_ < end_; ++cursor_) {
-    // The tweens, their handles' slots and their objects lie all over memory: ask for
-    // a tween a few ahead, for the slot of one whose tween has come, and for the object
-    // of one whose slot has.
-    if (cursor_ + kPrefetchAhead < end_) __builtin_prefetch(&slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead])]);
+    if (cursor_ + kPrefetchAhead < end_) prefetchTween(cursor_ + kPrefetchAhead);
     if (cursor_ + kPrefetchAhead / 2 < end_) slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead / 2])].target.prefetchSlot();
     if (cursor_ + kPrefetchAhead / 4 < end_)
       if (const GameObject* ahead = slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead / 4])].target.get())

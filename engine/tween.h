@@ -170,6 +170,7 @@ class TweenSystem {
   // of one length leave the same remainders, so a few of these serve a whole tank.
   std::unordered_map<std::uint32_t, Strides> strides_;
   std::size_t strideCount_ = 0;  // floats in strides_
+  Strides* firstLoops_ = nullptr;  // the sums from 0, in strides_
   float strideDt_ = 0;
   double strideInverse_ = 0;  // 1 / strideDt_
   std::uint64_t stableSteps_ = 0;  // steps in a row of strideDt_
