@@ -5,7 +5,6 @@
 // behind it; every visible text and control lies on the 1080x1920 canvas, and a
 // panel's buttons lie inside its frame.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -237,7 +236,6 @@ class Backdrops {
  public:
   Backdrops() {
     SDL_Init(0);
-    IMG_Init(IMG_INIT_PNG);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
     sdl_ = SDL_CreateSoftwareRenderer(surface_);
     textures_ = std::make_unique<app::TextureCache>(sdl_, GF_ASSET_DIR);
@@ -251,7 +249,6 @@ class Backdrops {
     textures_.reset();
     SDL_DestroyRenderer(sdl_);
     SDL_FreeSurface(surface_);
-    IMG_Quit();
     SDL_Quit();
   }
 
