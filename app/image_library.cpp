@@ -6,20 +6,19 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/shared_library.h"
+
 namespace {
 
-constexpr const char* kLibrary = "libSDL2_image-2.0.so.0";
-
-void* library() {
-  static void* const handle = SDL_LoadObject(kLibrary);
-  return handle;
-}
+eng::SharedLibrary image{{.file = "libSDL2_image-2.0.so.0",
+                          .logModule = "screenshot",
+                          .level = eng::LogLevel::Warning,
+                          .withoutIt = "no screenshot is written; install the Debian package libsdl2-image-2.0-0"}};
 
 }  // namespace
 
 extern "C" int IMG_SavePNG(SDL_Surface* surface, const char* file) {
-  using SavePng = int (*)(SDL_Surface*, const char*);
-  static const auto real = library() ? reinterpret_cast<SavePng>(SDL_LoadFunction(library(), "IMG_SavePNG")) : nullptr;
-  if (!real) return SDL_SetError("%s cannot be loaded: install the Debian package libsdl2-image-2.0-0", kLibrary);
-  return real(surface, file);
+  GF_LOADED_FUNCTION(image, IMG_SavePNG);
+  if (!real_fn) return SDL_SetError("%s cannot be loaded: install the Debian package libsdl2-image-2.0-0", image.file());
+  return real_fn(surface, file);
 }

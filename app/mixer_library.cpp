@@ -7,140 +7,102 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <string>
-
-#include "engine/log.h"
+#include "engine/shared_library.h"
 
 namespace {
 
-constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
-
-void* library() {
-  static void* const handle = [] {
-    void* h = SDL_LoadObject(kLibrary);
-    if (!h)
-      eng::logInfo("audio", std::string("cannot load ") + kLibrary + " (" + SDL_GetError() +
-                                "); the game runs silent: install the Debian package libsdl2-mixer-2.0-0");
-    return h;
-  }();
-  return handle;
-}
-
-template <class Fn>
-Fn real(const char* name) {
-  void* h = library();
-  return h ? reinterpret_cast<Fn>(SDL_LoadFunction(h, name)) : nullptr;
-}
+eng::SharedLibrary mixer{{.file = "libSDL2_mixer-2.0.so.0",
+                          .logModule = "audio",
+                          .level = eng::LogLevel::Info,
+                          .withoutIt = "the game runs silent: install the Debian package libsdl2-mixer-2.0-0"}};
 
 }  // namespace
-
-// Each function looks its twin in the library up once.
-#define GF_MIX_REAL(name) static const auto real_fn = real<decltype(&::name)>(#name)
 
 extern "C" {
 
 int Mix_OpenAudio(int frequency, Uint16 format, int channels, int chunksize) {
-  GF_MIX_REAL(Mix_OpenAudio);
+  GF_LOADED_FUNCTION(mixer, Mix_OpenAudio);
   if (!real_fn) {
-    SDL_SetError("%s cannot be loaded", kLibrary);
+    SDL_SetError("%s cannot be loaded", mixer.file());
     return -1;
   }
   return real_fn(frequency, format, channels, chunksize);
 }
 
 void Mix_CloseAudio(void) {
-  GF_MIX_REAL(Mix_CloseAudio);
-  if (real_fn) real_fn();
+  GF_CALL_LOADED(mixer, Mix_CloseAudio, void());
 }
 
 int Mix_AllocateChannels(int channels) {
-  GF_MIX_REAL(Mix_AllocateChannels);
-  return real_fn ? real_fn(channels) : 0;
+  GF_CALL_LOADED(mixer, Mix_AllocateChannels, 0, channels);
 }
 
 Mix_Chunk* Mix_LoadWAV(const char* file) {
-  GF_MIX_REAL(Mix_LoadWAV);
-  return real_fn ? real_fn(file) : nullptr;
+  GF_CALL_LOADED(mixer, Mix_LoadWAV, nullptr, file);
 }
 
 Mix_Music* Mix_LoadMUS(const char* file) {
-  GF_MIX_REAL(Mix_LoadMUS);
-  return real_fn ? real_fn(file) : nullptr;
+  GF_CALL_LOADED(mixer, Mix_LoadMUS, nullptr, file);
 }
 
 void Mix_FreeChunk(Mix_Chunk* chunk) {
-  GF_MIX_REAL(Mix_FreeChunk);
-  if (real_fn) real_fn(chunk);
+  GF_CALL_LOADED(mixer, Mix_FreeChunk, void(), chunk);
 }
 
 void Mix_FreeMusic(Mix_Music* music) {
-  GF_MIX_REAL(Mix_FreeMusic);
-  if (real_fn) real_fn(music);
+  GF_CALL_LOADED(mixer, Mix_FreeMusic, void(), music);
 }
 
 int Mix_PlayChannel(int channel, Mix_Chunk* chunk, int loops) {
-  GF_MIX_REAL(Mix_PlayChannel);
-  return real_fn ? real_fn(channel, chunk, loops) : -1;
+  GF_CALL_LOADED(mixer, Mix_PlayChannel, -1, channel, chunk, loops);
 }
 
 int Mix_PlayMusic(Mix_Music* music, int loops) {
-  GF_MIX_REAL(Mix_PlayMusic);
-  return real_fn ? real_fn(music, loops) : -1;
+  GF_CALL_LOADED(mixer, Mix_PlayMusic, -1, music, loops);
 }
 
 int Mix_GroupOldest(int tag) {
-  GF_MIX_REAL(Mix_GroupOldest);
-  return real_fn ? real_fn(tag) : -1;
+  GF_CALL_LOADED(mixer, Mix_GroupOldest, -1, tag);
 }
 
 int Mix_Volume(int channel, int volume) {
-  GF_MIX_REAL(Mix_Volume);
-  return real_fn ? real_fn(channel, volume) : 0;
+  GF_CALL_LOADED(mixer, Mix_Volume, 0, channel, volume);
 }
 
 int Mix_VolumeMusic(int volume) {
-  GF_MIX_REAL(Mix_VolumeMusic);
-  return real_fn ? real_fn(volume) : 0;
+  GF_CALL_LOADED(mixer, Mix_VolumeMusic, 0, volume);
 }
 
 int Mix_HaltChannel(int channel) {
-  GF_MIX_REAL(Mix_HaltChannel);
-  return real_fn ? real_fn(channel) : 0;
+  GF_CALL_LOADED(mixer, Mix_HaltChannel, 0, channel);
 }
 
 int Mix_HaltMusic(void) {
-  GF_MIX_REAL(Mix_HaltMusic);
-  return real_fn ? real_fn() : 0;
+  GF_CALL_LOADED(mixer, Mix_HaltMusic, 0);
 }
 
 void Mix_Pause(int channel) {
-  GF_MIX_REAL(Mix_Pause);
-  if (real_fn) real_fn(channel);
+  GF_CALL_LOADED(mixer, Mix_Pause, void(), channel);
 }
 
 void Mix_Resume(int channel) {
-  GF_MIX_REAL(Mix_Resume);
-  if (real_fn) real_fn(channel);
+  GF_CALL_LOADED(mixer, Mix_Resume, void(), channel);
 }
 
 void Mix_PauseMusic(void) {
-  GF_MIX_REAL(Mix_PauseMusic);
-  if (real_fn) real_fn();
+  GF_CALL_LOADED(mixer, Mix_PauseMusic, void());
 }
 
 void Mix_ResumeMusic(void) {
-  GF_MIX_REAL(Mix_ResumeMusic);
-  if (real_fn) real_fn();
+  GF_CALL_LOADED(mixer, Mix_ResumeMusic, void());
 }
 
 int Mix_Playing(int channel) {
-  GF_MIX_REAL(Mix_Playing);
-  return real_fn ? real_fn(channel) : 0;
+  GF_CALL_LOADED(mixer, Mix_Playing, 0, channel);
 }
 
 int Mix_PlayingMusic(void) {
-  GF_MIX_REAL(Mix_PlayingMusic);
-  return real_fn ? real_fn() : 0;
+  GF_CALL_LOADED(mixer, Mix_PlayingMusic, 0);
 }
 
 }  // extern "C"

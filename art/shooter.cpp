@@ -9,6 +9,7 @@
 
 #include "art/decor.h"
 #include "art/fish_draw.h"
+#include "art/hud_shapes.h"
 #include "art/icons.h"
 #include "art/jobs.h"
 #include "art/scenery.h"
@@ -282,35 +283,10 @@ void booster(Canvas& c, int n) {
 
 // The level's top bar: a plain band with a gently curved lower edge; each counter on it
 // sits in its own well (below), so the band itself draws none.
-void topBar(Canvas& c) {
-  cairo_t* cr = c.cr();
-  const double w = c.width(), h = c.height();
-  cairo_move_to(cr, 0, 0);
-  cairo_line_to(cr, w, 0);
-  cairo_line_to(cr, w, h - 12);
-  cairo_curve_to(cr, w * 0.75, h - 2, w * 0.25, h - 2, 0, h - 12);
-  cairo_close_path(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-  addStop(g, 0, hex(0x0a3a6a, 0.95));
-  addStop(g, 1, hex(0x1a6aa0, 0.9));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  setColour(cr, hex(0x8ad8ff, 0.8));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-}
+void topBar(Canvas& c) { hudBand(c.cr(), c.width(), c.height(), 12, 2, 0.9); }
 
 // A dark rounded well behind one counter of the top bar, drawn at the size it is shown.
-void hudWell(Canvas& c) {
-  cairo_t* cr = c.cr();
-  roundedRect(cr, 3, 3, c.width() - 6, c.height() - 6, 30);
-  setColour(cr, hex(0x05203a, 0.75));
-  cairo_fill_preserve(cr);
-  setColour(cr, hex(0x5ab0e8, 0.8));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-}
+void hudWell(Canvas& c) { counterWellBox(c.cr(), 3, 3, c.width() - 6, c.height() - 6, 30, 0.75, 0.8); }
 
 // The extra bubble booster: a plain bubble (no colour symbol to cross the figure) with
 // "+1" written large over it.

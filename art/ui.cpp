@@ -5,6 +5,7 @@
 
 #include "art/decor.h"
 #include "art/fish_draw.h"
+#include "art/hud_shapes.h"
 #include "art/icons.h"
 #include "art/jobs.h"
 #include "art/scenery.h"
@@ -89,45 +90,17 @@ void bar(Canvas& c, const Rgb& colour, bool back) {
 // the aquarium's is plain and each counter group lays its own well (counterWell) under it.
 void hudBar(Canvas& c, bool wells) {
   cairo_t* cr = c.cr();
-  const double w = c.width(), h = c.height();
-  cairo_move_to(cr, 0, 0);
-  cairo_line_to(cr, w, 0);
-  cairo_line_to(cr, w, h - 40);
-  cairo_curve_to(cr, w * 0.75, h - 10, w * 0.25, h - 10, 0, h - 40);
-  cairo_close_path(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-  addStop(g, 0, hex(0x0a3a6a, 0.95));
-  addStop(g, 1, hex(0x1a6aa0, 0.85));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  setColour(cr, hex(0x8ad8ff, 0.8));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  hudBand(cr, c.width(), c.height(), 40, 10, 0.85);
   if (!wells) return;
   // Three counter wells: coins, gems, lives.
-  for (int i = 0; i < 3; ++i) {
-    const double x = 30 + i * 260;
-    roundedRect(cr, x, 36, 230, 74, 37);
-    setColour(cr, hex(0x05203a, 0.7));
-    cairo_fill_preserve(cr);
-    setColour(cr, hex(0x5ab0e8, 0.7));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-  }
+  for (int i = 0; i < 3; ++i) counterWellBox(cr, 30 + i * 260, 36, 230, 74, 37, 0.7, 0.7);
 }
 
 // A counter's well: the dark rounded ground under an icon and its number, or under a
 // caption over the tank.
 void counterWell(Canvas& c) {
-  cairo_t* cr = c.cr();
   const double w = c.width(), h = c.height();
-  roundedRect(cr, 2, 2, w - 4, h - 4, (h - 4) / 2);
-  setColour(cr, hex(0x05203a, 0.72));
-  cairo_fill_preserve(cr);
-  setColour(cr, hex(0x5ab0e8, 0.75));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  counterWellBox(c.cr(), 2, 2, w - 4, h - 4, (h - 4) / 2, 0.72, 0.75);
 }
 
 void tab(Canvas& c, bool selected) {

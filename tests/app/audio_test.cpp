@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <cmath>
 #include <cstdint>
@@ -18,6 +17,7 @@
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "tests/support/loaded_library.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -178,11 +178,7 @@ TEST(AudioWithoutDevice, RunsSilentAfterOneLine) {
 
 namespace {
 
-bool mixerLoaded() {
-  void* h = ::dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
-  if (h) ::dlclose(h);
-  return h != nullptr;
-}
+bool mixerLoaded() { return testsupport::libraryMapped("libSDL2_mixer-2.0.so.0"); }
 
 // The program does not link SDL_mixer: the player loads it when it opens the device.
 TEST(AudioLibraryTest, TheMixerIsLoadedWhenTheDeviceOpensAndNotBefore) {

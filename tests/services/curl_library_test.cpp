@@ -3,22 +3,18 @@
 // transfer loads it and runs as before.
 #include <gtest/gtest.h>
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include "engine/clock.h"
 #include "game/assembly.h"
 #include "services/curl_transfers.h"
+#include "tests/support/loaded_library.h"
 #include "tests/support/local_server.h"
 #include "tests/support/run_frames.h"
 #include "tests/support/scratch_save.h"
 
 namespace {
 
-bool curlLoaded() {
-  void* h = ::dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD);
-  if (h) ::dlclose(h);
-  return h != nullptr;
-}
+bool curlLoaded() { return testsupport::libraryMapped("libcurl.so.4"); }
 
 TEST(CurlLibraryTest, TheFirstTransferLoadsLibcurlAndNothingBefore) {
   if (curlLoaded()) GTEST_SKIP() << "an earlier test in this process made a transfer";
