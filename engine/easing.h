@@ -1,11 +1,12 @@
 // Easing curves for tweens: t in 0..1 maps to progress (may overshoot for back/elastic).
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace eng {
 
-enum class Ease {
+enum class Ease : std::uint8_t {
   Linear,
   InQuad, OutQuad, InOutQuad,
   InCubic, OutCubic, InOutCubic,

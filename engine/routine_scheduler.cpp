@@ -76,13 +76,14 @@ void RoutineScheduler::resumeEntry(std::uint64_t id, Entry& r) {
   }
   // The wait's fields one by one: most waits carry no condition to move.
   RoutineWait& next = after.handle.promise().wait;
-  after.wait.kind = next.kind;
-  after.wait.seconds = next.seconds;
-  after.wait.childId = next.childId;
-  if (next.predicate || after.wait.predicate) {
+  // (Only a condition's wait holds a condition, only a child's wait a child.)
+  if (next.kind == WaitKind::Until || after.wait.kind == WaitKind::Until) {
     after.wait.predicate = std::move(next.predicate);
     next.predicate = nullptr;
   }
+  if (next.kind == WaitKind::Child) after.wait.childId = next.childId;
+  after.wait.kind = next.kind;
+  after.wait.seconds = next.seconds;
   next.kind = WaitKind::None;
   next.seconds = 0;
   next.childId = 0;
@@ -174,8 +175,11 @@ void RoutineScheduler::prefetch(std::uint64_t next, std::uint64_t afterNext) con
   // The routines to resume lie all over memory (a thousand fish wake a few dozen a
   // frame): while one runs, the slots and then the frames, owners and objects of the
   // ones a little further on are on their way.
-  if (const auto slot = static_cast<std::size_t>(afterNext & kSlotMask); afterNext != 0 && slot < slots_.size())
-    __builtin_prefetch(&slots_[slot]);
+  if (const auto slot = static_cast<std::size_t>(afterNext & kSlotMask); afterNext != 0 && slot < slots_.size()) {
+    const char* at = reinterpret_cast<const char*>(&slots_[slot]);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 64);
+  }
   if (const Entry* r = entry(next)) {
     const char* frame = static_cast<const char*>(r->handle.address());
     const char* owner = static_cast<const char*>(r->owner);

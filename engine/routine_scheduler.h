@@ -40,14 +40,14 @@ class RoutineScheduler {
   struct alignas(64) Entry {
     std::uint64_t id = 0;  // 0: a free slot
     Routine::Handle handle;
+    const void* owner = nullptr;
+    ObjRef object;
     std::int64_t frameQueued = 0;
-    double resumeAt = 0;
     bool running = false;
     bool stopRequested = false;
     RoutineWait wait;
-    ObjRef object;
+    double resumeAt = 0;
     std::uint64_t component = 0;
-    const void* owner = nullptr;
     std::vector<std::uint64_t> waiters;  // routines waiting for this one to end
   };
 

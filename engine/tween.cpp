@@ -55,7 +55,10 @@ TweenRef& TweenRef::setLoops(int count, LoopType type) {
 }
 TweenRef& TweenRef::onComplete(std::function<void()> callback) {
   if (system_)
-    if (auto* t = system_->find(id_)) t->onComplete = std::move(callback);
+    if (auto* t = system_->find(id_)) {
+      t->onComplete = std::move(callback);
+      t->callbacks = true;
+    }
   return *this;
 }
 TweenRef& TweenRef::from(Vec3 value) {
@@ -85,8 +88,10 @@ void TweenSystem::release(Tween& t) {
   // The next add() writes every field; this drops what the callbacks hold.
   freeSlots_.push_back(static_cast<std::uint32_t>(slotIndex(t.id)));
   t.id = 0;
-  t.onComplete = nullptr;
-  t.setter = nullptr;
+  if (t.callbacks) {  // most tweens have none: their last line stays untouched
+    t.onComplete = nullptr;
+    t.setter = nullptr;
+  }
 }
 
 TweenSystem::Tween& TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
@@ -135,6 +140,7 @@ TweenRef TweenSystem::value(ObjRef owner, float from, float to, float seconds, s
   t.start = {from, 0, 0};
   t.startSet = true;
   t.setter = std::move(setter);
+  t.callbacks = true;
   return {this, t.id};
 }
 
@@ -429,7 +435,7 @@ void TweenSystem::update(float dt) {
     strideCount_ = 0;
     strideDt_ = dt;
     strideInverse_ = 1.0 / static_cast<double>(dt);
-    ++regime_;
+    if (++regime_ == 0) regime_ = 1;  // 0 is a tween's "not tried"
     stableSteps_ = 0;
   }
   ++stableSteps_;
@@ -543,7 +549,7 @@ void TweenSystem::update(float dt) {
       apply(t, *o, t.forward ? p : 1 - p);
     }
     if (t.finished) {
-      if (t.onComplete) callbacks.push_back(std::move(t.onComplete));
+      if (t.callbacks && t.onComplete) callbacks.push_back(std::move(t.onComplete));
       release(t);
     } else {
       stepping_[kept++] = id;
@@ -597,7 +603,7 @@ void TweenSystem::complete(ObjRef target) {
     if (t.loopType == LoopType::PingPong && t.loops > 1) endsForward = (t.loops % 2 == 1);
     apply(t, t.kind == TweenKind::PunchScale ? 1.0f : (endsForward ? 1.0f : 0.0f));
     t.finished = true;
-    if (t.onComplete) callbacks.push_back(t.onComplete);
+    if (t.callbacks && t.onComplete) callbacks.push_back(t.onComplete);
   }
   for (auto& cb : callbacks) cb();
 }

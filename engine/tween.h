@@ -18,7 +18,7 @@
 
 namespace eng {
 
-enum class LoopType { None, Restart, PingPong };
+enum class LoopType : std::uint8_t { None, Restart, PingPong };
 enum class TweenKind : std::uint8_t { MoveLocal, MoveWorld, Scale, Rotate, PunchScale, Value };
 // Which axes of the target vector a move or scale tween drives.
 enum Axis : std::uint8_t { AxisX = 1, AxisY = 2, AxisZ = 4, AxisAll = 7 };
@@ -94,26 +94,30 @@ class TweenSystem {
   // tween resets the plain fields in its slot; the callbacks were dropped when the
   // slot was freed.
   struct alignas(64) Fields {
+    // The first line: what every step reads.
     std::uint64_t id = 0;  // 0: a free slot
     ObjRef target;
     Ease ease = kDefaultEase;
     TweenKind kind = TweenKind::MoveLocal;
     std::uint8_t axes = AxisAll;
+    LoopType loopType = LoopType::None;
     bool startSet = false, started = false;
     bool paused = false, finished = false, forward = true;
     bool lazy = false;    // its value is written when the position is read
     bool owed = false;    // lazy and stepped since its value was last written
     bool asleep = false;  // lazy and off the step list until its wake step
+    bool callbacks = false;  // onComplete or setter given: the line they sit on is read
     float duration = 0, delay = 0, elapsed = 0;
-    // Asleep: its elapsed time after step s is (*strides)[strideIndex + s - sleptAt].
+    int loops = 1, loopsDone = 0;
+    std::uint32_t triedRegime = 0;  // the step length (regime_) it last tried to rest under
+    // The second line: a rest, and the values.
+    // Asleep: its elapsed time after step s is strides->sums[strideIndex + s - sleptAt].
+    Strides* strides = nullptr;
+    std::uint64_t sleptAt = 0, syncedTo = 0, wakeAt = 0;
     std::uint32_t strideIndex = 0;
     float loopStart = 0;  // the elapsed time its loop began at (not 0 after a loop's end)
-    Strides* strides = nullptr;
-    std::uint64_t sleptAt = 0, syncedTo = 0;
-    std::uint64_t wakeAt = 0, triedRegime = 0;
     Vec3 start, end;
-    LoopType loopType = LoopType::None;
-    int loops = 1, loopsDone = 0;
+    // Punches only.
     int vibrato = 6;
     float elasticity = 1;
   };
@@ -174,7 +178,7 @@ class TweenSystem {
   float strideDt_ = 0;
   double strideInverse_ = 0;  // 1 / strideDt_
   std::uint64_t stableSteps_ = 0;  // steps in a row of strideDt_
-  std::uint64_t regime_ = 1;  // counts changes of the step
+  std::uint32_t regime_ = 1;  // counts changes of the step (a wrap costs one rest at most)
   std::uint64_t step_ = 0;
   std::uint64_t steppingId_ = 0;  // the tween being stepped (during update)
   std::size_t cursor_ = 0, end_ = 0;  // its place in stepping_ and the step's end

@@ -14,27 +14,16 @@
 #include "app/picture_batch.h"
 #include "app/textures.h"
 #include "engine/log.h"
+#include "tests/app/picture_folder_test.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-class PictureBatchTest : public ::testing::Test {
+class PictureBatchTest : public testsupport::PictureFolderTest {
  protected:
-  static void SetUpTestSuite() {
-    SDL_Init(0);
-    IMG_Init(IMG_INIT_PNG);
-  }
-  static void TearDownTestSuite() {
-    IMG_Quit();
-    SDL_Quit();
-  }
+  PictureBatchTest() : PictureFolderTest("gf-batch") {}
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("gf-batch-" + std::to_string(::getpid()));
     for (int i = 0; i < 6; ++i) writePng("Fish/" + std::to_string(i), 10 + i, 8);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
   void writePng(const std::string& sprite, int w, int h) {
     const fs::path file = dir_ / (sprite + ".png");
@@ -44,7 +33,6 @@ class PictureBatchTest : public ::testing::Test {
     ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
     SDL_FreeSurface(s);
   }
-  fs::path dir_;
 };
 
 TEST_F(PictureBatchTest, EachPictureIsHandedOverOnceWithTheMissingOnesNull) {

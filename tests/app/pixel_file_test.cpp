@@ -20,6 +20,7 @@
 #include "app/pixel_file.h"
 #include "app/textures.h"
 #include "engine/log.h"
+#include "tests/app/picture_folder_test.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -46,18 +47,10 @@ void writeAll(const fs::path& f, const std::vector<char>& bytes) {
   std::ofstream(f, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-class PixelFileTest : public ::testing::Test {
+class PixelFileTest : public testsupport::PictureFolderTest {
  protected:
-  static void SetUpTestSuite() {
-    SDL_Init(0);
-    IMG_Init(IMG_INIT_PNG);
-  }
-  static void TearDownTestSuite() {
-    IMG_Quit();
-    SDL_Quit();
-  }
+  PixelFileTest() : PictureFolderTest("gf-pixels") {}
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("gf-pixels-" + std::to_string(::getpid()));
     fs::create_directories(dir_ / "Tank");
     opaque_ = dir_ / "Tank" / "wide.png";
     translucent_ = dir_ / "Tank" / "glass.png";
@@ -66,8 +59,7 @@ class PixelFileTest : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_EQ(app::releaseUnusedPixelFiles(), 0u) << "a mapping outlived its surfaces";
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
+    PictureFolderTest::TearDown();
   }
   // A gradient picture (odd sizes: rows not a multiple of any block); `shift` makes
   // another version of it.
@@ -92,7 +84,7 @@ class PixelFileTest : public ::testing::Test {
     SDL_FreeSurface(decoded);
   }
 
-  fs::path dir_, opaque_, translucent_;
+  fs::path opaque_, translucent_;
 };
 
 TEST_F(PixelFileTest, TheBuildsFilesHoldWhatTheirPngsDecodeTo) {

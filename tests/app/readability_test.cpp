@@ -30,6 +30,7 @@
 #include "engine/ui.h"
 #include "engine/world_calls.h"
 #include "sim/runner.h"
+#include "tests/app/software_target.h"
 #include "tests/support/scratch_save.h"
 
 namespace {
@@ -236,19 +237,10 @@ class Backdrops {
  public:
   Backdrops() {
     SDL_Init(0);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
-    sdl_ = SDL_CreateSoftwareRenderer(surface_);
-    textures_ = std::make_unique<app::TextureCache>(sdl_, GF_ASSET_DIR);
-    texts_ = std::make_unique<app::TextRenderer>(sdl_);
-    renderer_ = std::make_unique<app::Renderer>(sdl_, *textures_, *texts_);
-    box_ = app::Letterbox::fit(1080, 1920, 1080, 1920);
+    target_ = std::make_unique<testsupport::SoftwareTarget>(testsupport::SoftwareTargetDef{.assets = GF_ASSET_DIR});
   }
   ~Backdrops() {
-    renderer_.reset();
-    texts_.reset();
-    textures_.reset();
-    SDL_DestroyRenderer(sdl_);
-    SDL_FreeSurface(surface_);
+    target_.reset();
     SDL_Quit();
   }
 
@@ -260,22 +252,22 @@ class Backdrops {
         t->color.a = 0;
       }
     }, false);
-    renderer_->draw(world, box_);
-    SDL_RenderPresent(sdl_);
+    target_->renderer->draw(world, target_->box);
+    SDL_RenderPresent(target_->sdl);
     for (auto& [t, a] : hidden) t->color.a = a;
   }
 
   // The mean colour, 0..1, of a canvas rectangle of the last drawing.
   [[nodiscard]] eng::Color mean(eng::Vec2 centre, float halfW, float halfH) const {
-    const eng::Vec2 a = box_.toPixels({centre.x - halfW, centre.y + halfH});
-    const eng::Vec2 b = box_.toPixels({centre.x + halfW, centre.y - halfH});
-    const int x0 = std::clamp(static_cast<int>(a.x), 0, surface_->w - 1), x1 = std::clamp(static_cast<int>(b.x), x0 + 1, surface_->w);
-    const int y0 = std::clamp(static_cast<int>(a.y), 0, surface_->h - 1), y1 = std::clamp(static_cast<int>(b.y), y0 + 1, surface_->h);
+    const eng::Vec2 a = target_->box.toPixels({centre.x - halfW, centre.y + halfH});
+    const eng::Vec2 b = target_->box.toPixels({centre.x + halfW, centre.y - halfH});
+    const int x0 = std::clamp(static_cast<int>(a.x), 0, target_->surface->w - 1), x1 = std::clamp(static_cast<int>(b.x), x0 + 1, target_->surface->w);
+    const int y0 = std::clamp(static_cast<int>(a.y), 0, target_->surface->h - 1), y1 = std::clamp(static_cast<int>(b.y), y0 + 1, target_->surface->h);
     double r = 0, g = 0, bl = 0;
     long n = 0;
     for (int y = y0; y < y1; y += 2)
       for (int x = x0; x < x1; x += 2) {
-        const auto p = static_cast<const std::uint32_t*>(surface_->pixels)[static_cast<std::size_t>(y) * (surface_->pitch / 4) + x];
+        const auto p = static_cast<const std::uint32_t*>(target_->surface->pixels)[static_cast<std::size_t>(y) * (target_->surface->pitch / 4) + x];
         r += (p >> 16) & 0xFF;
         g += (p >> 8) & 0xFF;
         bl += p & 0xFF;
@@ -286,12 +278,7 @@ class Backdrops {
   }
 
  private:
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* sdl_ = nullptr;
-  std::unique_ptr<app::TextureCache> textures_;
-  std::unique_ptr<app::TextRenderer> texts_;
-  std::unique_ptr<app::Renderer> renderer_;
-  app::Letterbox box_;
+  std::unique_ptr<testsupport::SoftwareTarget> target_;
 };
 
 // Below this contrast ratio between a text and the mean of what is behind it, a text is

@@ -22,6 +22,7 @@
 #include "engine/sprites.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "tests/app/software_target.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -58,13 +59,7 @@ class RendererTest : public ::testing::Test {
 
   void SetUp() override { makeTarget(270, 480); }
   void TearDown() override {
-    renderer_.reset();
-    texts_.reset();
-    textures_.reset();
-    if (sdl_) SDL_DestroyRenderer(sdl_);
-    if (surface_) SDL_FreeSurface(surface_);
-    sdl_ = nullptr;
-    surface_ = nullptr;
+    target_.reset();
     std::error_code ec;
     if (!assets_.empty()) fs::remove_all(assets_, ec);
   }
@@ -76,37 +71,32 @@ class RendererTest : public ::testing::Test {
     writePicture(assets_ / "Test/halves.png", 40, 20, kRed, kBlue);
     writePicture(assets_ / "Test/blue.png", 40, 20, kBlue, kBlue);
     world_.sprites().add("Test/halves", {{40, 20}, {}});
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    sdl_ = SDL_CreateSoftwareRenderer(surface_);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    textures_ = std::make_unique<app::TextureCache>(sdl_, assets_);
-    texts_ = std::make_unique<app::TextRenderer>(sdl_);
     // With prepared copies on, pictures are blitted straight into this surface.
-    renderer_ = std::make_unique<app::Renderer>(sdl_, *textures_, *texts_, surface_);
-    box_ = app::Letterbox::fit(w, h, w, h);
+    target_ = std::make_unique<testsupport::SoftwareTarget>(
+        testsupport::SoftwareTargetDef{.width = w, .height = h, .assets = assets_, .blend = true, .blitIntoSurface = true});
   }
 
   void draw() {
-    renderer_->draw(world_, box_);
-    SDL_RenderPresent(sdl_);
+    target_->renderer->draw(world_, target_->box);
+    SDL_RenderPresent(target_->sdl);
   }
 
   Rgb pixel(int x, int y) const {
-    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    const auto* row = static_cast<const Uint8*>(target_->surface->pixels) + y * target_->surface->pitch;
     Uint8 r, g, b;
-    SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], surface_->format, &r, &g, &b);
+    SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], target_->surface->format, &r, &g, &b);
     return {r, g, b};
   }
   // The colour drawn at a world point.
   Rgb at(eng::Vec2 world) const {
-    const eng::Vec2 p = box_.toPixels(world);
+    const eng::Vec2 p = target_->box.toPixels(world);
     return pixel(static_cast<int>(p.x), static_cast<int>(p.y));
   }
   static bool same(Rgb a, Rgb b, int tolerance = 8) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
   }
   Rgb background() const {
-    const eng::Color c = renderer_->background;
+    const eng::Color c = target_->renderer->background;
     return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)};
   }
 
@@ -129,12 +119,7 @@ class RendererTest : public ::testing::Test {
   eng::ManualWallClock clock_{0};
   eng::World world_{eng::WorldConfig{1, &clock_, nullptr}};
   fs::path assets_;
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* sdl_ = nullptr;
-  std::unique_ptr<app::TextureCache> textures_;
-  std::unique_ptr<app::TextRenderer> texts_;
-  std::unique_ptr<app::Renderer> renderer_;
-  app::Letterbox box_;
+  std::unique_ptr<testsupport::SoftwareTarget> target_;
 };
 
 TEST_F(RendererTest, AnEmptySceneShowsTheTankWater) {
@@ -149,7 +134,7 @@ TEST_F(RendererTest, PlainImagesCoverTheirRectangleInTheirColourAndAlpha) {
   plain("HalfGreen", {0, 560}, {1080, 800}, eng::Color{0, 1, 0, 0.5f});
   for (bool preparing : {false, true}) {
     SCOPED_TRACE(preparing ? "tiled (software renderer)" : "filled");
-    textures_->setPreparing(preparing);
+    target_->textures->setPreparing(preparing);
     draw();
     EXPECT_TRUE(same(at({0, 0}), kRed));
     EXPECT_TRUE(same(at({180, -180}), kRed));
@@ -232,7 +217,7 @@ TEST_F(RendererTest, SpritesMirrorByFlipAndByNegativeScaleAndShowAnimatorFrames)
 }
 
 TEST_F(RendererTest, PreparedCopiesForTheSoftwareRendererLookLikeDirectDrawing) {
-  textures_->setPreparing(true);
+  target_->textures->setPreparing(true);
   eng::SpriteRenderer* sr = sprite("Test/halves", 3);
   sr->flipX = true;
   sr->color = eng::Color{1, 0.5f, 1, 0.75f};
@@ -242,13 +227,13 @@ TEST_F(RendererTest, PreparedCopiesForTheSoftwareRendererLookLikeDirectDrawing) 
     for (eng::Vec2 p : points) seen.push_back(at(p));
     return seen;
   };
-  app::RenderStats first = renderer_->draw(world_, box_);
-  SDL_RenderPresent(sdl_);
+  app::RenderStats first = target_->renderer->draw(world_, target_->box);
+  SDL_RenderPresent(target_->sdl);
   EXPECT_EQ(first.prepared, 0) << "a sprite is prepared once it is drawn alike for a few frames";
   const std::vector<Rgb> direct = look();
   app::RenderStats later;
-  for (int i = 0; i < 5; ++i) later = renderer_->draw(world_, box_);
-  SDL_RenderPresent(sdl_);
+  for (int i = 0; i < 5; ++i) later = target_->renderer->draw(world_, target_->box);
+  SDL_RenderPresent(target_->sdl);
   EXPECT_EQ(later.prepared, 1);
   const std::vector<Rgb> prepared = look();
   for (std::size_t i = 0; i < direct.size(); ++i) {
@@ -256,11 +241,11 @@ TEST_F(RendererTest, PreparedCopiesForTheSoftwareRendererLookLikeDirectDrawing) 
     EXPECT_TRUE(same(direct[i], prepared[i], 12));
   }
   sr->transform().localScale = {2, 2, 1};
-  EXPECT_EQ(renderer_->draw(world_, box_).prepared, 0) << "a new size is drawn directly until it is steady";
+  EXPECT_EQ(target_->renderer->draw(world_, target_->box).prepared, 0) << "a new size is drawn directly until it is steady";
 }
 
 TEST_F(RendererTest, StraightBlitsCutFillsAndKeepToTheCanvas) {
-  textures_->setPreparing(true);
+  target_->textures->setPreparing(true);
   eng::GameObject* o = world_.create("Bar");
   o->transform().size = {400, 200};
   auto* img = o->add<eng::Image>();
@@ -304,7 +289,7 @@ TEST_F(RendererTest, MissingSpritesDrawNothingAndAreReportedOnce) {
 }
 
 TEST_F(RendererTest, TextsAreDrawnAlignedInTheirRectangle) {
-  if (!texts_->available()) GTEST_SKIP() << "the DejaVu fonts are not installed";
+  if (!target_->texts->available()) GTEST_SKIP() << "the DejaVu fonts are not installed";
   eng::GameObject* o = world_.create("Label");
   o->transform().localPosition() = {0, 0, 0};
   o->transform().size = {1000, 300};
@@ -358,7 +343,7 @@ TEST_F(RendererTest, BarsShowTheScenesBackgroundPictureSoftened) {
   bg->sprite = "Test/halves";
   for (bool preparing : {false, true}) {
     SCOPED_TRACE(preparing ? "straight into the pixels (software renderer)" : "through a texture");
-    textures_->setPreparing(preparing);
+    target_->textures->setPreparing(preparing);
     draw();
     const Rgb left = pixel(5, 240), right = pixel(474, 240);
     EXPECT_GT(left.r, 40) << "the red half's side is reddish";
@@ -413,15 +398,11 @@ class StillLayerTest : public RendererTest {
     IMG_SavePNG(other, (assets_ / "Test/tank2.png").string().c_str());
     SDL_FreeSurface(other);
 
-    textures_->setPreparing(true);
-    plainSurface_ = SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, surface_->format->format);
-    plainSdl_ = SDL_CreateSoftwareRenderer(plainSurface_);
-    SDL_SetRenderDrawBlendMode(plainSdl_, SDL_BLENDMODE_BLEND);
-    plainTextures_ = std::make_unique<app::TextureCache>(plainSdl_, assets_);
-    plainTextures_->setPreparing(true);
-    plainTexts_ = std::make_unique<app::TextRenderer>(plainSdl_);
-    plain_ = std::make_unique<app::Renderer>(plainSdl_, *plainTextures_, *plainTexts_, plainSurface_);
-    plain_->keepStillLayer = false;
+    target_->textures->setPreparing(true);
+    plain_ = std::make_unique<testsupport::SoftwareTarget>(testsupport::SoftwareTargetDef{
+        .width = target_->surface->w, .height = target_->surface->h, .assets = assets_, .blend = true, .blitIntoSurface = true});
+    plain_->textures->setPreparing(true);
+    plain_->renderer->keepStillLayer = false;
 
     buildTank();
   }
@@ -442,12 +423,6 @@ class StillLayerTest : public RendererTest {
   }
   void TearDown() override {
     plain_.reset();
-    plainTexts_.reset();
-    plainTextures_.reset();
-    if (plainSdl_) SDL_DestroyRenderer(plainSdl_);
-    if (plainSurface_) SDL_FreeSurface(plainSurface_);
-    plainSdl_ = nullptr;
-    plainSurface_ = nullptr;
     RendererTest::TearDown();
   }
 
@@ -465,15 +440,15 @@ class StillLayerTest : public RendererTest {
   // that differ.
   int frame() {
     fish_->transform().localPosition().x += 7.3f;
-    stats_ = renderer_->draw(world_, box_);
-    SDL_RenderPresent(sdl_);
-    plain_->draw(world_, box_);
-    SDL_RenderPresent(plainSdl_);
+    stats_ = target_->renderer->draw(world_, target_->box);
+    SDL_RenderPresent(target_->sdl);
+    plain_->renderer->draw(world_, plain_->box);
+    SDL_RenderPresent(plain_->sdl);
     int differ = 0;
-    for (int y = 0; y < surface_->h; ++y) {
-      const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
-      const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(plainSurface_->pixels) + y * plainSurface_->pitch);
-      for (int x = 0; x < surface_->w; ++x) differ += a[x] != b[x];
+    for (int y = 0; y < target_->surface->h; ++y) {
+      const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(target_->surface->pixels) + y * target_->surface->pitch);
+      const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(plain_->surface->pixels) + y * plain_->surface->pitch);
+      for (int x = 0; x < target_->surface->w; ++x) differ += a[x] != b[x];
     }
     return differ;
   }
@@ -497,11 +472,7 @@ class StillLayerTest : public RendererTest {
     ASSERT_GE(stats_.still, 8) << "the tank, six decorations and the bar lie still";
   }
 
-  SDL_Surface* plainSurface_ = nullptr;
-  SDL_Renderer* plainSdl_ = nullptr;
-  std::unique_ptr<app::TextureCache> plainTextures_;
-  std::unique_ptr<app::TextRenderer> plainTexts_;
-  std::unique_ptr<app::Renderer> plain_;
+  std::unique_ptr<testsupport::SoftwareTarget> plain_;  // draws every item, keeps no still layer
   eng::GameObject* tank_ = nullptr;
   eng::GameObject* fish_ = nullptr;
   eng::Image* bar_ = nullptr;
@@ -592,15 +563,11 @@ TEST_F(StillLayerTest, EveryChangeToWhatLiesStillRedrawsTheLayer) {
     decorations_.clear();
     buildTank();
     // Both drawn from nothing again: prepared copies made alike.
-    renderer_.reset();
-    textures_ = std::make_unique<app::TextureCache>(sdl_, assets_);
-    textures_->setPreparing(true);
-    renderer_ = std::make_unique<app::Renderer>(sdl_, *textures_, *texts_, surface_);
-    plain_.reset();
-    plainTextures_ = std::make_unique<app::TextureCache>(plainSdl_, assets_);
-    plainTextures_->setPreparing(true);
-    plain_ = std::make_unique<app::Renderer>(plainSdl_, *plainTextures_, *plainTexts_, plainSurface_);
-    plain_->keepStillLayer = false;
+    target_->renewPictures();
+    target_->textures->setPreparing(true);
+    plain_->renewPictures();
+    plain_->textures->setPreparing(true);
+    plain_->renderer->keepStillLayer = false;
     stats_ = {};
     settle();
     change.apply(*this);
@@ -617,30 +584,30 @@ TEST_F(RendererTest, AFrameDecodesThePicturesItShowsAndNotTheInvisibleOnes) {
   picture("Shown", "Test/halves", 1);
   eng::Image* hidden = picture("TapArea", "Test/blue", 0);
   draw();
-  EXPECT_EQ(textures_->decodes(), 1) << "the invisible picture was decoded too";
+  EXPECT_EQ(target_->textures->decodes(), 1) << "the invisible picture was decoded too";
   hidden->color.a = 1;
   draw();
-  EXPECT_EQ(textures_->decodes(), 2);
+  EXPECT_EQ(target_->textures->decodes(), 2);
   // Many new drawables at once (a restored tank's fish) all come out in one frame.
   for (int i = 0; i < 40; ++i) picture("Fish", i % 2 ? "Test/halves" : "Test/blue", 1)->transform().localPosition() = {
                                    static_cast<float>(i * 10 - 200), 300, 0};
   draw();
   EXPECT_TRUE(same(at({165, 300}), kRed)) << "the last one, on top";
   EXPECT_TRUE(same(at({215, 300}), kBlue));
-  EXPECT_EQ(textures_->decodes(), 2) << "pictures already decoded are decoded again";
+  EXPECT_EQ(target_->textures->decodes(), 2) << "pictures already decoded are decoded again";
 }
 
 TEST_F(RendererTest, PiesOfPreparedPicturesBlittedStraightLookLikeTheRenderersOwn) {
   // The renderer's own triangles on a second surface (no prepared copies) beside the
   // straight blit of the prepared copy, for pies of every size, mirrored or not.
-  SDL_Surface* ownSurface = SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, surface_->format->format);
+  SDL_Surface* ownSurface = SDL_CreateRGBSurfaceWithFormat(0, target_->surface->w, target_->surface->h, 32, target_->surface->format->format);
   SDL_Renderer* ownSdl = SDL_CreateSoftwareRenderer(ownSurface);
   SDL_SetRenderDrawBlendMode(ownSdl, SDL_BLENDMODE_BLEND);
   {
     app::TextureCache ownTextures(ownSdl, assets_);
     app::TextRenderer ownTexts(ownSdl);
     app::Renderer own(ownSdl, ownTextures, ownTexts, ownSurface);
-    textures_->setPreparing(true);
+    target_->textures->setPreparing(true);
     eng::GameObject* o = world_.create("Pie");
     o->transform().size = {400, 400};
     auto* img = o->add<eng::Image>();
@@ -656,15 +623,15 @@ TEST_F(RendererTest, PiesOfPreparedPicturesBlittedStraightLookLikeTheRenderersOw
       img->setFillAmount(c.amount);
       o->transform().localScale = {c.mirrored ? -1.0f : 1.0f, 1, 1};
       app::RenderStats stats;
-      for (int i = 0; i < 5; ++i) stats = renderer_->draw(world_, box_);
-      SDL_RenderPresent(sdl_);
+      for (int i = 0; i < 5; ++i) stats = target_->renderer->draw(world_, target_->box);
+      SDL_RenderPresent(target_->sdl);
       EXPECT_EQ(stats.prepared, 1) << "drawn from the prepared copy";
-      own.draw(world_, box_);
+      own.draw(world_, target_->box);
       SDL_RenderPresent(ownSdl);
       int differ = 0;
-      for (int y = 0; y < surface_->h; ++y)
-        for (int x = 0; x < surface_->w; ++x) {
-          const auto* a = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+      for (int y = 0; y < target_->surface->h; ++y)
+        for (int x = 0; x < target_->surface->w; ++x) {
+          const auto* a = static_cast<const Uint8*>(target_->surface->pixels) + y * target_->surface->pitch + x * 4;
           const auto* b = static_cast<const Uint8*>(ownSurface->pixels) + y * ownSurface->pitch + x * 4;
           differ += std::abs(a[0] - b[0]) > 24 || std::abs(a[1] - b[1]) > 24 || std::abs(a[2] - b[2]) > 24;
         }

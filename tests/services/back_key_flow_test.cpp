@@ -3,24 +3,30 @@
 // through the normal save.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
+#include <string>
 
-#include "engine/log.h"
 #include "sim/runner.h"
+#include "tests/support/scratch_save.h"
 
 namespace {
-namespace fs = std::filesystem;
 
-TEST(BackKeyFlow, ShopFirstThenTheRatePanelThenQuit) {
-  eng::setLogToStderr(false);
-  const fs::path dir = fs::temp_directory_path() / ("gf-back-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+// Plays a runner script on a fresh save of its own; what the runner printed (a failed
+// script fails the test with the runner's errors).
+std::string playScript(const std::string& text) {
+  testsupport::ScratchSave save{"gf-back"};
   gf::sim::RunnerConfig c;
-  c.saveDir = dir;
+  c.saveDir = save.dir();
   std::ostringstream out, err;
   gf::sim::Runner runner(c, out, err);
-  std::istringstream script(R"(now 2026-12-23 12:00:00
+  std::istringstream script(text);
+  EXPECT_EQ(runner.runScript(script), gf::sim::Outcome::Ok) << err.str();
+  runner.finish();
+  return out.str();
+}
+
+TEST(BackKeyFlow, ShopFirstThenTheRatePanelThenQuit) {
+  const std::string text = playScript(R"(now 2026-12-23 12:00:00
 set privacy int 1
 launch fishscene
 run 2s
@@ -39,26 +45,14 @@ launch fishscene
 run 1s
 expect Gems 77
 )");
-  EXPECT_EQ(runner.runScript(script), gf::sim::Outcome::Ok) << err.str();
-  runner.finish();
-  const std::string text = out.str();
   EXPECT_NE(text.find("*Shop"), std::string::npos) << "the shop closed first:\n" << text;
   EXPECT_NE(text.find("toast=\ntoast=Tap Again To Exit\nRatePanel"), std::string::npos) << text;
-  fs::remove_all(dir);
-  eng::setLogToStderr(true);
 }
 
 // The greeting after a day away has an OK button, no Close: the back key still closes it
 // rather than offering to quit over it.
 TEST(BackKeyFlow, TheGreetingClosesBeforeAnyQuestionToQuit) {
-  eng::setLogToStderr(false);
-  const fs::path dir = fs::temp_directory_path() / ("gf-back-greeting-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  gf::sim::RunnerConfig c;
-  c.saveDir = dir;
-  std::ostringstream out, err;
-  gf::sim::Runner runner(c, out, err);
-  std::istringstream script(R"(now 2026-12-23 12:00:00
+  const std::string text = playScript(R"(now 2026-12-23 12:00:00
 set privacy int 1
 set tt int 1
 launch fishscene
@@ -72,17 +66,12 @@ back
 toast
 tree Canvas/Panels/Welcome
 )");
-  EXPECT_EQ(runner.runScript(script), gf::sim::Outcome::Ok) << err.str();
-  runner.finish();
-  const std::string text = out.str();
   const std::size_t toast = text.find("toast=");
   ASSERT_NE(toast, std::string::npos) << text;
   const std::string before = text.substr(0, toast), after = text.substr(toast);
   EXPECT_NE(before.find("\n  Welcome"), std::string::npos) << "a greeting shows after a day:\n" << text;
   EXPECT_EQ(after.rfind("toast=\n", 0), 0u) << "no question to quit over the greeting:\n" << text;
   EXPECT_EQ(after.find("\n  Welcome"), std::string::npos) << "the greeting closed:\n" << text;
-  fs::remove_all(dir);
-  eng::setLogToStderr(true);
 }
 
 }  // namespace
