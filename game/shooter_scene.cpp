@@ -166,8 +166,7 @@ void buildTopBar(eng::World& world, eng::GameObject* canvas) {
 void buildBottomRow(eng::World& world, eng::GameObject* canvas) {
   eng::GameObject* boosters = ui::object(world, canvas, {.name = "Boosters"});
   // Tiles with a picture of what the booster does; the prices are the level's.
-  const char* pictures[kBoostTypeCount] = {"Shooter/booster/extra", "Shooter/booster/2", ""};
-  const char* labels[kBoostTypeCount] = {"", "", "AIM"};
+  const char* pictures[kBoostTypeCount] = {"Shooter/booster/extra", "Shooter/booster/2", "Shooter/booster/aim"};
   const ShooterLevelDef prices;
   for (int t = 0; t < kBoostTypeCount; ++t) {
     eng::Image* tile = ui::image(world, boosters,
@@ -178,11 +177,7 @@ void buildBottomRow(eng::World& world, eng::GameObject* canvas) {
                                   .takesTaps = true});
     eng::GameObject* b = &tile->gameObject();
     b->add<BoosterButton>()->type = t;
-    if (pictures[t][0])
-      ui::image(world, b, {.name = "Picture", .pos = {0, 4, 0}, .size = {64, 64}, .sprite = pictures[t]});
-    if (labels[t][0])
-      ui::text(world, b,
-               {.name = "Label", .pos = {0, 4, 0}, .size = {90, 50}, .text = labels[t], .fontSize = 30, .bold = true});
+    ui::image(world, b, {.name = "Picture", .pos = {0, 4, 0}, .size = {64, 64}, .sprite = pictures[t]});
     // The price under the tile, in coins: the coin, then the figure.
     ui::image(world, b, {.name = "Coin", .pos = {-26, -64, 0}, .size = {34, 34}, .sprite = "Icons/coin"});
     ui::text(world, b,

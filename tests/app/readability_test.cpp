@@ -39,11 +39,7 @@ namespace fs = std::filesystem;
 // Faults already seen on screens whose owners are changing them; each is
 // "object path: fault" (on whichever screen shows it). A fault not in this list fails,
 // and so does an entry that no longer happens on any screen (take it out).
-const std::set<std::string> kKnownFaults = {
-    // The aiming booster's grey caption on its grey button (the level's booster bar is
-    // being reworked).
-    "Canvas/Boosters/Boost2/Label: text \"AIM\" hardly stands out from what is behind it",
-};
+const std::set<std::string> kKnownFaults = {};
 
 struct Screen {
   std::string name, scene;
