@@ -25,14 +25,7 @@ const RoutineScheduler::Entry* RoutineScheduler::entry(std::uint64_t id) const {
 }
 
 RoutineId RoutineScheduler::start(ObjRef object, std::uint64_t component, const void* owner, Routine::Handle handle) {
-  std::size_t slot;
-  if (!freeSlots_.empty()) {
-    slot = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    slot = slots_.size();
-    (void)slots_.grow();
-  }
+  const std::size_t slot = slots_.acquire();
   const std::uint64_t id = (nextSerial_++ << kSlotBits) | slot;
   Entry& r = slots_[slot];
   ++live_;
@@ -50,7 +43,6 @@ void RoutineScheduler::destroyAll() {
   for (auto& r : slots_)
     if (r.id != 0 && r.handle) r.handle.destroy();
   slots_.clear();
-  freeSlots_.clear();
   live_ = 0;
   byOwner_.clear();
 }
@@ -207,7 +199,7 @@ void RoutineScheduler::finish(std::uint64_t id) {
     if (ids.empty()) byOwner_.erase(owned);
   }
   *r = Entry{};
-  freeSlots_.push_back(static_cast<std::uint32_t>(id & kSlotMask));
+  slots_.release(id & kSlotMask);
   --live_;
   for (std::uint64_t w : waiters) {
     Entry* wi = entry(w);

@@ -63,7 +63,6 @@ class RoutineScheduler {
   const FrameClock& clock_;
   // Slots stay where they are while a resumed routine starts others.
   StableSlots<Entry> slots_;
-  std::vector<std::uint32_t> freeSlots_;
   std::size_t live_ = 0;
   std::uint64_t nextSerial_ = 1;
   // Routine ids by owning component, so switching a component off does not scan every

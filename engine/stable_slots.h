@@ -1,8 +1,10 @@
 // A growing array whose elements never move: chunks of a fixed size, so a reference
 // to an element stays good while more are added (a tween's step or a routine's resume
-// may add others). Indexing is a shift and a mask.
+// may add others). Indexing is a shift and a mask. Released slots are handed out again,
+// the last released first.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,8 +23,21 @@ class StableSlots {
     if (size_ == chunks_.size() * kChunk) chunks_.push_back(std::make_unique<T[]>(kChunk));
     return (*this)[size_++];
   }
+  // A slot to use: the last one released, else a new one. The element keeps what its
+  // last user left in it.
+  std::size_t acquire() {
+    if (!free_.empty()) {
+      const std::size_t slot = free_.back();
+      free_.pop_back();
+      return slot;
+    }
+    (void)grow();
+    return size_ - 1;
+  }
+  void release(std::size_t slot) { free_.push_back(static_cast<std::uint32_t>(slot)); }
   void clear() {
     chunks_.clear();
+    free_.clear();
     size_ = 0;
   }
 
@@ -45,6 +60,7 @@ class StableSlots {
  private:
   std::vector<std::unique_ptr<T[]>> chunks_;
   std::size_t size_ = 0;
+  std::vector<std::uint32_t> free_;
 };
 
 }  // namespace eng

@@ -86,7 +86,7 @@ TweenSystem::Tween* TweenSystem::find(std::uint64_t id) {
 
 void TweenSystem::release(Tween& t) {
   // The next add() writes every field; this drops what the callbacks hold.
-  freeSlots_.push_back(static_cast<std::uint32_t>(slotIndex(t.id)));
+  slots_.release(slotIndex(t.id));
   t.id = 0;
   if (t.callbacks) {  // most tweens have none: their last line stays untouched
     t.onComplete = nullptr;
@@ -95,14 +95,7 @@ void TweenSystem::release(Tween& t) {
 }
 
 TweenSystem::Tween& TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
-  std::size_t slot;
-  if (!freeSlots_.empty()) {
-    slot = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    slot = slots_.size();
-    (void)slots_.grow();
-  }
+  const std::size_t slot = slots_.acquire();
   Tween& t = slots_[slot];
   static const Fields kBlank{};
   static_cast<Fields&>(t) = kBlank;
@@ -266,7 +259,6 @@ void TweenSystem::clear() {
   for (auto& t : slots_)
     if (t.id != 0 && t.lazy) endLazy(t, t.target.get());
   slots_.clear();
-  freeSlots_.clear();
   stepping_.clear();
   incoming_.clear();
   woken_.clear();

@@ -159,7 +159,6 @@ class TweenSystem {
   [[nodiscard]] std::size_t firstStrideAtLeast(const std::vector<float>& sums, float value, std::size_t from) const;
 
   StableSlots<Tween> slots_;  // stable while callbacks add tweens during a step
-  std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint64_t> stepping_;  // ids of the tweens stepped each frame, in id order
   std::vector<std::uint64_t> incoming_;  // added during update; joined after it
   std::vector<std::uint64_t> woken_;     // back from rest; joined before the next step
