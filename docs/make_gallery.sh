@@ -13,33 +13,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 shift || true
 only=("$@")
-game=$build/app/glimmerfin
-sim=$build/sim/glimmerfin-sim
 list=$root/docs/screens/screens.txt
 jobs=${GALLERY_JOBS:-4}
-for tool in "$game" "$sim"; do
-  [[ -x $tool ]] || { echo "make_gallery: $tool is missing; build it first" >&2; exit 1; }
-done
-[[ -f $build/assets/manifest.json ]] || { echo "make_gallery: no art in $build/assets; build the assets target" >&2; exit 1; }
-command -v Xvfb >/dev/null || { echo "make_gallery: Xvfb is missing (Debian package xvfb)" >&2; exit 1; }
-
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { echo "make_gallery: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-export SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
+tag=make_gallery
+source "$root/docs/picture_session.sh"
 
 # `now -2d` (also h, m, s) in a save line: that long before the moment the screen is made.
 expand_now() {

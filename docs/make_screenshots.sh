@@ -12,33 +12,9 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-game=$build/app/glimmerfin
-sim=$build/sim/glimmerfin-sim
 after=${SHOT_AFTER:-6}
-for tool in "$game" "$sim"; do
-  [[ -x $tool ]] || { echo "make_screenshots: $tool is missing; build it first" >&2; exit 1; }
-done
-[[ -f $build/assets/manifest.json ]] || { echo "make_screenshots: no art in $build/assets; build the assets target" >&2; exit 1; }
-command -v Xvfb >/dev/null || { echo "make_screenshots: Xvfb is missing (Debian package xvfb)" >&2; exit 1; }
-
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display and writes its number once it takes clients.
-Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { echo "make_screenshots: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-export SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
+tag=make_screenshots
+source "$root/docs/picture_session.sh"
 
 shoot() {  # save folder, picture, [more game flags]
   local save=$1 picture=$2
