@@ -48,4 +48,10 @@ eng::Vec2 placePoint(const Letterbox& box, eng::Vec2 centreWorld, float rotation
   return box.toPixels(centreWorld + turned);
 }
 
+ParticleSpot particleSpot(const Letterbox& box, eng::Vec2 centreWorld, float rotationDegrees, eng::Vec2 scale,
+                          float aspect, eng::Vec2 position, float size) {
+  const float w = size * scale.x * box.scale;
+  return {placePoint(box, centreWorld, rotationDegrees, {position.x * scale.x, position.y * scale.y}), w, w * aspect};
+}
+
 }  // namespace app

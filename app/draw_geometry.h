@@ -33,4 +33,14 @@ struct FillCut {
 [[nodiscard]] eng::Vec2 placePoint(const Letterbox& box, eng::Vec2 centreWorld, float rotationDegrees,
                                    eng::Vec2 local);
 
+// Where one particle of an emitter lands: its centre in output pixels and its drawn
+// width and height. `scale` is the emitter's scale (its size's absolute value) and
+// `aspect` the picture's height over its width.
+struct ParticleSpot {
+  eng::Vec2 at;
+  float w, h;
+};
+[[nodiscard]] ParticleSpot particleSpot(const Letterbox& box, eng::Vec2 centreWorld, float rotationDegrees,
+                                        eng::Vec2 scale, float aspect, eng::Vec2 position, float size);
+
 }  // namespace app

@@ -612,8 +612,7 @@ SDL_Rect Renderer::boundsOf(const eng::DrawItem& item, bool& known, std::vector<
     const float aspect = static_cast<float>(picture->h) / static_cast<float>(std::max(1, picture->w));
     int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
     for (const auto& p : ps.particles()) {
-      const eng::Vec2 at = placePoint(box_, item.position.xy(), item.rotation, {p.position.x * sx, p.position.y * sy});
-      const float w = p.size * sx * s, h = w * aspect;
+      const auto [at, w, h] = particleSpot(box_, item.position.xy(), item.rotation, {sx, sy}, aspect, p.position, p.size);
       const int px0 = static_cast<int>(std::floor(at.x - w / 2)) - 1, py0 = static_cast<int>(std::floor(at.y - h / 2)) - 1;
       const int px1 = static_cast<int>(std::ceil(at.x + w / 2)) + 1, py1 = static_cast<int>(std::ceil(at.y + h / 2)) + 1;
       if (each) each->push_back(SDL_Rect{px0, py0, px1 - px0, py1 - py0});
@@ -994,8 +993,7 @@ void Renderer::drawParticles(const eng::DrawItem& item) {
   for (const auto& p : ps.particles()) {
     const float a = lifeFade(p.age, p.lifetime) * ps.color.a;
     if (a < kInvisibleAlpha) continue;
-    const eng::Vec2 at = placePoint(box_, item.position.xy(), item.rotation, {p.position.x * sx, p.position.y * sy});
-    const float w = p.size * sx * box_.scale, h = w * aspect;
+    const auto [at, w, h] = particleSpot(box_, item.position.xy(), item.rotation, {sx, sy}, aspect, p.position, p.size);
     if (offCanvas(at, w)) continue;
     tint(texture->texture, {ps.color.r, ps.color.g, ps.color.b, a});
     const SDL_FRect dst{at.x - w / 2, at.y - h / 2, w, h};
@@ -1020,8 +1018,7 @@ void Renderer::drawParticlesStraight(const eng::DrawItem& item) {
   for (const auto& p : ps.particles()) {
     const float a = lifeFade(p.age, p.lifetime) * ps.color.a;
     if (a < kInvisibleAlpha) continue;
-    const eng::Vec2 at = placePoint(box_, item.position.xy(), item.rotation, {p.position.x * sx, p.position.y * sy});
-    const float w = p.size * sx * box_.scale, h = w * aspect;
+    const auto [at, w, h] = particleSpot(box_, item.position.xy(), item.rotation, {sx, sy}, aspect, p.position, p.size);
     if (offCanvas(at, w)) continue;
     const int x0 = static_cast<int>(std::lround(at.x - w / 2)), y0 = static_cast<int>(std::lround(at.y - h / 2));
     const int x1 = static_cast<int>(std::lround(at.x + w / 2)), y1 = static_cast<int>(std::lround(at.y + h / 2));
