@@ -181,7 +181,7 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
   clip_ = SDL_Rect{static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(c.y)),
                    static_cast<int>(std::lround(c.w)), static_cast<int>(std::lround(c.h))};
   const SDL_Rect clip = clip_;
-  const std::vector<eng::DrawItem> items = eng::buildDrawList(world);
+  const std::vector<eng::DrawItem>& items = drawList_.build(world);
   stats_.items = static_cast<int>(items.size());
   // Many drawables at once (the restored fish of a tank, a shop page) bring many new
   // pictures: decoded together too, rather than one after another as they are drawn.

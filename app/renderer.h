@@ -11,6 +11,7 @@
 #include "app/letterbox.h"
 #include "app/repaint_area.h"
 #include "app/static_layer.h"
+#include "engine/draw_list.h"
 #include "engine/math.h"
 #include "engine/ui.h"
 
@@ -73,6 +74,7 @@ class Renderer {
   [[nodiscard]] std::size_t stillLayerBytes() const { return still_.bytes(); }
 
  private:
+  eng::DrawList drawList_;  // this frame's items, kept for the next
   void drawImage(const eng::DrawItem& item);
   void drawSprite(const eng::DrawItem& item);
   void drawText(const eng::DrawItem& item);
