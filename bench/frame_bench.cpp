@@ -211,6 +211,8 @@ void BM_Frame(benchmark::State& state) {
     state.counters["still"] = stats.still;
     state.counters["redraws"] = redraws;
     state.counters["partly"] = partly;
+    state.counters["batches"] = stats.batches;
+    state.counters["threads"] = renderer.drawThreads();
     state.counters["textureMB"] = static_cast<double>(textures.bytes()) / (1024.0 * 1024.0);
     state.counters["stillMB"] = static_cast<double>(renderer.stillLayerBytes()) / (1024.0 * 1024.0);
   }
