@@ -174,8 +174,9 @@ void blitScaled(const PixelTarget& t, const SDL_Surface* picture, int x, int y, 
   const int x0 = std::max(x, t.clipX), x1 = std::min(x + w, t.clipX + t.clipW);
   const int y0 = std::max(y, t.clipY), y1 = std::min(y + h, t.clipY + t.clipH);
   if (x1 <= x0 || y1 <= y0) return;
-  // The picture column of each target column, once.
-  std::vector<int> columns(static_cast<std::size_t>(x1 - x0));
+  // The picture column of each target column, once (storage kept per drawing thread).
+  thread_local std::vector<int> columns;
+  columns.resize(static_cast<std::size_t>(x1 - x0));
   for (int tx = x0; tx < x1; ++tx) {
     int sx = static_cast<int>((static_cast<std::int64_t>(tx - x) * 2 + 1) * picture->w / (2 * static_cast<std::int64_t>(w)));
     if (flipX) sx = picture->w - 1 - sx;

@@ -109,20 +109,58 @@ void Renderer::flushQueue() {
   SDL_SetClipRect(straight_, &clip_);
 }
 
-PixelTarget Renderer::pixelTarget() const {
-  return {static_cast<std::uint32_t*>(straight_->pixels), straight_->pitch / 4, clip_.x, clip_.y, clip_.w, clip_.h};
+void Renderer::beginSdl() {
+  // The renderer's own drawing comes after everything planned before it.
+  runOps();
+  queued_ = true;
+}
+
+void Renderer::setDrawThreads(int threads) {
+  drawThreads_ = std::max(1, threads);
+  if (pool_ && pool_->threads() != drawThreads_) pool_.reset();
+}
+
+namespace {
+struct BandJob {
+  const PixelOps* ops;
+  PixelTarget target;
+  int top, rows, bands;
+};
+void drawBand(const void* context, int band) {
+  const auto& j = *static_cast<const BandJob*>(context);
+  const int y0 = j.top + static_cast<int>(static_cast<std::int64_t>(j.rows) * band / j.bands);
+  const int y1 = j.top + static_cast<int>(static_cast<std::int64_t>(j.rows) * (band + 1) / j.bands);
+  j.ops->drawRows(j.target, y0, y1);
+}
+// Bands per drawing thread: more bands than threads even out a frame whose items crowd
+// some rows (the fish swim in the middle, the counters sit at the top).
+constexpr int kBandsPerThread = 4;
+constexpr int kLeastBandRows = 8;
+}  // namespace
+
+void Renderer::runOps() {
+  if (ops_.empty() || !straight_) {
+    ops_.clear();
+    return;
+  }
+  flushQueue();
+  const int rows = ops_.bottom() - ops_.top();
+  int bands = drawBands > 0 ? drawBands
+                            : drawThreads_ == 1 ? 1 : std::min(drawThreads_ * kBandsPerThread, rows / kLeastBandRows);
+  bands = std::clamp(bands, 1, std::max(1, rows));
+  const BandJob job{&ops_, PixelTarget{static_cast<std::uint32_t*>(straight_->pixels), straight_->pitch / 4, 0, 0,
+                                       straight_->w, straight_->h},
+                    ops_.top(), rows, bands};
+  if (bands > 1 && drawThreads_ > 1 && !pool_) pool_ = std::make_unique<BandPool>(drawThreads_);
+  if (pool_ && bands > 1) pool_->run(bands, drawBand, &job);
+  else for (int b = 0; b < bands; ++b) drawBand(&job, b);
+  ++stats_.batches;
+  ops_.clear();
 }
 
 void Renderer::blitPacked(const PackedSprite& picture, int x, int y, const SDL_Rect& within) {
-  flushQueue();
   SDL_Rect clip;
-  if (!SDL_IntersectRect(&within, &clip_, &clip)) return;
-  PixelTarget t = pixelTarget();
-  t.clipX = clip.x;
-  t.clipY = clip.y;
-  t.clipW = clip.w;
-  t.clipH = clip.h;
-  picture.blit(t, x, y);
+  if (SDL_IntersectRect(&within, &clip_, &clip)) ops_.packed(picture, x, y, clip);
 }
 
 void Renderer::blit(const Texture& picture, int x, int y, const SDL_Rect& within) {
@@ -130,13 +168,36 @@ void Renderer::blit(const Texture& picture, int x, int y, const SDL_Rect& within
     blitPacked(*picture.packed, x, y, within);
     return;
   }
+  SDL_Rect clip, at{x, y, picture.storedWidth, picture.storedHeight}, cut;
+  if (!SDL_IntersectRect(&within, &clip_, &clip) || !SDL_IntersectRect(&at, &clip, &cut)) return;
+  // An opaque copy (blended as none) is a copy of its rows: kept as they are in the
+  // same format, made opaque into one with alpha, as SDL's own blit does.
+  const SDL_Surface* s = picture.surface;
+  const Uint32 from = s->format->format, to = straight_->format->format;
+  if (!SDL_MUSTLOCK(s) && (from == to || (from == SDL_PIXELFORMAT_RGB888 && to == SDL_PIXELFORMAT_ARGB8888))) {
+    const bool same = from == to;
+    ops_.copy(static_cast<const std::uint32_t*>(s->pixels), s->pitch / 4, x, y, same ? 0xffffffffu : 0x00ffffffu,
+              same ? 0u : 0xff000000u, cut);
+    return;
+  }
+  runOps();
   flushQueue();
-  SDL_Rect clip;
-  if (!SDL_IntersectRect(&within, &clip_, &clip)) return;
   SDL_SetClipRect(straight_, &clip);
-  SDL_Rect at{x, y, picture.storedWidth, picture.storedHeight};
   SDL_BlitSurface(picture.surface, nullptr, straight_, &at);
   SDL_SetClipRect(straight_, &clip_);
+}
+
+void Renderer::copyStill(const SDL_Rect& area) {
+  // The part of the still layer under `area`, drawn band by band.
+  struct Copy {
+    static void draw(const void* context, const PixelTarget& t, const PixelOp& op) {
+      const auto* r = static_cast<const Renderer*>(context);
+      r->still_.copyTo(t, t.clipX - r->stillX_, t.clipY - r->stillY_);
+      (void)op;
+    }
+  };
+  SDL_Rect cut;
+  if (SDL_IntersectRect(&area, &clip_, &cut)) ops_.call(&Copy::draw, this, cut);
 }
 
 bool Renderer::coversCanvas(const eng::DrawItem& item) {
@@ -181,7 +242,7 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
   clip_ = SDL_Rect{static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(c.y)),
                    static_cast<int>(std::lround(c.w)), static_cast<int>(std::lround(c.h))};
   const SDL_Rect clip = clip_;
-  const std::vector<eng::DrawItem> items = eng::buildDrawList(world);
+  const std::vector<eng::DrawItem>& items = drawList_.build(world);
   stats_.items = static_cast<int>(items.size());
   // Many drawables at once (the restored fish of a tank, a shop page) bring many new
   // pictures: decoded together too, rather than one after another as they are drawn.
@@ -219,7 +280,7 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
     SDL_SetClipRect(straight_, &clip);
     if (keepStillLayer) first = static_cast<std::size_t>(showStillLayer(items, covered));
     else still_.drop();
-    if (water && first == 0) SDL_FillRect(straight_, &clip, SDL_MapRGB(straight_->format, bg.r, bg.g, bg.b));
+    if (water && first == 0) ops_.fill(SDL_MapRGB(straight_->format, bg.r, bg.g, bg.b), clip);
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     fillBars(items, bars);
@@ -242,7 +303,7 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
       case eng::DrawKind::Particles: drawParticles(item); break;
     }
   };
-  if (first > 0 && parts.empty()) still_.copyTo(pixelTarget(), clip_.x - stillX_, clip_.y - stillY_);
+  if (first > 0 && parts.empty()) copyStill(clip_);
   if (parts.empty()) {
     for (std::size_t i = first; i < items.size(); ++i) drawItem(items[i]);
   } else {
@@ -254,7 +315,7 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
       clip_ = part;
       SDL_SetClipRect(straight_, &clip_);
       SDL_RenderSetClipRect(renderer_, &clip_);
-      still_.copyTo(pixelTarget(), part.x - stillX_, part.y - stillY_);
+      copyStill(part);
       for (std::size_t i = first; i < items.size(); ++i) {
         const SDL_Rect& area = last_.pieces[i - first].area;
         if (SDL_HasIntersection(&area, &part)) drawItem(items[i]);
@@ -265,6 +326,7 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
     SDL_SetClipRect(straight_, &clip_);
   }
   box_ = screenBox_;
+  runOps();
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (straight_) {
     // Whatever follows (a screenshot, the present) sees every blit and command.
@@ -327,7 +389,7 @@ void Renderer::drawPlain(const eng::DrawItem& item, eng::FillMethod method, floa
     // Opaque fills unblended: the software renderer blends every pixel otherwise.
     if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    queued_ = true;
+    beginSdl();
     SDL_RenderFillRectF(renderer_, &dst);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
@@ -340,7 +402,7 @@ void Renderer::drawPlain(const eng::DrawItem& item, eng::FillMethod method, floa
     v[i] = SDL_Vertex{{p.x, p.y}, c, {0, 0}};
   }
   const int idx[6] = {0, 1, 2, 0, 2, 3};
-  queued_ = true;
+  beginSdl();
   SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
 }
 
@@ -355,7 +417,7 @@ bool Renderer::fillTiled(const SDL_FRect& area, SDL_Color c) {
     for (int x = x0; x < x1; x += tile->storedWidth) {
       const int w = std::min(tile->storedWidth, x1 - x), h = std::min(tile->storedHeight, y1 - y);
       const SDL_Rect src{0, 0, w, h}, dst{x, y, w, h};
-      queued_ = true;
+      beginSdl();
       SDL_RenderCopy(renderer_, tile->texture, &src, &dst);
     }
   return true;
@@ -409,7 +471,7 @@ void Renderer::drawPicture(const std::string& sprite, const eng::DrawItem& item,
                             c.r, c.g, c.b, c.a};
       if (const Texture* p = textures_.prepared(sprite, how)) {
         snapToPixels(dst, SDL_Rect{0, 0, p->storedWidth, p->storedHeight});
-        queued_ = true;
+        beginSdl();
         SDL_RenderCopyF(renderer_, p->texture, nullptr, &dst);
         ++stats_.drawn;
         ++stats_.prepared;
@@ -422,20 +484,14 @@ void Renderer::drawPicture(const std::string& sprite, const eng::DrawItem& item,
     // Not prepared yet (a size of a moment, or waiting for its turn): drawn straight
     // from the decoded picture, without making a texture of it.
     if (const SDL_Surface* picture = textures_.picture(sprite)) {
-      flushQueue();
       const int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
       const SDL_FRect whole{centre.x - half.x * s, centre.y - half.y * s, 2 * half.x * s, 2 * half.y * s};
       const int wx = static_cast<int>(std::lround(whole.x)), wy = static_cast<int>(std::lround(whole.y));
-      PixelTarget t = pixelTarget();
       SDL_Rect within{x0, y0, static_cast<int>(std::lround(dst.x + dst.w)) - x0,
                       static_cast<int>(std::lround(dst.y + dst.h)) - y0}, clip;
       if (!SDL_IntersectRect(&within, &clip_, &clip)) return;
-      t.clipX = clip.x;
-      t.clipY = clip.y;
-      t.clipW = clip.w;
-      t.clipH = clip.h;
-      blitScaled(t, picture, wx, wy, static_cast<int>(std::lround(whole.x + whole.w)) - wx,
-                 static_cast<int>(std::lround(whole.y + whole.h)) - wy, flipX, flipY, c.r, c.g, c.b, c.a);
+      ops_.scaled(picture, wx, wy, static_cast<int>(std::lround(whole.x + whole.w)) - wx,
+                  static_cast<int>(std::lround(whole.y + whole.h)) - wy, flipX, flipY, c.r, c.g, c.b, c.a, clip);
       ++stats_.drawn;
     }
     return;
@@ -450,13 +506,13 @@ void Renderer::drawPicture(const std::string& sprite, const eng::DrawItem& item,
   ++stats_.drawn;
   const int flipMode = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   if (item.rotation == 0 && flipMode == 0) {
-    queued_ = true;
+    beginSdl();
     SDL_RenderCopyF(renderer_, texture->texture, &src, &dst);
     return;
   }
   // Turn about the object's centre, which a fill may have moved off the cut's centre.
   const SDL_FPoint pivot{centre.x - dst.x, centre.y - dst.y};
-  queued_ = true;
+  beginSdl();
   SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, -item.rotation, &pivot,
                     static_cast<SDL_RendererFlip>(flipMode));
 }
@@ -500,13 +556,13 @@ void Renderer::blitPlanned(const Texture& picture, const LayerDraw& d) {
 }
 
 void Renderer::fillPlanned(const LayerDraw& d) {
-  flushQueue();
   const Preparation& c = d.how;
+  const SDL_Rect r{d.x, d.y, c.width, c.height};
   if (c.a == 255) {
-    SDL_Rect r{d.x, d.y, c.width, c.height};
-    SDL_FillRect(straight_, &r, SDL_MapRGB(straight_->format, c.r, c.g, c.b));
+    SDL_Rect cut;
+    if (SDL_IntersectRect(&r, &clip_, &cut)) ops_.fill(SDL_MapRGB(straight_->format, c.r, c.g, c.b), cut);
   } else {
-    blendFill(pixelTarget(), d.x, d.y, c.width, c.height, c.r, c.g, c.b, c.a);
+    ops_.blend(r, c.r, c.g, c.b, c.a, clip_);
   }
 }
 
@@ -775,9 +831,10 @@ int Renderer::showStillLayer(const std::vector<eng::DrawItem>& items, bool cover
     for (const SDL_Rect& area : change.dirty) {
       if (!SDL_IntersectRect(&area, &whole, &clip_)) continue;
       SDL_SetClipRect(straight_, &clip_);
-      if (!covered) SDL_FillRect(straight_, &clip_, SDL_MapRGB(straight_->format, bg.r, bg.g, bg.b));
+      if (!covered) ops_.fill(SDL_MapRGB(straight_->format, bg.r, bg.g, bg.b), clip_);
       for (std::size_t j = 0; j < change.count; ++j) drawPlanned(plans[j]);
     }
+    runOps();
     straight_ = target;
     clip_ = canvas;
     SDL_SetClipRect(straight_, &clip_);
@@ -802,8 +859,9 @@ int Renderer::showStillLayer(const std::vector<eng::DrawItem>& items, bool cover
         straight_ = surface;
         clip_ = SDL_Rect{0, 0, w, h};
         SDL_SetClipRect(straight_, &clip_);
-        if (from == 0 && !covered) SDL_FillRect(straight_, nullptr, SDL_MapRGB(straight_->format, bg.r, bg.g, bg.b));
+        if (from == 0 && !covered) ops_.fill(SDL_MapRGB(straight_->format, bg.r, bg.g, bg.b), clip_);
         for (int i = from; i < ready; ++i) drawPlanned(plans[static_cast<std::size_t>(i)]);
+        runOps();
         straight_ = target;
         clip_ = canvas;
         SDL_SetClipRect(straight_, &clip_);
@@ -843,8 +901,7 @@ bool Renderer::drawPieStraight(const std::string& sprite, const eng::DrawItem& i
   const LayerDraw d = straightPicture(sprite, centre, half, flipX, flipY, FillCut{}, dst, toSdl(color));
   const Texture* p = textures_.prepared(sprite, d.how);
   if (!p || !p->packed) return false;
-  flushQueue();
-  p->packed->blitPie(pixelTarget(), d.x, d.y, amount, flipX, flipY);
+  ops_.pie(*p->packed, d.x, d.y, amount, flipX, flipY, clip_);
   ++stats_.drawn;
   ++stats_.prepared;
   return true;
@@ -870,7 +927,7 @@ void Renderer::drawRadial(const Texture* texture, const eng::DrawItem& item, eng
   std::vector<int> idx;
   for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
   ++stats_.drawn;
-  queued_ = true;
+  beginSdl();
   SDL_RenderGeometry(renderer_, texture ? texture->texture : nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                      static_cast<int>(idx.size()));
 }
@@ -969,12 +1026,12 @@ void Renderer::drawText(const eng::DrawItem& item) {
   // The picture is drawn in the text's colour; only a fade is left to modulate.
   SDL_SetTextureAlphaMod(texture, toByte(txt.color.a));
   if (item.rotation == 0) {
-    queued_ = true;
+    beginSdl();
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     return;
   }
   const SDL_FPoint pivot{centre.x - dst.x, centre.y - dst.y};
-  queued_ = true;
+  beginSdl();
   SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -item.rotation, &pivot, SDL_FLIP_NONE);
 }
 
@@ -997,7 +1054,7 @@ void Renderer::drawParticles(const eng::DrawItem& item) {
     if (offCanvas(at, w)) continue;
     tint(texture->texture, {ps.color.r, ps.color.g, ps.color.b, a});
     const SDL_FRect dst{at.x - w / 2, at.y - h / 2, w, h};
-    queued_ = true;
+    beginSdl();
     SDL_RenderCopyF(renderer_, texture->texture, nullptr, &dst);
     ++stats_.drawn;
   }
@@ -1013,8 +1070,6 @@ void Renderer::drawParticlesStraight(const eng::DrawItem& item) {
   const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
   const float aspect = static_cast<float>(picture->h) / static_cast<float>(std::max(1, picture->w));
   const SDL_Color c = toSdl(ps.color);
-  flushQueue();
-  const PixelTarget t = pixelTarget();
   for (const auto& p : ps.particles()) {
     const float a = lifeFade(p.age, p.lifetime) * ps.color.a;
     if (a < kInvisibleAlpha) continue;
@@ -1023,7 +1078,7 @@ void Renderer::drawParticlesStraight(const eng::DrawItem& item) {
     const int x0 = static_cast<int>(std::lround(at.x - w / 2)), y0 = static_cast<int>(std::lround(at.y - h / 2));
     const int x1 = static_cast<int>(std::lround(at.x + w / 2)), y1 = static_cast<int>(std::lround(at.y + h / 2));
     if (x1 <= x0 || y1 <= y0) continue;
-    blitScaled(t, picture, x0, y0, x1 - x0, y1 - y0, false, false, c.r, c.g, c.b, toByte(a));
+    ops_.scaled(picture, x0, y0, x1 - x0, y1 - y0, false, false, c.r, c.g, c.b, toByte(a), clip_);
     ++stats_.drawn;
   }
 }

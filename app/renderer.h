@@ -7,10 +7,15 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "app/backdrop.h"
+#include "app/draw_bands.h"
 #include "app/letterbox.h"
+#include "app/pixel_ops.h"
 #include "app/repaint_area.h"
 #include "app/static_layer.h"
+#include "engine/draw_list.h"
 #include "engine/math.h"
 #include "engine/ui.h"
 
@@ -43,6 +48,9 @@ struct RenderStats {
   // Parts of the canvas drawn again, where the items over the still layer changed (the
   // rest left as the last frame drew it); 0: the whole canvas was drawn.
   int parts = 0;
+  // Batches of bands drawn (the software path): one, and one more after each drawing
+  // the renderer does itself (a turned picture, a faded text).
+  int batches = 0;
 };
 
 // The sprites a draw list shows (animator frames included, invisible items left out):
@@ -71,8 +79,16 @@ class Renderer {
   bool keepStillLayer = true;
   // Bytes of the still layer's surface.
   [[nodiscard]] std::size_t stillLayerBytes() const { return still_.bytes(); }
+  // The threads that draw the software frame's bands (default: GF_DRAW_THREADS, else
+  // the hardware threads, at most 8); 1 draws it on the calling thread alone. The pixels
+  // are the same with any number.
+  void setDrawThreads(int threads);
+  [[nodiscard]] int drawThreads() const { return drawThreads_; }
+  // Bands a batch is cut into; 0: four per thread (one with one thread).
+  int drawBands = 0;
 
  private:
+  eng::DrawList drawList_;  // this frame's items, kept for the next
   void drawImage(const eng::DrawItem& item);
   void drawSprite(const eng::DrawItem& item);
   void drawText(const eng::DrawItem& item);
@@ -135,9 +151,14 @@ class Renderer {
   // `within`: the part of the output it may cover (a fill's cut).
   void blit(const Texture& picture, int x, int y, const SDL_Rect& within);
   void blitPacked(const PackedSprite& picture, int x, int y, const SDL_Rect& within);
-  [[nodiscard]] PixelTarget pixelTarget() const;
-  // Everything before this blit must reach the pixels first.
+  // The still layer's part under `area` (output pixels) copied back.
+  void copyStill(const SDL_Rect& area);
+  // The renderer's queue drawn into the pixels (before the planned pixels drawn after it).
   void flushQueue();
+  // Before a drawing by the renderer itself: what is planned is drawn first.
+  void beginSdl();
+  // Draws the planned pixel operations into this frame's target, in bands.
+  void runOps();
   // True when the item is an opaque picture over the whole canvas (the tank
   // background): what is under it need not be drawn.
   [[nodiscard]] bool coversCanvas(const eng::DrawItem& item);
@@ -188,6 +209,9 @@ class Renderer {
   RepaintArea repaint_;
   RenderStats stats_;
   Backdrop backdrop_;
+  PixelOps ops_;  // planned, not yet drawn
+  int drawThreads_ = drawThreadsFromEnvironment();
+  std::unique_ptr<BandPool> pool_;  // made at the first batch with more than one thread
 };
 
 }  // namespace app

@@ -575,6 +575,98 @@ TEST_F(StillLayerTest, EveryChangeToWhatLiesStillRedrawsTheLayer) {
   }
 }
 
+TEST_F(StillLayerTest, BandsOnSeveralThreadsDrawThePixelsOfOneThread) {
+  // Over the tank: a translucent shade, texts (one faded, drawn by the renderer itself
+  // between two batches of bands), a turned badge, a timer's pie and rising bubbles; the
+  // fish, four times its picture, crosses band edges whatever their height.
+  eng::GameObject* screen = world_.create("Screen");
+  screen->add<eng::Canvas>()->sortingOrder = 20;
+  plain("Shade", {0, 100}, {1080, 230}, eng::Color{0, 0, 0.2f, 0.5f}, screen);
+  auto label = [&](const char* name, eng::Vec2 at, eng::Color colour) {
+    eng::GameObject* o = world_.create(name, screen);
+    o->transform().localPosition() = {at.x, at.y, 0};
+    o->transform().size = {400, 100};
+    auto* t = o->add<eng::Text>();
+    t->text = name;
+    t->fontSize = 60;
+    t->color = colour;
+    return t;
+  };
+  eng::Text* counter = label("Counter", {200, 600}, eng::Color{1, 1, 1, 1});
+  label("Faded", {-200, 450}, eng::Color{1, 1, 0.5f, 0.5f});
+  eng::Image* badge = plain("Badge", {-300, -300}, {160, 160}, eng::Color{1, 0.8f, 0, 1}, screen);
+  badge->transform().localEuler.z = 30;
+  eng::Image* timer = plain("Timer", {300, -300}, {200, 200}, eng::Color{1, 1, 1, 1}, screen);
+  timer->sprite = "Test/halves";
+  timer->fillMethod = eng::FillMethod::Radial360;
+  eng::GameObject* bubbles = world_.create("Bubbles", tank_);
+  bubbles->transform().localPosition() = {100, -800, 0};
+  auto* ps = bubbles->add<eng::ParticleSystem>();
+  ps->color = eng::Color{0.8f, 0.9f, 1, 0.6f};
+  ps->loop = true;
+  ps->rate = 12;
+  ps->lifetime = 3;
+  ps->speedRange = {200, 300};
+  ps->sizeRange = {20, 40};
+  ps->sortingOrder = 15;
+  ps->Play();
+
+  const struct {
+    int w, h;
+    const char* what;
+  } sizes[] = {{270, 480, "the canvas filling the output"},
+               {330, 480, "bars beside the canvas"},
+               {270, 560, "bars above and below"},
+               {283, 491, "odd sizes: bands of odd heights, a canvas off whole pixels"}};
+  const int bandCounts[] = {0, 2, 3, 7, 13, 64};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(size.what);
+    auto make = [&] {
+      auto t = std::make_unique<testsupport::SoftwareTarget>(testsupport::SoftwareTargetDef{
+          .width = size.w, .height = size.h, .assets = assets_, .blend = true, .blitIntoSurface = true});
+      t->textures->setPreparing(true);
+      return t;
+    };
+    auto one = make(), many = make();
+    one->renderer->setDrawThreads(1);
+    many->renderer->setDrawThreads(4);
+    int partly = 0, redrawn = 0, batches = 0, held = 0;
+    for (int i = 0; i < 400; ++i) {
+      // The fish swims for a while, then the tank pans under it, then the fish rests
+      // while a decoration moves (the layer drawn again in its place) and the counter
+      // and the timer change (parts of the canvas drawn again).
+      if (i < 100 || (i >= 150 && i < 200)) fish_->transform().localPosition().x += 7.3f;
+      if (i >= 100 && i < 150) tank_->transform().localPosition().x -= 3.37f;
+      if (i == 330) decorations_[2]->transform().localPosition().x += 40;
+      counter->text = std::to_string(100 + i / 30);
+      timer->setFillAmount(static_cast<float>(i % 90) / 90);
+      world_.step(1.0f / 60);
+      many->renderer->drawBands = bandCounts[i % std::size(bandCounts)];
+      const app::RenderStats a = one->renderer->draw(world_, one->box);
+      const app::RenderStats b = many->renderer->draw(world_, many->box);
+      SDL_RenderPresent(one->sdl);
+      SDL_RenderPresent(many->sdl);
+      int differ = 0;
+      for (int y = 0; y < size.h; ++y) {
+        const auto* p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(one->surface->pixels) + y * one->surface->pitch);
+        const auto* q = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(many->surface->pixels) + y * many->surface->pitch);
+        for (int x = 0; x < size.w; ++x) differ += p[x] != q[x];
+      }
+      ASSERT_EQ(differ, 0) << "frame " << i << " in " << (many->renderer->drawBands ? many->renderer->drawBands : 16)
+                           << " bands";
+      ASSERT_EQ(a.parts, b.parts) << "frame " << i;
+      partly += b.parts > 0 ? 1 : 0;
+      redrawn += b.stillRedrawn ? 1 : 0;
+      batches = std::max(batches, b.batches);
+      held = std::max(held, b.still);
+    }
+    EXPECT_GT(partly, 50) << "partial frames were drawn in bands too";
+    EXPECT_GE(redrawn, 2) << "the layer was drawn (and drawn again) in bands";
+    EXPECT_GE(held, 8);
+    EXPECT_GE(batches, 2) << "the faded text split a frame's bands in two batches";
+  }
+}
+
 TEST_F(RendererTest, AFrameDecodesThePicturesItShowsAndNotTheInvisibleOnes) {
   auto picture = [&](const char* name, const char* sprite, float alpha) {
     eng::Image* img = plain(name, {0, 0}, {100, 50}, eng::Color{1, 1, 1, alpha});

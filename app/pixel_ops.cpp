@@ -1,0 +1,164 @@
+// Planning pixel operations and drawing them within a band of rows.
+#include "app/pixel_ops.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace app {
+
+bool PixelOps::add(const PixelOp& op) {
+  if (op.clip.w <= 0 || op.clip.h <= 0) return false;
+  if (ops_.empty()) {
+    top_ = op.clip.y;
+    bottom_ = op.clip.y + op.clip.h;
+  } else {
+    top_ = std::min(top_, op.clip.y);
+    bottom_ = std::max(bottom_, op.clip.y + op.clip.h);
+  }
+  ops_.push_back(op);
+  return true;
+}
+
+void PixelOps::packed(const PackedSprite& picture, int x, int y, const SDL_Rect& clip) {
+  SDL_Rect at{x, y, picture.width(), picture.height()}, cut;
+  if (!SDL_IntersectRect(&at, &clip, &cut)) return;
+  PixelOp op;
+  op.kind = PixelOp::Kind::Packed;
+  op.clip = cut;
+  op.x = x;
+  op.y = y;
+  op.source = &picture;
+  add(op);
+}
+
+void PixelOps::pie(const PackedSprite& picture, int x, int y, float amount, bool flipX, bool flipY,
+                   const SDL_Rect& clip) {
+  SDL_Rect at{x, y, picture.width(), picture.height()}, cut;
+  if (amount <= 0 || !SDL_IntersectRect(&at, &clip, &cut)) return;
+  PixelOp op;
+  op.kind = PixelOp::Kind::Pie;
+  op.clip = cut;
+  op.x = x;
+  op.y = y;
+  op.amount = amount;
+  op.flipX = flipX;
+  op.flipY = flipY;
+  op.source = &picture;
+  add(op);
+}
+
+void PixelOps::copy(const std::uint32_t* pixels, int pitch, int x, int y, std::uint32_t keep, std::uint32_t set,
+                    const SDL_Rect& clip) {
+  PixelOp op;
+  op.kind = PixelOp::Kind::Copy;
+  op.clip = clip;
+  op.x = x;
+  op.y = y;
+  op.keep = keep;
+  op.colour = set;
+  op.srcPitch = pitch;
+  op.source = pixels;
+  add(op);
+}
+
+void PixelOps::fill(std::uint32_t pixel, const SDL_Rect& clip) {
+  PixelOp op;
+  op.kind = PixelOp::Kind::Fill;
+  op.clip = clip;
+  op.colour = pixel;
+  add(op);
+}
+
+void PixelOps::blend(const SDL_Rect& area, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a,
+                     const SDL_Rect& clip) {
+  SDL_Rect cut;
+  if (a == 0 || !SDL_IntersectRect(&area, &clip, &cut)) return;
+  PixelOp op;
+  op.kind = PixelOp::Kind::Blend;
+  op.clip = cut;
+  op.r = r;
+  op.g = g;
+  op.b = b;
+  op.a = a;
+  add(op);
+}
+
+void PixelOps::scaled(const SDL_Surface* picture, int x, int y, int w, int h, bool flipX, bool flipY, std::uint8_t r,
+                      std::uint8_t g, std::uint8_t b, std::uint8_t a, const SDL_Rect& clip) {
+  SDL_Rect at{x, y, w, h}, cut;
+  if (a == 0 || !SDL_IntersectRect(&at, &clip, &cut)) return;
+  PixelOp op;
+  op.kind = PixelOp::Kind::Scaled;
+  op.clip = cut;
+  op.x = x;
+  op.y = y;
+  op.w = w;
+  op.h = h;
+  op.flipX = flipX;
+  op.flipY = flipY;
+  op.r = r;
+  op.g = g;
+  op.b = b;
+  op.a = a;
+  op.source = picture;
+  add(op);
+}
+
+void PixelOps::call(void (*fn)(const void*, const PixelTarget&, const PixelOp&), const void* context,
+                    const SDL_Rect& clip) {
+  PixelOp op;
+  op.kind = PixelOp::Kind::Call;
+  op.clip = clip;
+  op.call = fn;
+  op.source = context;
+  add(op);
+}
+
+void PixelOps::clear() {
+  ops_.clear();
+  top_ = bottom_ = 0;
+}
+
+void PixelOps::drawRows(const PixelTarget& target, int y0, int y1) const {
+  for (const PixelOp& op : ops_) {
+    const int top = std::max(op.clip.y, y0), bottom = std::min(op.clip.y + op.clip.h, y1);
+    if (top >= bottom) continue;
+    PixelTarget t = target;
+    t.clipX = op.clip.x;
+    t.clipY = top;
+    t.clipW = op.clip.w;
+    t.clipH = bottom - top;
+    switch (op.kind) {
+      case PixelOp::Kind::Packed: static_cast<const PackedSprite*>(op.source)->blit(t, op.x, op.y); break;
+      case PixelOp::Kind::Pie:
+        static_cast<const PackedSprite*>(op.source)->blitPie(t, op.x, op.y, op.amount, op.flipX, op.flipY);
+        break;
+      case PixelOp::Kind::Copy: {
+        const auto* src = static_cast<const std::uint32_t*>(op.source);
+        const bool plain = op.keep == 0xffffffff && op.colour == 0;
+        for (int ty = top; ty < bottom; ++ty) {
+          const std::uint32_t* from = src + static_cast<std::ptrdiff_t>(ty - op.y) * op.srcPitch + (t.clipX - op.x);
+          std::uint32_t* to = t.pixels + static_cast<std::ptrdiff_t>(ty) * t.pitch + t.clipX;
+          if (plain) {
+            std::memcpy(to, from, static_cast<std::size_t>(t.clipW) * sizeof(std::uint32_t));
+          } else {
+            for (int i = 0; i < t.clipW; ++i) to[i] = (from[i] & op.keep) | op.colour;
+          }
+        }
+        break;
+      }
+      case PixelOp::Kind::Fill:
+        for (int ty = top; ty < bottom; ++ty)
+          std::fill_n(t.pixels + static_cast<std::ptrdiff_t>(ty) * t.pitch + t.clipX, t.clipW, op.colour);
+        break;
+      case PixelOp::Kind::Blend: blendFill(t, t.clipX, t.clipY, t.clipW, t.clipH, op.r, op.g, op.b, op.a); break;
+      case PixelOp::Kind::Scaled:
+        blitScaled(t, static_cast<const SDL_Surface*>(op.source), op.x, op.y, op.w, op.h, op.flipX, op.flipY, op.r,
+                   op.g, op.b, op.a);
+        break;
+      case PixelOp::Kind::Call: op.call(op.source, t, op); break;
+    }
+  }
+}
+
+}  // namespace app
