@@ -26,8 +26,11 @@ constexpr std::size_t kBurstDrawables = 16;
 
 // More parts of the canvas to draw again than this: the whole canvas is drawn instead.
 constexpr std::size_t kMostParts = 48;
-// Frames that do not look for parts after parts did not pay.
+// Frames that do not look for parts after parts did not pay; twice as many after each
+// further miss in a row, up to 16 times as many (looking costs two frames a little with
+// a thousand fish, for whom parts never pay: seldom enough not to be felt).
 constexpr int kSkipParts = 15;
+constexpr int kMostSkipDoublings = 4;
 
 // Below this opacity nothing shows (under two of 255 levels); scenes use such images as
 // invisible tap areas, and blending them costs as much as a visible picture.
@@ -766,7 +769,9 @@ std::vector<SDL_Rect> Renderer::repaintParts(const std::vector<eng::DrawItem>& i
       for (const Piece& piece : now.pieces) cut += overlap(piece.area, parts[p]);
     if (cut >= whole) {
       parts.clear();
-      skipParts_ = kSkipParts;
+      skipParts_ = kSkipParts << std::min(missedParts_++, kMostSkipDoublings);
+    } else if (!parts.empty()) {
+      missedParts_ = 0;
     }
     // Nothing changed: the pixels are those of the last frame already.
     if (parts.empty() && area == 0) parts.push_back(SDL_Rect{clip_.x, clip_.y, 0, 0});

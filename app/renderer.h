@@ -205,7 +205,8 @@ class Renderer {
     std::vector<Piece> pieces;
   };
   LastFrame last_;
-  int skipParts_ = 0;  // frames left before parts are looked for again
+  int skipParts_ = 0;    // frames left before parts are looked for again
+  int missedParts_ = 0;  // times in a row parts did not pay
   RepaintArea repaint_;
   RenderStats stats_;
   Backdrop backdrop_;

@@ -54,6 +54,7 @@ void DrawList::refresh(const World& world) {
 void DrawList::fill(const World& world) {
   refresh(world);
   items_.clear();
+  items_.reserve(entries_.size());
   int sequence = 0;
   const GameObject* placed = nullptr;  // the object whose world values are below
   Vec3 pos, scale;
@@ -120,9 +121,21 @@ void DrawList::fill(const World& world) {
 
 const std::vector<DrawItem>& DrawList::build(const World& world) {
   fill(world);
-  // Tree order breaks every tie, so no two items are equal: any sort gives one order.
-  std::sort(items_.begin(), items_.end(), drawnBefore);
-  return items_;
+  // Tree order breaks every tie, so no two items are equal and only one order is sorted.
+  // Most frames draw in last frame's order (as many items, the same places in it): that
+  // is checked in one pass, and only a changed order is sorted again.
+  const std::size_t n = items_.size();
+  auto before = [this](std::uint32_t a, std::uint32_t b) { return drawnBefore(items_[a], items_[b]); };
+  bool sorted = order_.size() == n;
+  for (std::size_t k = 1; sorted && k < n; ++k) sorted = before(order_[k - 1], order_[k]);
+  if (!sorted) {
+    order_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) order_[i] = static_cast<std::uint32_t>(i);
+    std::sort(order_.begin(), order_.end(), before);
+  }
+  sorted_.resize(n);
+  for (std::size_t k = 0; k < n; ++k) sorted_[k] = items_[order_[k]];
+  return sorted_;
 }
 
 GameObject* DrawList::hit(const World& world, Vec2 point) {

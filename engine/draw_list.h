@@ -56,7 +56,9 @@ class DrawList {
   const World* world_ = nullptr;
   std::uint64_t version_ = 0;
   std::vector<Entry> entries_;
-  std::vector<DrawItem> items_;
+  std::vector<DrawItem> items_;           // in tree order
+  std::vector<std::uint32_t> order_;      // drawing order: indices into items_
+  std::vector<DrawItem> sorted_;          // in drawing order
 };
 
 // A fresh walk of the whole tree (for one-off readers; frame loops keep a DrawList).
