@@ -52,8 +52,12 @@ void TimedWaits::takeDue(double limit, std::vector<Wait>& due) {
   }
   // Each bucket of the wheel up to the limit's (all of them after a long step).
   const std::int64_t end = std::min(last, first_ + kBuckets - 1);
+  // A bucket's waits come before the next bucket's: each bucket's due ones are sorted
+  // on their own (a few each), and the list is in order bucket by bucket.
   for (std::int64_t b = first_; b <= end; ++b) {
     auto& waits = bucket(b);
+    if (waits.empty()) continue;
+    const std::size_t start = due.size();
     std::size_t kept = 0;
     for (const Wait& w : waits) {
       if (w.at <= limit)
@@ -62,7 +66,9 @@ void TimedWaits::takeDue(double limit, std::vector<Wait>& due) {
         waits[kept++] = w;
     }
     waits.resize(kept);
+    std::sort(due.begin() + static_cast<std::ptrdiff_t>(start), due.end(), earlier);
   }
+  const std::size_t fromWheel = due.size();
   const std::int64_t first = std::max(first_, last);  // the limit's bucket may still hold waits
   // Waits that were past the wheel's reach: due now, or into the wheel as it moves on.
   // (Kept in the heap until then, so those waits' buckets are not yet in use.)
@@ -77,7 +83,9 @@ void TimedWaits::takeDue(double limit, std::vector<Wait>& due) {
       place(w);
   }
   size_ -= due.size();
-  std::sort(due.begin(), due.end(), earlier);
+  // Those from the heap came out earliest first; a long step may have them among the
+  // wheel's.
+  std::inplace_merge(due.begin(), due.begin() + static_cast<std::ptrdiff_t>(fromWheel), due.end(), earlier);
   // The next frames' buckets were filled long ago: ask for them now.
   for (std::int64_t b = first_; b < first_ + 4; ++b)
     if (const auto& waits = bucket(b); !waits.empty()) __builtin_prefetch(waits.data());

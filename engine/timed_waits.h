@@ -1,7 +1,8 @@
 // The routines' waits for scaled game time, by the time they are due. A wheel of short
-// buckets holds the next sixteen seconds and a heap the waits beyond it, so a frame
-// looks only at the buckets its time has reached (a full tank has thousands of waits,
-// and a heap of them all cost each frame its sift-downs). Private to the world.
+// buckets holds the next 64 seconds (a fish's swims and its once-a-minute life pass)
+// and a heap the waits beyond it, so a frame looks only at the buckets its time has
+// reached (a full tank has thousands of waits, and a heap of them all cost each frame
+// its sift-downs). Private to the world.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -26,7 +27,7 @@ class TimedWaits {
 
  private:
   static constexpr double kBucketsPerSecond = 32;
-  static constexpr std::int64_t kBuckets = 512;  // sixteen seconds
+  static constexpr std::int64_t kBuckets = 2048;  // 64 seconds
   [[nodiscard]] static std::int64_t bucketOf(double at);
   [[nodiscard]] std::vector<Wait>& bucket(std::int64_t b);
   void place(const Wait& w);
