@@ -13,34 +13,9 @@ constexpr auto later = [](const TimedWaits::Wait& a, const TimedWaits::Wait& b) 
 
 TimedWaits::TimedWaits() : wheel_(static_cast<std::size_t>(kBuckets)) {}
 
-std::int64_t TimedWaits::bucketOf(double at) {
-  // Far times (and nonsense ones) all count as the last bucket there is.
-  const double x = at * kBucketsPerSecond;
-  constexpr double kFar = 4e18;
-  if (!(x < kFar)) return static_cast<std::int64_t>(kFar);
-  if (x < -kFar) return -static_cast<std::int64_t>(kFar);
-  const auto b = static_cast<std::int64_t>(x);  // toward zero; floor below it
-  return static_cast<double>(b) > x ? b - 1 : b;
-}
-
-std::vector<TimedWaits::Wait>& TimedWaits::bucket(std::int64_t b) {
-  return wheel_[static_cast<std::size_t>((b % kBuckets + kBuckets) % kBuckets)];
-}
-
-void TimedWaits::place(const Wait& w) {
-  // A wait already due goes into the first bucket, looked at next.
-  const std::int64_t b = std::max(bucketOf(w.at), first_);
-  if (b - first_ >= kBuckets) {
-    later_.push_back(w);
-    std::push_heap(later_.begin(), later_.end(), later);
-    return;
-  }
-  bucket(b).push_back(w);
-}
-
-void TimedWaits::push(const Wait& w) {
-  place(w);
-  ++size_;
+void TimedWaits::placeLater(const Wait& w) {
+  later_.push_back(w);
+  std::push_heap(later_.begin(), later_.end(), later);
 }
 
 void TimedWaits::takeDue(double limit, std::vector<Wait>& due) {
