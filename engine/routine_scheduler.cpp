@@ -66,19 +66,9 @@ void RoutineScheduler::resumeEntry(std::uint64_t id, Entry& r) {
     finish(id);
     return;
   }
-  // The wait's fields one by one: most waits carry no condition to move.
   RoutineWait& next = after.handle.promise().wait;
-  // (Only a condition's wait holds a condition, only a child's wait a child.)
-  if (next.kind == WaitKind::Until || after.wait.kind == WaitKind::Until) {
-    after.wait.predicate = std::move(next.predicate);
-    next.predicate = nullptr;
-  }
-  if (next.kind == WaitKind::Child) after.wait.childId = next.childId;
-  after.wait.kind = next.kind;
-  after.wait.seconds = next.seconds;
-  next.kind = WaitKind::None;
-  next.seconds = 0;
-  next.childId = 0;
+  after.wait = next;
+  next = {};
   queue(id, after);
 }
 
@@ -152,7 +142,7 @@ void RoutineScheduler::resume(bool endOfFrame) {
     if (r.frameQueued < clock_.frameCount) {
       switch (r.wait.kind) {
         case WaitKind::RealSeconds: ready = clock_.unscaledTime + kTimeEpsilon >= r.resumeAt; break;
-        case WaitKind::Until: ready = !r.wait.predicate || r.wait.predicate(); break;
+        case WaitKind::Until: ready = !r.wait.condition || (*r.wait.condition)(); break;
         default: ready = true; break;
       }
     }
