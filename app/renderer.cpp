@@ -44,10 +44,11 @@ void tint(SDL_Texture* t, eng::Color c) {
   SDL_SetTextureAlphaMod(t, toByte(c.a));
 }
 
-// The sprite an object shows now: its animator's current frame, else its own sprite.
-std::string shownSprite(const eng::GameObject& object, const std::string& own) {
-  if (auto* anim = object.get<eng::Animator>(); anim && anim->enabled()) {
-    std::string frame = anim->currentFrame();
+// The sprite an item shows now: its object's animator's current frame, else its own
+// sprite (the draw list found the animator; the world is not changed while drawing).
+const std::string& shownSprite(const eng::DrawItem& item, const std::string& own) {
+  if (const eng::Animator* anim = item.animator; anim && anim->enabled()) {
+    const std::string& frame = anim->currentFrame();
     if (!frame.empty()) return frame;
   }
   return own;
@@ -79,10 +80,10 @@ std::vector<std::string> shownSprites(const std::vector<eng::DrawItem>& items) {
     // invisible tap areas).
     if (item.kind == eng::DrawKind::Image) {
       const auto& img = static_cast<const eng::Image&>(*item.component);
-      if (img.color.a >= kInvisibleAlpha) sprites.push_back(shownSprite(*item.object, img.sprite));
+      if (img.color.a >= kInvisibleAlpha) sprites.push_back(shownSprite(item, img.sprite));
     } else if (item.kind == eng::DrawKind::Sprite) {
       const auto& sr = static_cast<const eng::SpriteRenderer&>(*item.component);
-      if (sr.color.a >= kInvisibleAlpha) sprites.push_back(shownSprite(*item.object, sr.sprite));
+      if (sr.color.a >= kInvisibleAlpha) sprites.push_back(shownSprite(item, sr.sprite));
     } else if (item.kind == eng::DrawKind::Particles) {
       sprites.push_back(static_cast<const eng::ParticleSystem&>(*item.component).sprite);
     }
@@ -210,11 +211,11 @@ bool Renderer::coversCanvas(const eng::DrawItem& item) {
   if (item.kind == eng::DrawKind::Image) {
     const auto& img = static_cast<const eng::Image&>(*item.component);
     if (img.color.a < 1 || img.fillMethod != eng::FillMethod::None) return false;
-    sprite = shownSprite(*item.object, img.sprite);
+    sprite = shownSprite(item, img.sprite);
   } else {
     const auto& sr = static_cast<const eng::SpriteRenderer&>(*item.component);
     if (sr.color.a < 1) return false;
-    sprite = shownSprite(*item.object, sr.sprite);
+    sprite = shownSprite(item, sr.sprite);
   }
   if (sprite.empty()) return false;
   const Texture* loaded = textures_.loaded(sprite);
@@ -355,7 +356,7 @@ bool Renderer::offCanvas(eng::Vec2 p, float r) const {
 void Renderer::drawImage(const eng::DrawItem& item) {
   const auto& img = static_cast<const eng::Image&>(*item.component);
   if (img.color.a < kInvisibleAlpha || culled(item)) return;
-  const std::string sprite = shownSprite(*item.object, img.sprite);
+  const std::string& sprite = shownSprite(item, img.sprite);
   if (sprite.empty()) drawPlain(item, img.fillMethod, img.fillAmount(), img.color);
   else drawPicture(sprite, item, img.fillMethod, img.fillAmount(), false, img.color);
 }
@@ -363,7 +364,7 @@ void Renderer::drawImage(const eng::DrawItem& item) {
 void Renderer::drawSprite(const eng::DrawItem& item) {
   const auto& sr = static_cast<const eng::SpriteRenderer&>(*item.component);
   if (sr.color.a < kInvisibleAlpha || culled(item)) return;
-  const std::string sprite = shownSprite(*item.object, sr.sprite);
+  const std::string& sprite = shownSprite(item, sr.sprite);
   if (!sprite.empty()) drawPicture(sprite, item, eng::FillMethod::None, 1, sr.flipX, sr.color);
 }
 
@@ -595,14 +596,14 @@ bool Renderer::planStill(const eng::DrawItem& item, LayerDraw& out) {
   if (item.kind == eng::DrawKind::Image) {
     const auto& img = static_cast<const eng::Image&>(*item.component);
     if (img.color.a < kInvisibleAlpha) return true;
-    sprite = shownSprite(*item.object, img.sprite);
+    sprite = shownSprite(item, img.sprite);
     color = img.color;
     method = img.fillMethod;
     amount = img.fillAmount();
   } else if (item.kind == eng::DrawKind::Sprite) {
     const auto& sr = static_cast<const eng::SpriteRenderer&>(*item.component);
     if (sr.color.a < kInvisibleAlpha) return true;
-    sprite = shownSprite(*item.object, sr.sprite);
+    sprite = shownSprite(item, sr.sprite);
     if (sprite.empty()) return true;
     color = sr.color;
     flip = sr.flipX;

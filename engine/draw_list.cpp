@@ -40,9 +40,13 @@ void DrawList::refresh(const World& world) {
     void visit(const GameObject& o, const Canvas* canvas) {
       if (!o.activeInHierarchy() || o.destroyPending()) return;
       if (auto* c = o.get<Canvas>(); c && c->enabled()) canvas = c;
+      const Animator* animator = nullptr;
+      bool looked = false;
       for (const auto& comp : o.components()) {
         DrawKind kind;
-        if (drawKindOf(*comp, kind)) out.push_back({&o, comp.get(), canvas, kind});
+        if (!drawKindOf(*comp, kind)) continue;
+        if (!looked) animator = o.get<Animator>(), looked = true;
+        out.push_back({&o, comp.get(), canvas, animator, kind});
       }
       for (const auto* ch : o.children()) visit(*ch, canvas);
     }
@@ -74,6 +78,7 @@ void DrawList::fill(const World& world) {
     item.kind = e.kind;
     item.object = &o;
     item.component = comp;
+    item.animator = e.animator;
     item.position = pos;
     item.rotation = rot;
     item.size = {t.size.x * scale.x, t.size.y * scale.y};

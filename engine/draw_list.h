@@ -12,6 +12,7 @@ class World;
 class GameObject;
 class Component;
 class Canvas;
+class Animator;
 
 enum class DrawKind { Image, Text, Sprite, Particles };
 
@@ -27,6 +28,7 @@ struct DrawItem {
   float rotation = 0;  // degrees
   float alpha = 1;     // product of nothing but the item's colour for now
   bool hittable = false;
+  const Animator* animator = nullptr;  // the object's (first) animator, if it has one
 };
 
 // A draw list kept from frame to frame. Which components draw, in tree order and under
@@ -48,6 +50,7 @@ class DrawList {
     const GameObject* object = nullptr;
     const Component* component = nullptr;
     const Canvas* canvas = nullptr;
+    const Animator* animator = nullptr;
     DrawKind kind = DrawKind::Image;
   };
   void refresh(const World& world);

@@ -38,6 +38,7 @@ std::vector<eng::DrawItem> walkedList(const eng::World& world) {
       eng::DrawItem item;
       item.object = &o;
       item.component = comp.get();
+      item.animator = o.get<eng::Animator>();
       item.position = t.position();
       item.rotation = t.worldRotationZ();
       item.size = {t.size.x * scale.x, t.size.y * scale.y};
@@ -124,6 +125,7 @@ void expectSameAsWalk(eng::DrawList& kept, const eng::World& world, const std::s
     EXPECT_TRUE(sameBits(g.rotation, w.rotation)) << i;
     EXPECT_EQ(g.alpha, w.alpha) << i;
     EXPECT_EQ(g.hittable, w.hittable) << i;
+    EXPECT_EQ(g.animator, w.animator) << i;
   }
   // Taps on a grid over the whole scene, through the kept list, a fresh one and the
   // world's own (kept between taps).
@@ -224,6 +226,8 @@ TEST(DrawListKept, EveryChangeListsAndHitsAsAFreshWalk) {
       {"particles emitted", [&] { s.bubbles->get<eng::ParticleSystem>()->Play(); }},
       {"particles cleared", [&] { s.bubbles->get<eng::ParticleSystem>()->Clear(); }},
       {"a part added to a listed object", [&] { s.fishA->add<eng::Image>()->color.a = 0.5f; }},
+      {"an animator added", [&] { s.fishC->add<eng::Animator>(); }},
+      {"the animator removed", [&] { s.fishC->removeComponent(s.fishC->get<eng::Animator>()); }},
       {"a part removed", [&] { s.label->removeComponent(s.label->get<eng::Text>()); }},
       {"an object made", [&] {
          eng::GameObject* o = w.create("coin", s.school);
