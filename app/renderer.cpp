@@ -158,9 +158,9 @@ void Renderer::runOps() {
   ops_.clear();
 }
 
-void Renderer::blitPacked(const PackedSprite& picture, int x, int y, const SDL_Rect& within) {
+void Renderer::blitPacked(const PackedSprite& picture, int x, int y, const SDL_Rect& within, std::uint8_t alpha) {
   SDL_Rect clip;
-  if (SDL_IntersectRect(&within, &clip_, &clip)) ops_.packed(picture, x, y, clip);
+  if (SDL_IntersectRect(&within, &clip_, &clip)) ops_.packed(picture, x, y, clip, alpha);
 }
 
 void Renderer::blit(const Texture& picture, int x, int y, const SDL_Rect& within) {
@@ -569,7 +569,8 @@ void Renderer::fillPlanned(const LayerDraw& d) {
 void Renderer::drawPlanned(const LayerDraw& d) {
   if (d.kind == LayerDraw::Kind::Fill) fillPlanned(d);
   if (d.kind == LayerDraw::Kind::Text)
-    if (const TextPicture* pic = texts_.find(d.sprite); pic && pic->packed) blitPacked(*pic->packed, d.x, d.y, clip_);
+    if (const TextPicture* pic = texts_.find(d.sprite); pic && pic->packed)
+      blitPacked(*pic->packed, d.x, d.y, clip_, d.how.a);
   if (d.kind != LayerDraw::Kind::Picture) return;
   if (const Texture* p = textures_.prepared(d.sprite, d.how); p && (p->surface || p->packed)) blitPlanned(*p, d);
 }
@@ -618,6 +619,7 @@ bool Renderer::planStill(const eng::DrawItem& item, LayerDraw& out) {
     out.y = static_cast<int>(std::lround(dst.y));
     out.how.width = pic->width;
     out.how.height = pic->height;
+    out.how.a = toByte(txt.color.a);
     return true;
   } else {
     return false;
@@ -1001,10 +1003,11 @@ const TextPicture* Renderer::placeText(const eng::DrawItem& item, SDL_FRect& dst
   return pic;
 }
 
-// A text at its own size, unturned and unfaded, as a straight blit of its packed picture.
+// A text at its own size and unturned, as a straight blit of its packed picture (faded
+// as it is drawn).
 bool Renderer::straightText(const eng::DrawItem& item, const TextPicture& pic, const SDL_FRect& dst) const {
   const auto& txt = static_cast<const eng::Text&>(*item.component);
-  return straight_ && pic.packed && item.rotation == 0 && toByte(txt.color.a) == 255 &&
+  return straight_ && pic.packed && item.rotation == 0 && toByte(txt.color.a) > 0 &&
          dst.w == static_cast<float>(pic.width) && dst.h == static_cast<float>(pic.height);
 }
 
@@ -1018,7 +1021,8 @@ void Renderer::drawText(const eng::DrawItem& item) {
   if (offCanvas({dst.x + dst.w / 2, dst.y + dst.h / 2}, std::hypot(dst.w, dst.h) / 2)) return;
   ++stats_.drawn;
   if (straightText(item, *pic, dst)) {
-    blitPacked(*pic->packed, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), clip_);
+    blitPacked(*pic->packed, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), clip_,
+               toByte(txt.color.a));
     return;
   }
   SDL_Texture* texture = texts_.texture(*pic);

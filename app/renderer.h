@@ -48,7 +48,7 @@ struct RenderStats {
   // rest left as the last frame drew it); 0: the whole canvas was drawn.
   int parts = 0;
   // Batches of bands drawn (the software path): one, and one more after each drawing
-  // the renderer does itself (a turned picture, a faded text).
+  // the renderer does itself (a turned picture, a text drawn scaled).
   int batches = 0;
 };
 
@@ -148,7 +148,7 @@ class Renderer {
   // A prepared surface onto the target at whole pixels, after the renderer's queue.
   // `within`: the part of the output it may cover (a fill's cut).
   void blit(const Texture& picture, int x, int y, const SDL_Rect& within);
-  void blitPacked(const PackedSprite& picture, int x, int y, const SDL_Rect& within);
+  void blitPacked(const PackedSprite& picture, int x, int y, const SDL_Rect& within, std::uint8_t alpha = 255);
   // The still layer's part under `area` (output pixels) copied back.
   void copyStill(const SDL_Rect& area);
   // The renderer's queue drawn into the pixels (before the planned pixels drawn after it).
