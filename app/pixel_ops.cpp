@@ -162,4 +162,11 @@ void PixelOps::drawRows(const PixelTarget& target, int y0, int y1) const {
   }
 }
 
+void PixelBands::draw(const void* context, int band) {
+  const auto& j = *static_cast<const PixelBands*>(context);
+  const int y0 = j.top + static_cast<int>(static_cast<std::int64_t>(j.rows) * band / j.bands);
+  const int y1 = j.top + static_cast<int>(static_cast<std::int64_t>(j.rows) * (band + 1) / j.bands);
+  j.ops->drawRows(j.target, y0, y1);
+}
+
 }  // namespace app

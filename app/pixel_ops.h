@@ -66,4 +66,13 @@ class PixelOps {
   int top_ = 0, bottom_ = 0;
 };
 
+// A batch of operations over a target cut into `bands` bands of rows from `top`, for a
+// BandPool: `draw(this, band)` draws one of them.
+struct PixelBands {
+  const PixelOps* ops = nullptr;
+  PixelTarget target;
+  int top = 0, rows = 0, bands = 1;
+  static void draw(const void* bands, int band);
+};
+
 }  // namespace app

@@ -121,39 +121,51 @@ void Renderer::setDrawThreads(int threads) {
 }
 
 namespace {
-struct BandJob {
-  const PixelOps* ops;
-  PixelTarget target;
-  int top, rows, bands;
-};
-void drawBand(const void* context, int band) {
-  const auto& j = *static_cast<const BandJob*>(context);
-  const int y0 = j.top + static_cast<int>(static_cast<std::int64_t>(j.rows) * band / j.bands);
-  const int y1 = j.top + static_cast<int>(static_cast<std::int64_t>(j.rows) * (band + 1) / j.bands);
-  j.ops->drawRows(j.target, y0, y1);
-}
 // Bands per drawing thread: more bands than threads even out a frame whose items crowd
 // some rows (the fish swim in the middle, the counters sit at the top).
 constexpr int kBandsPerThread = 4;
 constexpr int kLeastBandRows = 8;
 }  // namespace
 
+PixelBands Renderer::bandsFor(const PixelOps& ops) const {
+  const int rows = ops.bottom() - ops.top();
+  int bands = drawBands > 0 ? drawBands
+                            : drawThreads_ == 1 ? 1 : std::min(drawThreads_ * kBandsPerThread, rows / kLeastBandRows);
+  bands = std::clamp(bands, 1, std::max(1, rows));
+  return PixelBands{&ops,
+                    PixelTarget{static_cast<std::uint32_t*>(straight_->pixels), straight_->pitch / 4, 0, 0, straight_->w,
+                                straight_->h},
+                    ops.top(), rows, bands};
+}
+
+void Renderer::launchOps() {
+  if (ops_.empty() || !straight_ || drawThreads_ == 1) return;
+  settleOps();
+  flushQueue();
+  std::swap(ops_, launched_);
+  launchedBands_ = bandsFor(launched_);
+  if (!pool_) pool_ = std::make_unique<BandPool>(drawThreads_);
+  pool_->start(launchedBands_.bands, &PixelBands::draw, &launchedBands_);
+  ++stats_.batches;
+}
+
+void Renderer::settleOps() {
+  if (launched_.empty()) return;
+  pool_->finish();
+  launched_.clear();
+}
+
 void Renderer::runOps() {
+  settleOps();
   if (ops_.empty() || !straight_) {
     ops_.clear();
     return;
   }
   flushQueue();
-  const int rows = ops_.bottom() - ops_.top();
-  int bands = drawBands > 0 ? drawBands
-                            : drawThreads_ == 1 ? 1 : std::min(drawThreads_ * kBandsPerThread, rows / kLeastBandRows);
-  bands = std::clamp(bands, 1, std::max(1, rows));
-  const BandJob job{&ops_, PixelTarget{static_cast<std::uint32_t*>(straight_->pixels), straight_->pitch / 4, 0, 0,
-                                       straight_->w, straight_->h},
-                    ops_.top(), rows, bands};
-  if (bands > 1 && drawThreads_ > 1 && !pool_) pool_ = std::make_unique<BandPool>(drawThreads_);
-  if (pool_ && bands > 1) pool_->run(bands, drawBand, &job);
-  else for (int b = 0; b < bands; ++b) drawBand(&job, b);
+  const PixelBands job = bandsFor(ops_);
+  if (job.bands > 1 && drawThreads_ > 1 && !pool_) pool_ = std::make_unique<BandPool>(drawThreads_);
+  if (pool_ && job.bands > 1) pool_->run(job.bands, &PixelBands::draw, &job);
+  else PixelBands::draw(&job, 0);
   ++stats_.batches;
   ops_.clear();
 }
@@ -304,6 +316,9 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
     }
   };
   if (first > 0 && parts.empty()) copyStill(clip_);
+  // The other threads start on the frame's ground (the still layer's copy, the water)
+  // while this one plans the items over it.
+  if (parts.empty()) launchOps();
   if (parts.empty()) {
     for (std::size_t i = first; i < items.size(); ++i) drawItem(items[i]);
   } else {
@@ -698,6 +713,15 @@ SDL_Rect Renderer::boundsOf(const eng::DrawItem& item, bool& known, std::vector<
 }
 
 std::vector<SDL_Rect> Renderer::repaintParts(const std::vector<eng::DrawItem>& items, std::size_t first) {
+  // A layer that moved since the frame before (a drifting or panned tank) has the whole
+  // canvas drawn again; what its items draw is worth keeping once it lies still.
+  const bool moving = stillX_ != seenX_ || stillY_ != seenY_;
+  seenX_ = stillX_;
+  seenY_ = stillY_;
+  if (moving) {
+    last_.valid = false;
+    return {};
+  }
   // Parts that did not pay lately are not looked for again for a while (with many
   // items, finding them costs a little every frame).
   if (skipParts_ > 0) {

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "app/packed_sprite.h"
@@ -24,11 +25,22 @@ constexpr std::int64_t kKeepTexture = 300;   // frames a texture stays undrawn (
 constexpr std::int64_t kKeepPrepared = 180;  // frames a prepared copy stays undrawn (3 s)
 constexpr std::int64_t kKeepPicture = 300;   // frames a decoded picture stays unused (5 s)
 
-std::string preparedKey(const std::string& path, const Preparation& p) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "|%dx%d%c%c%02x%02x%02x%02x", p.width, p.height, p.flipX ? 'h' : '-',
-                p.flipY ? 'v' : '-', p.r, p.g, p.b, p.a);
-  return path + buf;
+// "<path>|<w>x<h><h|-><v|-><rrggbbaa>": written by hand, as it is made for every
+// picture drawn in every frame.
+void preparedKey(const std::string& path, const Preparation& p, std::string& key) {
+  key.assign(path);
+  key += '|';
+  char number[16];
+  key.append(number, std::to_chars(number, number + sizeof number, p.width).ptr);
+  key += 'x';
+  key.append(number, std::to_chars(number, number + sizeof number, p.height).ptr);
+  key += p.flipX ? 'h' : '-';
+  key += p.flipY ? 'v' : '-';
+  constexpr char kHex[] = "0123456789abcdef";
+  for (std::uint8_t c : {p.r, p.g, p.b, p.a}) {
+    key += kHex[c >> 4];
+    key += kHex[c & 15];
+  }
 }
 }  // namespace
 
@@ -216,7 +228,9 @@ const Texture* TextureCache::loaded(const std::string& spritePath) const {
 
 const Texture* TextureCache::prepared(const std::string& spritePath, const Preparation& how) {
   if (!preparing_ || how.width <= 0 || how.height <= 0) return nullptr;
-  auto [it, fresh] = preparedTextures_.try_emplace(preparedKey(spritePath, how));
+  preparedKey(spritePath, how, key_);
+  auto it = preparedTextures_.find(key_);
+  if (it == preparedTextures_.end()) it = preparedTextures_.try_emplace(key_).first;
   Entry& e = it->second;
   if (e.t.texture || e.t.surface || e.t.packed) {
     e.lastUsed = frame_;
@@ -242,7 +256,8 @@ const Texture* TextureCache::prepared(const std::string& spritePath, const Prepa
 }
 
 bool TextureCache::keep(const std::string& spritePath, const Preparation& how) {
-  auto it = preparedTextures_.find(preparedKey(spritePath, how));
+  preparedKey(spritePath, how, key_);
+  auto it = preparedTextures_.find(key_);
   if (it == preparedTextures_.end() || !(it->second.t.texture || it->second.t.surface || it->second.t.packed))
     return false;
   it->second.lastUsed = frame_;

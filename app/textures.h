@@ -132,6 +132,7 @@ class TextureCache {
   std::unordered_map<std::string, Picture> pictures_;        // decoded files
   std::unordered_map<std::string, bool> reported_;           // missing sprites already logged
   std::unordered_set<std::string> refusedReported_;          // refused pixel files already logged
+  std::string key_;  // a prepared copy's name, made again for each look-up
   Texture dot_;
   SDL_Surface* dotPicture_ = nullptr;
   std::size_t bytes_ = 0;
