@@ -780,11 +780,14 @@ std::vector<SDL_Rect> Renderer::repaintParts(const std::vector<eng::DrawItem>& i
     // over and over, cut to each: one copy of the layer and one pass are cheaper.
     if (area * 2 > static_cast<std::int64_t>(clip_.w) * clip_.h || parts.size() > kMostParts) parts.clear();
     // Pixels each way (a draw call counted as a few thousand): the parts' copies and the
-    // items cut to them, or one copy of the canvas and every item once.
+    // items cut to them, or one copy of the canvas and every item once. The pixels are
+    // shared by the drawing threads and the calls are planned by this one alone, so a
+    // call counts as many times more as there are threads.
     constexpr std::int64_t kCall = 2000;
-    auto overlap = [](const SDL_Rect& a, const SDL_Rect& b) {
+    const std::int64_t call = kCall * drawThreads_;
+    auto overlap = [call](const SDL_Rect& a, const SDL_Rect& b) {
       SDL_Rect r;
-      return SDL_IntersectRect(&a, &b, &r) ? static_cast<std::int64_t>(r.w) * r.h + kCall : std::int64_t{0};
+      return SDL_IntersectRect(&a, &b, &r) ? static_cast<std::int64_t>(r.w) * r.h + call : std::int64_t{0};
     };
     std::int64_t whole = static_cast<std::int64_t>(clip_.w) * clip_.h, cut = area;
     for (const Piece& piece : now.pieces) whole += overlap(piece.area, clip_);

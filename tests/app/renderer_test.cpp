@@ -554,6 +554,8 @@ TEST_F(StillLayerTest, OverTheLayerOnlyWhatChangedIsDrawnAgainAndLooksTheSame) {
   ps->sizeRange = {20, 40};
   ps->sortingOrder = 15;
   ps->Play();
+  // Partial frames are weighed against the drawing threads: as many on every machine.
+  target_->renderer->setDrawThreads(4);
   int partly = 0;
   for (int i = 0; i < 200; ++i) {
     count->text = std::to_string(100 + i / 30);
@@ -657,8 +659,10 @@ TEST_F(StillLayerTest, BandsOnSeveralThreadsDrawThePixelsOfOneThread) {
       t->textures->setPreparing(true);
       return t;
     };
+    // The same threads (which the choice of partial frames weighs), one band or many.
     auto one = make(), many = make();
-    one->renderer->setDrawThreads(1);
+    one->renderer->setDrawThreads(4);
+    one->renderer->drawBands = 1;
     many->renderer->setDrawThreads(4);
     int partly = 0, redrawn = 0, batches = 0, held = 0;
     for (int i = 0; i < 400; ++i) {
