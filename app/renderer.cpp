@@ -26,8 +26,11 @@ constexpr std::size_t kBurstDrawables = 16;
 
 // More parts of the canvas to draw again than this: the whole canvas is drawn instead.
 constexpr std::size_t kMostParts = 48;
-// Frames that do not look for parts after parts did not pay.
+// Frames that do not look for parts after parts did not pay; twice as many after each
+// further miss in a row, up to 16 times as many (looking costs two frames a little with
+// a thousand fish, for whom parts never pay: seldom enough not to be felt).
 constexpr int kSkipParts = 15;
+constexpr int kMostSkipDoublings = 4;
 
 // Below this opacity nothing shows (under two of 255 levels); scenes use such images as
 // invisible tap areas, and blending them costs as much as a visible picture.
@@ -41,10 +44,11 @@ void tint(SDL_Texture* t, eng::Color c) {
   SDL_SetTextureAlphaMod(t, toByte(c.a));
 }
 
-// The sprite an object shows now: its animator's current frame, else its own sprite.
-std::string shownSprite(const eng::GameObject& object, const std::string& own) {
-  if (auto* anim = object.get<eng::Animator>(); anim && anim->enabled()) {
-    std::string frame = anim->currentFrame();
+// The sprite an item shows now: its object's animator's current frame, else its own
+// sprite (the draw list found the animator; the world is not changed while drawing).
+const std::string& shownSprite(const eng::DrawItem& item, const std::string& own) {
+  if (const eng::Animator* anim = item.animator; anim && anim->enabled()) {
+    const std::string& frame = anim->currentFrame();
     if (!frame.empty()) return frame;
   }
   return own;
@@ -76,10 +80,10 @@ std::vector<std::string> shownSprites(const std::vector<eng::DrawItem>& items) {
     // invisible tap areas).
     if (item.kind == eng::DrawKind::Image) {
       const auto& img = static_cast<const eng::Image&>(*item.component);
-      if (img.color.a >= kInvisibleAlpha) sprites.push_back(shownSprite(*item.object, img.sprite));
+      if (img.color.a >= kInvisibleAlpha) sprites.push_back(shownSprite(item, img.sprite));
     } else if (item.kind == eng::DrawKind::Sprite) {
       const auto& sr = static_cast<const eng::SpriteRenderer&>(*item.component);
-      if (sr.color.a >= kInvisibleAlpha) sprites.push_back(shownSprite(*item.object, sr.sprite));
+      if (sr.color.a >= kInvisibleAlpha) sprites.push_back(shownSprite(item, sr.sprite));
     } else if (item.kind == eng::DrawKind::Particles) {
       sprites.push_back(static_cast<const eng::ParticleSystem&>(*item.component).sprite);
     }
@@ -219,11 +223,11 @@ bool Renderer::coversCanvas(const eng::DrawItem& item) {
   if (item.kind == eng::DrawKind::Image) {
     const auto& img = static_cast<const eng::Image&>(*item.component);
     if (img.color.a < 1 || img.fillMethod != eng::FillMethod::None) return false;
-    sprite = shownSprite(*item.object, img.sprite);
+    sprite = shownSprite(item, img.sprite);
   } else {
     const auto& sr = static_cast<const eng::SpriteRenderer&>(*item.component);
     if (sr.color.a < 1) return false;
-    sprite = shownSprite(*item.object, sr.sprite);
+    sprite = shownSprite(item, sr.sprite);
   }
   if (sprite.empty()) return false;
   const Texture* loaded = textures_.loaded(sprite);
@@ -254,7 +258,7 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
   clip_ = SDL_Rect{static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(c.y)),
                    static_cast<int>(std::lround(c.w)), static_cast<int>(std::lround(c.h))};
   const SDL_Rect clip = clip_;
-  const std::vector<eng::DrawItem> items = eng::buildDrawList(world);
+  const std::vector<eng::DrawItem>& items = drawList_.build(world);
   stats_.items = static_cast<int>(items.size());
   // Many drawables at once (the restored fish of a tank, a shop page) bring many new
   // pictures: decoded together too, rather than one after another as they are drawn.
@@ -367,7 +371,7 @@ bool Renderer::offCanvas(eng::Vec2 p, float r) const {
 void Renderer::drawImage(const eng::DrawItem& item) {
   const auto& img = static_cast<const eng::Image&>(*item.component);
   if (img.color.a < kInvisibleAlpha || culled(item)) return;
-  const std::string sprite = shownSprite(*item.object, img.sprite);
+  const std::string& sprite = shownSprite(item, img.sprite);
   if (sprite.empty()) drawPlain(item, img.fillMethod, img.fillAmount(), img.color);
   else drawPicture(sprite, item, img.fillMethod, img.fillAmount(), false, img.color);
 }
@@ -375,7 +379,7 @@ void Renderer::drawImage(const eng::DrawItem& item) {
 void Renderer::drawSprite(const eng::DrawItem& item) {
   const auto& sr = static_cast<const eng::SpriteRenderer&>(*item.component);
   if (sr.color.a < kInvisibleAlpha || culled(item)) return;
-  const std::string sprite = shownSprite(*item.object, sr.sprite);
+  const std::string& sprite = shownSprite(item, sr.sprite);
   if (!sprite.empty()) drawPicture(sprite, item, eng::FillMethod::None, 1, sr.flipX, sr.color);
 }
 
@@ -608,14 +612,14 @@ bool Renderer::planStill(const eng::DrawItem& item, LayerDraw& out) {
   if (item.kind == eng::DrawKind::Image) {
     const auto& img = static_cast<const eng::Image&>(*item.component);
     if (img.color.a < kInvisibleAlpha) return true;
-    sprite = shownSprite(*item.object, img.sprite);
+    sprite = shownSprite(item, img.sprite);
     color = img.color;
     method = img.fillMethod;
     amount = img.fillAmount();
   } else if (item.kind == eng::DrawKind::Sprite) {
     const auto& sr = static_cast<const eng::SpriteRenderer&>(*item.component);
     if (sr.color.a < kInvisibleAlpha) return true;
-    sprite = shownSprite(*item.object, sr.sprite);
+    sprite = shownSprite(item, sr.sprite);
     if (sprite.empty()) return true;
     color = sr.color;
     flip = sr.flipX;
@@ -795,7 +799,9 @@ std::vector<SDL_Rect> Renderer::repaintParts(const std::vector<eng::DrawItem>& i
       for (const Piece& piece : now.pieces) cut += overlap(piece.area, parts[p]);
     if (cut >= whole) {
       parts.clear();
-      skipParts_ = kSkipParts;
+      skipParts_ = kSkipParts << std::min(missedParts_++, kMostSkipDoublings);
+    } else if (!parts.empty()) {
+      missedParts_ = 0;
     }
     // Nothing changed: the pixels are those of the last frame already.
     if (parts.empty() && area == 0) parts.push_back(SDL_Rect{clip_.x, clip_.y, 0, 0});

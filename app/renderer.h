@@ -15,6 +15,7 @@
 #include "app/pixel_ops.h"
 #include "app/repaint_area.h"
 #include "app/static_layer.h"
+#include "engine/draw_list.h"
 #include "engine/math.h"
 #include "engine/ui.h"
 
@@ -87,6 +88,7 @@ class Renderer {
   int drawBands = 0;
 
  private:
+  eng::DrawList drawList_;  // this frame's items, kept for the next
   void drawImage(const eng::DrawItem& item);
   void drawSprite(const eng::DrawItem& item);
   void drawText(const eng::DrawItem& item);
@@ -210,7 +212,8 @@ class Renderer {
     std::vector<Piece> pieces;
   };
   LastFrame last_;
-  int skipParts_ = 0;  // frames left before parts are looked for again
+  int skipParts_ = 0;    // frames left before parts are looked for again
+  int missedParts_ = 0;  // times in a row parts did not pay
   RepaintArea repaint_;
   RenderStats stats_;
   Backdrop backdrop_;

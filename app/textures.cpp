@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "app/packed_sprite.h"
@@ -25,24 +24,16 @@ constexpr std::int64_t kKeepTexture = 300;   // frames a texture stays undrawn (
 constexpr std::int64_t kKeepPrepared = 180;  // frames a prepared copy stays undrawn (3 s)
 constexpr std::int64_t kKeepPicture = 300;   // frames a decoded picture stays unused (5 s)
 
-// "<path>|<w>x<h><h|-><v|-><rrggbbaa>": written by hand, as it is made for every
-// picture drawn in every frame.
-void preparedKey(const std::string& path, const Preparation& p, std::string& key) {
-  key.assign(path);
-  key += '|';
-  char number[16];
-  key.append(number, std::to_chars(number, number + sizeof number, p.width).ptr);
-  key += 'x';
-  key.append(number, std::to_chars(number, number + sizeof number, p.height).ptr);
-  key += p.flipX ? 'h' : '-';
-  key += p.flipY ? 'v' : '-';
-  constexpr char kHex[] = "0123456789abcdef";
-  for (std::uint8_t c : {p.r, p.g, p.b, p.a}) {
-    key += kHex[c >> 4];
-    key += kHex[c & 15];
-  }
-}
 }  // namespace
+
+std::size_t TextureCache::PreparedHash::of(std::string_view path, const Preparation& p) {
+  const std::uint64_t how = static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.width)) << 40 ^
+                            static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.height)) << 16 ^
+                            (static_cast<std::uint64_t>(p.r) << 24 | static_cast<std::uint64_t>(p.g) << 16 |
+                             static_cast<std::uint64_t>(p.b) << 8 | p.a) ^
+                            (p.flipX ? 1ull << 62 : 0) ^ (p.flipY ? 1ull << 63 : 0);
+  return std::hash<std::string_view>{}(path) ^ (how * 0x9E3779B97F4A7C15ull);
+}
 
 float textureResolution(float outputScale) {
   return std::clamp(std::ceil(outputScale * 8 - 1e-3f) / 8, 0.125f, 1.0f);
@@ -228,9 +219,8 @@ const Texture* TextureCache::loaded(const std::string& spritePath) const {
 
 const Texture* TextureCache::prepared(const std::string& spritePath, const Preparation& how) {
   if (!preparing_ || how.width <= 0 || how.height <= 0) return nullptr;
-  preparedKey(spritePath, how, key_);
-  auto it = preparedTextures_.find(key_);
-  if (it == preparedTextures_.end()) it = preparedTextures_.try_emplace(key_).first;
+  auto it = preparedTextures_.find(PreparedLookup{spritePath, how});
+  if (it == preparedTextures_.end()) it = preparedTextures_.try_emplace(PreparedKey{spritePath, how}).first;
   Entry& e = it->second;
   if (e.t.texture || e.t.surface || e.t.packed) {
     e.lastUsed = frame_;
@@ -256,8 +246,7 @@ const Texture* TextureCache::prepared(const std::string& spritePath, const Prepa
 }
 
 bool TextureCache::keep(const std::string& spritePath, const Preparation& how) {
-  preparedKey(spritePath, how, key_);
-  auto it = preparedTextures_.find(key_);
+  auto it = preparedTextures_.find(PreparedLookup{spritePath, how});
   if (it == preparedTextures_.end() || !(it->second.t.texture || it->second.t.surface || it->second.t.packed))
     return false;
   it->second.lastUsed = frame_;
@@ -302,7 +291,7 @@ void TextureCache::endFrame() {
     // A picture stays decoded while copies of it are drawn: a new size (a fish grown,
     // a turn) is made from it without reading the file again.
     for (const auto& [key, e] : preparedTextures_)
-      if (auto p = pictures_.find(key.substr(0, key.rfind('|'))); p != pictures_.end()) p->second.lastUsed = frame_;
+      if (auto p = pictures_.find(key.path); p != pictures_.end()) p->second.lastUsed = frame_;
     for (auto it = pictures_.begin(); it != pictures_.end();) {
       if (frame_ - it->second.lastUsed > kKeepPicture) {
         SDL_FreeSurface(it->second.surface);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -127,12 +128,38 @@ class TextureCache {
   std::int64_t frame_ = 1;
   std::int64_t preparedPixels_ = 0;  // prepared in this frame
   std::unordered_map<std::string, Entry> textures_;          // null texture: known missing
-  std::unordered_map<std::string, Entry> preparedTextures_;  // null texture: not steady yet
+  // A prepared copy is known by its picture and how it is prepared, looked up without
+  // making a name (several lookups per drawn item and frame).
+  struct PreparedKey {
+    std::string path;
+    Preparation how;
+  };
+  struct PreparedLookup {
+    std::string_view path;
+    const Preparation& how;
+  };
+  struct PreparedHash {
+    using is_transparent = void;
+    [[nodiscard]] std::size_t operator()(const PreparedKey& k) const { return of(k.path, k.how); }
+    [[nodiscard]] std::size_t operator()(const PreparedLookup& k) const { return of(k.path, k.how); }
+    [[nodiscard]] static std::size_t of(std::string_view path, const Preparation& how);
+  };
+  struct PreparedEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    [[nodiscard]] bool operator()(const A& a, const B& b) const {
+      return same(a.how, b.how) && a.path == b.path;
+    }
+    [[nodiscard]] static bool same(const Preparation& p, const Preparation& q) {
+      return p.width == q.width && p.height == q.height && p.flipX == q.flipX && p.flipY == q.flipY && p.r == q.r &&
+             p.g == q.g && p.b == q.b && p.a == q.a;
+    }
+  };
+  std::unordered_map<PreparedKey, Entry, PreparedHash, PreparedEqual> preparedTextures_;  // null texture: not steady yet
   std::unordered_map<std::uint32_t, Entry> tiles_;            // by colour
   std::unordered_map<std::string, Picture> pictures_;        // decoded files
   std::unordered_map<std::string, bool> reported_;           // missing sprites already logged
   std::unordered_set<std::string> refusedReported_;          // refused pixel files already logged
-  std::string key_;  // a prepared copy's name, made again for each look-up
   Texture dot_;
   SDL_Surface* dotPicture_ = nullptr;
   std::size_t bytes_ = 0;

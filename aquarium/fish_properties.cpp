@@ -13,6 +13,7 @@
 #include "aquarium/fish_tables.h"
 #include "core/keys.h"
 #include "core/sound_bank.h"
+#include "core/utc_offset_cache.h"
 #include "core/supply_state.h"
 #include "core/wallet.h"
 #include "engine/log.h"
@@ -88,13 +89,22 @@ void FishPropertiesTembry::logTimingOp(const std::string& text) {
 }
 
 std::string FishPropertiesTembry::moved(const std::string& clock, double minutes) {
-  const Timestamp base = readTimestampOrNow(clock, gameObject().name(), wallClock());
-  tempLong1 = base.utcTicks;
-  LifeValue1 = addMinutes(base, minutes);
-  return encodeTimestamp(LifeValue1);
+  std::string text = clock;
+  moveClock(text, minutes);
+  return text;
 }
 
-float FishPropertiesTembry::minutesBetweenNowAnd(const std::string& clock) { return TimeDiffernceCalculator(clock); }
+void FishPropertiesTembry::moveClock(std::string& clock, double minutes) {
+  const Timestamp base = readTimestampOrNow(clock, gameObject().name(), wallClock());
+  tempLong1 = base.utcTicks;
+  LifeValue1 = zone_ ? addMinutes(base, minutes, *zone_) : addMinutes(base, minutes);
+  encodeTimestampInto(LifeValue1, clock);
+}
+
+float FishPropertiesTembry::minutesBetweenNowAnd(const std::string& clock) {
+  if (!zone_) return TimeDiffernceCalculator(clock);
+  return gf::TimeDiffernceCalculator(clock, wallClock(), *zone_, gameObject().name());
+}
 
 float FishPropertiesTembry::hungerThreshold() const {
   const FishProducter* p = localref.get();
@@ -144,6 +154,12 @@ eng::Routine FishPropertiesTembry::LifeRoutine() {
 }
 
 bool FishPropertiesTembry::lifePass() {
+  // The pass reads and moves its clocks at one moment: TZ is looked at once for all.
+  const detail::ZoneReading zone;
+  struct ZoneScope {
+    const detail::ZoneReading*& at;
+    ~ZoneScope() { at = nullptr; }
+  } scope{zone_ = &zone};
   if (isDead) return true;
   if (!isBaby) {
     adultPass();
@@ -164,17 +180,17 @@ void FishPropertiesTembry::adultPass() {
 void FishPropertiesTembry::fedBranch(float thr, float L) {
   LifeFeedCheck = false;
   const int stage = context<FungusTimerState>().fungusStatus;
-  if (stage == 2) DOF = moved(DOF, -kFungusShift2);
-  else if (stage == 3) DOF = moved(DOF, -kFungusShift3);
+  if (stage == 2) moveClock(DOF, -kFungusShift2);
+  else if (stage == 3) moveClock(DOF, -kFungusShift3);
   FeedLevel = minutesBetweenNowAnd(DOF) / 60.0f;
   if (FeedLevel > thr * kHintHalfThreshold) raiseItemHint(world(), 4, key::feds, kHintDelay);
   if (Life > 0 && !isDisease) {
-    DOB = moved(DOB, kRecoveryMinutes);
+    moveClock(DOB, kRecoveryMinutes);
     Life = minutesBetweenNowAnd(DOB) / 60.0f;
   }
   if (isDisease) {
     showParticles();
-    DOB = moved(DOB, -1);
+    moveClock(DOB, -1);
     Life = minutesBetweenNowAnd(DOB) / 60.0f;
     if (Life >= L) isDead = true;
   }
@@ -199,7 +215,7 @@ void FishPropertiesTembry::hungryBranch(float thr, float L) {
   }
   if (isDisease) {
     if (!isDead) showParticles();
-    DOB = moved(DOB, -1);
+    moveClock(DOB, -1);
   }
   Life = minutesBetweenNowAnd(DOB) / 60.0f;
   if (Life >= L) isDead = true;
@@ -218,7 +234,7 @@ void FishPropertiesTembry::coinCheck() {
                                                      1e9f));
   const std::int64_t credit = (m / kCoinPeriodMinutes) * perPeriod;
   addCoins(world(), static_cast<int>(std::min<std::int64_t>(credit, std::numeric_limits<int>::max())));
-  TotalLife = nowText();
+  encodeTimestampInto(currentTimestamp(wallClock()), TotalLife);
   // The clock that earned the credit goes into the same flush: written only at the next
   // save, a kill before it would pay the same hours again at every start.
   if (context<FishProducerState>().restored && gameObject().parent() == ParentOfFish.get())
@@ -243,7 +259,7 @@ void FishPropertiesTembry::BabyChecker() {
 
 void FishPropertiesTembry::boostLife(float minutes) {
   if (!(Life > 0) || isDisease) return;
-  DOB = moved(DOB, minutes);
+  moveClock(DOB, minutes);
   Life = minutesBetweenNowAnd(DOB) / 60.0f;
 }
 

@@ -119,11 +119,13 @@ class FishPropertiesTembry : public eng::ComponentT<FishPropertiesTembry> {
   void showPrice(std::optional<int> coins);  // nullopt: not for sale
   [[nodiscard]] std::string nowText() const;
   [[nodiscard]] std::string moved(const std::string& clock, double minutes);
+  void moveClock(std::string& clock, double minutes);  // moved in place, its buffer kept
   [[nodiscard]] float minutesBetweenNowAnd(const std::string& clock);
   [[nodiscard]] int childIndex() const;
   void logTimingOp(const std::string& text);
 
   eng::RoutineId life_;
+  const detail::ZoneReading* zone_ = nullptr;  // while a life pass runs: its one look at TZ
 };
 
 }  // namespace gf

@@ -1,5 +1,6 @@
 // Frame costs of a full tank. Update: one 60 Hz engine step. Draw list: the frontend's
-// and the hit test's view of the frame. Frame: one engine step plus the real renderer
+// and the hit test's view of the frame, kept from frame to frame (DrawListWalk: on a
+// frame whose tree changed, walked afresh). Frame: one engine step plus the real renderer
 // drawing a 1080x1920 window with SDL's software renderer (dummy video driver, the
 // window's present excluded; see `glimmerfin --frames N` for whole frames in a window).
 //
@@ -156,10 +157,20 @@ BENCHMARK(BM_Update)->ArgName("fish")->Arg(-1)->Arg(100)->Arg(1000)->Unit(benchm
 
 void BM_DrawList(benchmark::State& state) {
   Tank tank(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(eng::buildDrawList(tank.game->world()));
+  eng::DrawList list;  // kept from frame to frame, as the renderer keeps its own
+  for (auto _ : state) benchmark::DoNotOptimize(list.build(tank.game->world()).data());
   counters(state, tank);
 }
 BENCHMARK(BM_DrawList)->ArgName("fish")->Arg(-1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The draw list of a frame whose tree changed (an object shown, made or moved in the
+// tree): the whole tree walked again.
+void BM_DrawListWalk(benchmark::State& state) {
+  Tank tank(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(eng::buildDrawList(tank.game->world()));
+  counters(state, tank);
+}
+BENCHMARK(BM_DrawListWalk)->ArgName("fish")->Arg(-1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Whole frames, update and software drawing at the full canvas size. fish -1 is the
 // demo tank (100 fish, 50 decorations, the HUD); other counts are the game's own tank.

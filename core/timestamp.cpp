@@ -60,7 +60,7 @@ std::int64_t unixMicros(Timestamp t) { return floorDiv(t.utcTicks - kUnixEpochTi
 
 Timestamp currentTimestamp(const eng::WallClock& clock) { return timestampFromUnixMicros(clock.nowUnixMicros()); }
 
-std::string encodeTimestamp(Timestamp t) {
+void encodeTimestampInto(Timestamp t, std::string& out) {
   std::int64_t ticks = t.utcTicks;
   if (ticks < kMinTicks || ticks > kMaxTicks) {
     eng::logWarn("time", "a timestamp beyond the years 1 to 9999 was clamped");
@@ -70,16 +70,43 @@ std::string encodeTimestamp(Timestamp t) {
   const auto value = static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks) | kLocalMark);
   char text[24];
   const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
+  out.assign(text, end);
+}
+
+std::string encodeTimestamp(Timestamp t) {
+  std::string text;
+  encodeTimestampInto(t, text);
+  return text;
 }
 
 std::string timestampNow(const eng::WallClock& clock) { return encodeTimestamp(currentTimestamp(clock)); }
 
+namespace {
+// The form the game writes, "-" and 19 digits, read without from_chars' general path
+// (a tank's life passes read thousands a minute). Nullopt when the text is another form.
+std::optional<std::int64_t> readWrittenForm(std::string_view text) {
+  if (text.size() != 20 || text[0] != '-') return std::nullopt;
+  std::uint64_t magnitude = 0;
+  for (std::size_t i = 1; i < 20; ++i) {
+    const auto digit = static_cast<unsigned>(text[i] - '0');
+    if (digit > 9) return std::nullopt;
+    magnitude = magnitude * 10 + digit;  // 19 digits stay below 2^64
+  }
+  constexpr std::uint64_t kMostNegative = std::uint64_t{1} << 63;
+  if (magnitude > kMostNegative) return std::nullopt;  // beyond the 64 bits
+  return static_cast<std::int64_t>(0 - magnitude);
+}
+}  // namespace
+
 std::optional<Timestamp> parseTimestamp(std::string_view text) {
   std::int64_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+  if (const auto written = readWrittenForm(text)) {
+    value = *written;
+  } else {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+  }
   const auto bits = static_cast<std::uint64_t>(value);
   std::int64_t ticks = static_cast<std::int64_t>(bits & kTicksMask);
   if (!(bits & kLocalMark)) {
@@ -137,13 +164,13 @@ LocalDateTime toLocalDateTime(Timestamp t) {
   return out;
 }
 
-Timestamp addSeconds(Timestamp t, double seconds) {
+namespace {
+Timestamp addSecondsIn(const detail::ZoneReading& zone, Timestamp t, double seconds) {
   const double delta = seconds * static_cast<double>(kTicksPerSecond);
   if (std::isnan(delta)) {
     eng::logWarn("time", "a clock was moved by NaN seconds; left unchanged");
     return t;
   }
-  const detail::ZoneReading zone;
   const std::int64_t local = localTicksIn(zone, t);
   const double target = static_cast<double>(local) + delta;
   if (target < static_cast<double>(kMinTicks) || target > static_cast<double>(kMaxTicks)) {
@@ -152,18 +179,28 @@ Timestamp addSeconds(Timestamp t, double seconds) {
   }
   return fromLocalTicksIn(zone, local + std::llround(delta));
 }
+}  // namespace
 
+Timestamp addSeconds(Timestamp t, double seconds) { return addSecondsIn(detail::ZoneReading{}, t, seconds); }
 Timestamp addMinutes(Timestamp t, double minutes) { return addSeconds(t, minutes * 60.0); }
 Timestamp addHours(Timestamp t, double hours) { return addSeconds(t, hours * 3600.0); }
+Timestamp addMinutes(Timestamp t, double minutes, const detail::ZoneReading& zone) {
+  return addSecondsIn(zone, t, minutes * 60.0);
+}
 
 float TimeDiffernceCalculator(const std::string& text, const eng::WallClock& clock, std::string_view key) {
+  if (text.empty()) return 0.0f;
+  return TimeDiffernceCalculator(text, clock, detail::ZoneReading{}, key);
+}
+
+float TimeDiffernceCalculator(std::string_view text, const eng::WallClock& clock, const detail::ZoneReading& zone,
+                              std::string_view key) {
   if (text.empty()) return 0.0f;
   const std::optional<Timestamp> then = parseTimestamp(text);
   if (!then) {
     logUnparsable(text, key);
     return 0.0f;
   }
-  const detail::ZoneReading zone;
   const std::int64_t diff = localTicksIn(zone, currentTimestamp(clock)) - localTicksIn(zone, *then);
   // Exact decimal rounding on the integer ticks: a double of the minutes would carry
   // binary error into the halfway test.

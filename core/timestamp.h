@@ -17,6 +17,10 @@
 
 namespace gf {
 
+namespace detail {
+class ZoneReading;
+}
+
 inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
 inline constexpr std::int64_t kTicksPerMinute = 60 * kTicksPerSecond;
 inline constexpr std::int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
@@ -40,6 +44,9 @@ inline constexpr Timestamp kFirstGameClock{kUnixEpochTicks + 1'577'836'800LL * k
 [[nodiscard]] Timestamp currentTimestamp(const eng::WallClock& clock);
 
 [[nodiscard]] std::string encodeTimestamp(Timestamp t);
+// The same text written into `out`, whose buffer is kept (a clock moved every minute
+// of a fish's life costs no allocation).
+void encodeTimestampInto(Timestamp t, std::string& out);
 // The stored text of now.
 [[nodiscard]] std::string timestampNow(const eng::WallClock& clock);
 // Decimal signed 64-bit text, nothing around it. With bit 63 clear (never written by
@@ -71,6 +78,8 @@ struct LocalDateTime {
 [[nodiscard]] Timestamp addSeconds(Timestamp t, double seconds);
 [[nodiscard]] Timestamp addMinutes(Timestamp t, double minutes);
 [[nodiscard]] Timestamp addHours(Timestamp t, double hours);
+// With the zone looked at already (a pass over several clocks at one moment).
+[[nodiscard]] Timestamp addMinutes(Timestamp t, double minutes, const detail::ZoneReading& zone);
 
 // Minutes from the timestamp text to now on the local clock (a change of the local
 // offset in between, summer time, shifts the result by its size), rounded to 2
@@ -79,6 +88,9 @@ struct LocalDateTime {
 // counts as now.
 [[nodiscard]] float TimeDiffernceCalculator(const std::string& text, const eng::WallClock& clock,
                                             std::string_view key = {});
+// The same with the zone looked at already.
+[[nodiscard]] float TimeDiffernceCalculator(std::string_view text, const eng::WallClock& clock,
+                                            const detail::ZoneReading& zone, std::string_view key = {});
 
 // Whole minutes and whole hours of a calculator result: truncated toward zero, clamped
 // to the int range (NaN gives 0).

@@ -11,86 +11,158 @@
 
 namespace eng {
 namespace {
-struct Walker {
-  const World& world;
-  std::vector<DrawItem>& out;
-  int sequence = 0;
+// The kind a component draws as, if any.
+bool drawKindOf(const Component& c, DrawKind& kind) {
+  if (dynamic_cast<const Image*>(&c)) kind = DrawKind::Image;
+  else if (dynamic_cast<const Text*>(&c)) kind = DrawKind::Text;
+  else if (dynamic_cast<const SpriteRenderer*>(&c)) kind = DrawKind::Sprite;
+  else if (dynamic_cast<const ParticleSystem*>(&c)) kind = DrawKind::Particles;
+  else return false;
+  return true;
+}
 
-  void visit(const GameObject& o, const Canvas* canvas) {
-    if (!o.activeInHierarchy() || o.destroyPending()) return;
-    if (auto* c = o.get<Canvas>(); c && c->enabled()) canvas = c;
-    const Transform& t = o.transform();
-    Vec3 scale = t.lossyScale();
-    Vec3 pos = t.position();
-    float rot = t.worldRotationZ();
-    for (const auto& comp : o.components()) {
-      if (comp->destroyed() || !comp->enabled()) continue;
-      DrawItem item;
-      item.object = &o;
-      item.component = comp.get();
-      item.position = pos;
-      item.rotation = rot;
-      item.size = {t.size.x * scale.x, t.size.y * scale.y};
-      if (canvas) {
-        item.layer = world.sortingLayerIndex(canvas->sortingLayer);
-        item.order = canvas->sortingOrder;
-      }
-      if (auto* img = dynamic_cast<const Image*>(comp.get())) {
-        item.kind = DrawKind::Image;
-        item.alpha = img->color.a;
-        item.hittable = img->raycastTarget;
-      } else if (auto* txt = dynamic_cast<const Text*>(comp.get())) {
-        item.kind = DrawKind::Text;
-        item.alpha = txt->color.a;
-        item.hittable = txt->raycastTarget;
-      } else if (auto* sr = dynamic_cast<const SpriteRenderer*>(comp.get())) {
-        item.kind = DrawKind::Sprite;
-        item.layer = world.sortingLayerIndex(sr->sortingLayer);
-        item.order = sr->sortingOrder;
-        item.alpha = sr->color.a;
-        item.hittable = sr->raycastTarget;
-        if (t.size.x == 0 && t.size.y == 0) {
-          Vec2 s = world.sprites().size(sr->sprite);
-          item.size = {s.x * scale.x, s.y * scale.y};
-        }
-      } else if (auto* ps = dynamic_cast<const ParticleSystem*>(comp.get())) {
-        if (ps->particles().empty()) continue;
-        item.kind = DrawKind::Particles;
-        item.layer = world.sortingLayerIndex(ps->sortingLayer);
-        item.order = ps->sortingOrder;
-      } else {
-        continue;
-      }
-      item.sequence = sequence++;
-      out.push_back(item);
-    }
-    for (const auto* ch : o.children()) visit(*ch, canvas);
-  }
+// A lambda, so that sorting inlines it.
+constexpr auto drawnBefore = [](const DrawItem& a, const DrawItem& b) {
+  if (a.layer != b.layer) return a.layer < b.layer;
+  if (a.order != b.order) return a.order < b.order;
+  return a.sequence < b.sequence;
 };
 }  // namespace
 
+void DrawList::refresh(const World& world) {
+  if (world_ == &world && version_ == world.treeVersion()) return;
+  world_ = &world;
+  version_ = world.treeVersion();
+  entries_.clear();
+  // Depth first in tree order; hidden and dying objects hide their whole subtree.
+  struct Walk {
+    std::vector<Entry>& out;
+    void visit(const GameObject& o, const Canvas* canvas) {
+      if (!o.activeInHierarchy() || o.destroyPending()) return;
+      if (auto* c = o.get<Canvas>(); c && c->enabled()) canvas = c;
+      const Animator* animator = nullptr;
+      bool looked = false;
+      for (const auto& comp : o.components()) {
+        DrawKind kind;
+        if (!drawKindOf(*comp, kind)) continue;
+        if (!looked) animator = o.get<Animator>(), looked = true;
+        out.push_back({&o, comp.get(), canvas, animator, kind});
+      }
+      for (const auto* ch : o.children()) visit(*ch, canvas);
+    }
+  };
+  Walk walk{entries_};
+  for (const auto* r : world.roots()) walk.visit(*r, nullptr);
+}
+
+void DrawList::fill(const World& world) {
+  refresh(world);
+  items_.clear();
+  items_.reserve(entries_.size());
+  int sequence = 0;
+  const GameObject* placed = nullptr;  // the object whose world values are below
+  Vec3 pos, scale;
+  float rot = 0;
+  for (const Entry& e : entries_) {
+    const GameObject& o = *e.object;
+    const Component* comp = e.component;
+    // The tree's version changes with every show, hide, switch and removal; these
+    // checks are what the walk itself would skip.
+    if (!o.activeInHierarchy() || o.destroyPending() || comp->destroyed() || !comp->enabled()) continue;
+    const Transform& t = o.transform();
+    if (placed != &o) {
+      t.worldPlacement(pos, scale, rot);
+      placed = &o;
+    }
+    DrawItem item;
+    item.kind = e.kind;
+    item.object = &o;
+    item.component = comp;
+    item.animator = e.animator;
+    item.position = pos;
+    item.rotation = rot;
+    item.size = {t.size.x * scale.x, t.size.y * scale.y};
+    if (e.canvas) {
+      item.layer = world.sortingLayerIndex(e.canvas->sortingLayer);
+      item.order = e.canvas->sortingOrder;
+    }
+    switch (e.kind) {
+      case DrawKind::Image: {
+        const auto& img = static_cast<const Image&>(*comp);
+        item.alpha = img.color.a;
+        item.hittable = img.raycastTarget;
+        break;
+      }
+      case DrawKind::Text: {
+        const auto& txt = static_cast<const Text&>(*comp);
+        item.alpha = txt.color.a;
+        item.hittable = txt.raycastTarget;
+        break;
+      }
+      case DrawKind::Sprite: {
+        const auto& sr = static_cast<const SpriteRenderer&>(*comp);
+        item.layer = world.sortingLayerIndex(sr.sortingLayer);
+        item.order = sr.sortingOrder;
+        item.alpha = sr.color.a;
+        item.hittable = sr.raycastTarget;
+        if (t.size.x == 0 && t.size.y == 0) {
+          Vec2 s = world.sprites().size(sr.sprite);
+          item.size = {s.x * scale.x, s.y * scale.y};
+        }
+        break;
+      }
+      case DrawKind::Particles: {
+        const auto& ps = static_cast<const ParticleSystem&>(*comp);
+        if (ps.particles().empty()) continue;
+        item.layer = world.sortingLayerIndex(ps.sortingLayer);
+        item.order = ps.sortingOrder;
+        break;
+      }
+    }
+    item.sequence = sequence++;
+    items_.push_back(item);
+  }
+}
+
+const std::vector<DrawItem>& DrawList::build(const World& world) {
+  fill(world);
+  // Tree order breaks every tie, so no two items are equal and only one order is sorted.
+  // Most frames draw in last frame's order (as many items, the same places in it): that
+  // is checked in one pass, and only a changed order is sorted again.
+  const std::size_t n = items_.size();
+  auto before = [this](std::uint32_t a, std::uint32_t b) { return drawnBefore(items_[a], items_[b]); };
+  bool sorted = order_.size() == n;
+  for (std::size_t k = 1; sorted && k < n; ++k) sorted = before(order_[k - 1], order_[k]);
+  if (!sorted) {
+    order_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) order_[i] = static_cast<std::uint32_t>(i);
+    std::sort(order_.begin(), order_.end(), before);
+  }
+  sorted_.resize(n);
+  for (std::size_t k = 0; k < n; ++k) sorted_[k] = items_[order_[k]];
+  return sorted_;
+}
+
+GameObject* DrawList::hit(const World& world, Vec2 point) {
+  fill(world);
+  const DrawItem* top = nullptr;
+  for (const DrawItem& it : items_) {
+    if (!it.hittable || (top && drawnBefore(it, *top))) continue;
+    float hw = std::fabs(it.size.x) / 2, hh = std::fabs(it.size.y) / 2;
+    if (hw <= 0 || hh <= 0) continue;
+    if (std::fabs(point.x - it.position.x) <= hw && std::fabs(point.y - it.position.y) <= hh) top = &it;
+  }
+  return top ? const_cast<GameObject*>(top->object) : nullptr;
+}
+
 std::vector<DrawItem> buildDrawList(const World& world) {
-  std::vector<DrawItem> items;
-  Walker w{world, items};
-  for (const auto* r : world.roots()) w.visit(*r, nullptr);
-  std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    return a.sequence < b.sequence;
-  });
-  return items;
+  DrawList list;
+  return list.build(world);
 }
 
 GameObject* hitTest(const World& world, Vec2 point) {
-  auto items = buildDrawList(world);
-  for (auto it = items.rbegin(); it != items.rend(); ++it) {
-    if (!it->hittable) continue;
-    float hw = std::fabs(it->size.x) / 2, hh = std::fabs(it->size.y) / 2;
-    if (hw <= 0 || hh <= 0) continue;
-    if (std::fabs(point.x - it->position.x) <= hw && std::fabs(point.y - it->position.y) <= hh)
-      return const_cast<GameObject*>(it->object);
-  }
-  return nullptr;
+  DrawList list;
+  return list.hit(world, point);
 }
 
 }  // namespace eng

@@ -80,6 +80,26 @@ float Transform::worldRotationZ() const {
   return z;
 }
 
+void Transform::worldPlacement(Vec3& position, Vec3& scale, float& rotationZ) const {
+  Vec3 p = localPosition();
+  Vec3 s{1, 1, 1};
+  float z = 0;
+  s = {s.x * localScale.x, s.y * localScale.y, s.z * localScale.z};
+  z += localEuler.z;
+  for (const GameObject* o = owner_ ? owner_->parent() : nullptr; o; o = o->parent()) {
+    const Transform& t = o->transform();
+    const Vec3& at = t.localPosition();
+    Vec2 scaled{p.x * t.localScale.x, p.y * t.localScale.y};
+    Vec2 r = rotate(scaled, t.localEuler.z);
+    p = {r.x + at.x, r.y + at.y, p.z * t.localScale.z + at.z};
+    s = {s.x * t.localScale.x, s.y * t.localScale.y, s.z * t.localScale.z};
+    z += t.localEuler.z;
+  }
+  position = p;
+  scale = s;
+  rotationZ = z;
+}
+
 // ---- GameObject ----
 
 GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)) {
@@ -108,6 +128,7 @@ void GameObject::setSiblingIndex(int index) {
   list.erase(it);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  world_.treeChanged();
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorld) {

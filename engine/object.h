@@ -38,6 +38,9 @@ class Transform {
   void setPosition(Vec3 world);
   [[nodiscard]] Vec3 lossyScale() const;
   [[nodiscard]] float worldRotationZ() const;
+  // position(), lossyScale() and worldRotationZ() in one walk up the tree, each worked
+  // out with the very same steps (so to the last bit the same values).
+  void worldPlacement(Vec3& position, Vec3& scale, float& rotationZ) const;
   // Maps a local point of this object to world space and back.
   [[nodiscard]] Vec3 toWorld(Vec3 local) const;
   [[nodiscard]] Vec3 toLocal(Vec3 world) const;

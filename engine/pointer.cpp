@@ -58,7 +58,7 @@ void World::pointerDown(Vec2 point) {
   parts_->input.pointerHeld_ = true;
   parts_->input.pressStart_ = point;
   parts_->input.dragging_ = false;
-  GameObject* hit = hitTest(*this, point);
+  GameObject* hit = parts_->hits.hit(*this, point);
   endEditUnlessOn(*this, hit);
   parts_->input.pressedObject_ = hit ? hit->ref() : ObjRef{};
   for (GameObject* o = hit; o; o = o->parent()) {
@@ -97,7 +97,7 @@ bool World::pointerUp(Vec2 point) {
   parts_->dragTarget = {};
   bool clicked = false;
   if (!parts_->input.dragging_) {
-    GameObject* hit = hitTest(*this, point);
+    GameObject* hit = parts_->hits.hit(*this, point);
     GameObject* pressed = parts_->input.pressedObject_.get();
     if (hit && hit == pressed) clicked = deliverClick(hit);
     logDebug("input", "tap at " + std::to_string(point.x) + ", " + std::to_string(point.y) + " on " +

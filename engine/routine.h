@@ -17,11 +17,13 @@ namespace eng {
 
 enum class WaitKind { None, Seconds, RealSeconds, NextFrame, EndOfFrame, Until, Child };
 
+// What a routine waits for. Plain values, copied at each suspension: a condition's
+// function stays in its awaiter, which lives in the routine's frame while it waits.
 struct RoutineWait {
   WaitKind kind = WaitKind::None;
   double seconds = 0;                 // Seconds / RealSeconds: a duration until resolved
-  std::function<bool()> predicate;    // Until
   std::uint64_t childId = 0;          // Child: resumes when that routine has ended
+  const std::function<bool()>* condition = nullptr;  // Until (null: ready at once)
 };
 
 class Routine {
@@ -64,25 +66,36 @@ class Routine {
 };
 
 // Awaitables. Each records what the routine waits for; the world resumes it.
+// (Small, as each awaiter is kept in the routine's frame across its suspension: the
+// frames of a full tank's swims are read back from memory at every resume.)
 struct WaitAwaiter {
-  RoutineWait wait;
+  WaitKind kind;
+  double seconds;
+  std::uint64_t childId;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) noexcept { h.promise().wait = std::move(wait); }
+  void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = {kind, seconds, childId, nullptr}; }
+  void await_resume() const noexcept {}
+};
+// A condition's wait: the scheduler asks the condition through the promise's pointer.
+struct UntilAwaiter {
+  std::function<bool()> condition;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept {
+    h.promise().wait = {WaitKind::Until, 0, 0, condition ? &condition : nullptr};
+  }
   void await_resume() const noexcept {}
 };
 
 // Scaled game seconds (the frame clock's time).
-inline WaitAwaiter wait(double seconds) { return {RoutineWait{WaitKind::Seconds, seconds, {}, 0}}; }
+inline WaitAwaiter wait(double seconds) { return {WaitKind::Seconds, seconds, 0}; }
 // Unscaled seconds.
-inline WaitAwaiter waitRealtime(double seconds) { return {RoutineWait{WaitKind::RealSeconds, seconds, {}, 0}}; }
+inline WaitAwaiter waitRealtime(double seconds) { return {WaitKind::RealSeconds, seconds, 0}; }
 // Resume in the next frame, after the updates.
-inline WaitAwaiter nextFrame() { return {RoutineWait{WaitKind::NextFrame, 0, {}, 0}}; }
+inline WaitAwaiter nextFrame() { return {WaitKind::NextFrame, 0, 0}; }
 // Resume at the end of this frame, after everything else has run.
-inline WaitAwaiter endOfFrame() { return {RoutineWait{WaitKind::EndOfFrame, 0, {}, 0}}; }
+inline WaitAwaiter endOfFrame() { return {WaitKind::EndOfFrame, 0, 0}; }
 // Resume at the first frame where the condition holds (checked once per frame).
-inline WaitAwaiter waitUntil(std::function<bool()> condition) {
-  return {RoutineWait{WaitKind::Until, 0, std::move(condition), 0}};
-}
+inline UntilAwaiter waitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
 
 // The id of a started routine, for StopCoroutine and for waiting on it.
 struct RoutineId {
@@ -90,6 +103,6 @@ struct RoutineId {
   explicit operator bool() const { return value != 0; }
 };
 // Wait until another routine (started with StartCoroutine) has ended or was stopped.
-inline WaitAwaiter waitFor(RoutineId id) { return {RoutineWait{WaitKind::Child, 0, {}, id.value}}; }
+inline WaitAwaiter waitFor(RoutineId id) { return {WaitKind::Child, 0, id.value}; }
 
 }  // namespace eng

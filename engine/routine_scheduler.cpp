@@ -66,19 +66,9 @@ void RoutineScheduler::resumeEntry(std::uint64_t id, Entry& r) {
     finish(id);
     return;
   }
-  // The wait's fields one by one: most waits carry no condition to move.
   RoutineWait& next = after.handle.promise().wait;
-  // (Only a condition's wait holds a condition, only a child's wait a child.)
-  if (next.kind == WaitKind::Until || after.wait.kind == WaitKind::Until) {
-    after.wait.predicate = std::move(next.predicate);
-    next.predicate = nullptr;
-  }
-  if (next.kind == WaitKind::Child) after.wait.childId = next.childId;
-  after.wait.kind = next.kind;
-  after.wait.seconds = next.seconds;
-  next.kind = WaitKind::None;
-  next.seconds = 0;
-  next.childId = 0;
+  after.wait = next;
+  next = {};
   queue(id, after);
 }
 
@@ -114,10 +104,12 @@ void RoutineScheduler::queue(std::uint64_t id, Entry& r) {
 }
 
 void RoutineScheduler::resume(bool endOfFrame) {
+  // Each list is swapped with a spare emptied one, so no frame gives back or asks for
+  // memory for them (routines resumed meanwhile file into the spare).
   if (endOfFrame) {
-    auto list = std::move(endOfFrameWaits_);
-    endOfFrameWaits_.clear();
+    std::vector<std::uint64_t> list = takeList(endOfFrameWaits_);
     for (std::uint64_t id : list) resumeOne(id);
+    giveBack(std::move(list));
     return;
   }
   // Timed waits, earliest first; a routine queued in this frame waits for the next.
@@ -138,8 +130,7 @@ void RoutineScheduler::resume(bool endOfFrame) {
     resumeEntry(w.id, *r);
   }
   due_ = std::move(due);
-  auto list = std::move(frameWaits_);
-  frameWaits_.clear();
+  std::vector<std::uint64_t> list = takeList(frameWaits_);
   const auto listId = [&list](std::size_t i) { return i < list.size() ? list[i] : 0; };
   for (std::size_t i = 0; i < kPrefetchAhead; ++i) prefetch(listId(i), listId(i + kPrefetchAhead));
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -152,7 +143,7 @@ void RoutineScheduler::resume(bool endOfFrame) {
     if (r.frameQueued < clock_.frameCount) {
       switch (r.wait.kind) {
         case WaitKind::RealSeconds: ready = clock_.unscaledTime + kTimeEpsilon >= r.resumeAt; break;
-        case WaitKind::Until: ready = !r.wait.predicate || r.wait.predicate(); break;
+        case WaitKind::Until: ready = !r.wait.condition || (*r.wait.condition)(); break;
         default: ready = true; break;
       }
     }
@@ -161,6 +152,19 @@ void RoutineScheduler::resume(bool endOfFrame) {
     else
       frameWaits_.push_back(id);
   }
+  giveBack(std::move(list));
+}
+
+std::vector<std::uint64_t> RoutineScheduler::takeList(std::vector<std::uint64_t>& waits) {
+  std::vector<std::uint64_t> list = std::move(waits);
+  waits = std::move(spare_);
+  waits.clear();
+  return list;
+}
+
+void RoutineScheduler::giveBack(std::vector<std::uint64_t>&& list) {
+  list.clear();
+  if (list.capacity() > spare_.capacity()) spare_ = std::move(list);
 }
 
 void RoutineScheduler::prefetch(std::uint64_t next, std::uint64_t afterNext) const {

@@ -166,9 +166,10 @@ void Animator::Awake() {
 float Animator::stateTime() const {
   return static_cast<float>((world().clock().time - stateStart_) * speed);
 }
-std::string Animator::currentFrame() const {
+const std::string& Animator::currentFrame() const {
+  static const std::string none;
   auto it = states.find(state);
-  if (it == states.end() || it->second.frames.empty()) return {};
+  if (it == states.end() || it->second.frames.empty()) return none;
   const State& s = it->second;
   auto n = static_cast<long>(s.frames.size());
   auto i = static_cast<long>(std::floor(stateTime() * s.framesPerSecond));

@@ -178,8 +178,8 @@ class Animator : public ComponentT<Animator> {
   void play(const std::string& stateName);
   // Seconds in the current state (from the frame clock, times speed).
   [[nodiscard]] float stateTime() const;
-  // The sprite to draw now, or empty.
-  [[nodiscard]] std::string currentFrame() const;
+  // The sprite to draw now, or empty (valid while the states are unchanged).
+  [[nodiscard]] const std::string& currentFrame() const;
   void Awake() override;
 
  private:

@@ -3,6 +3,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <unordered_map>
 
@@ -36,6 +37,8 @@ struct World::CloneMap {
 };
 
 World::World(WorldConfig config) : parts_(std::make_unique<Parts>(config)) {
+  static std::atomic<std::uint64_t> worlds{0};
+  parts_->treeVersion = (worlds.fetch_add(1) + 1) << 40;
   assert(parts_->config.wallClock && "a world needs a wall clock");
 }
 
@@ -87,6 +90,7 @@ GameObject* World::create(std::string name, GameObject* parent) {
   else
     p.roots.push_back(o);
   o->activeInHierarchy_ = parent ? parent->activeInHierarchy() : true;
+  ++p.treeVersion;
   p.lifecycle.objectCreated(*o);
   return o;
 }
@@ -99,7 +103,11 @@ void World::reparent(GameObject& child, GameObject* parent) {
   from.erase(std::remove(from.begin(), from.end(), &child), from.end());
   child.parent_ = parent;
   (parent ? parent->children_ : roots).push_back(&child);
+  ++parts_->treeVersion;
 }
+
+void World::treeChanged() { ++parts_->treeVersion; }
+std::uint64_t World::treeVersion() const { return parts_->treeVersion; }
 
 GameObject* World::find(std::string_view path) const {
   while (!path.empty() && path.front() == '/') path.remove_prefix(1);
@@ -185,16 +193,24 @@ void World::beginBatch() { parts_->lifecycle.beginBatch(); }
 void World::endBatch() { parts_->lifecycle.endBatch(); }
 bool World::inBatch() const { return parts_->lifecycle.inBatch(); }
 void World::componentAttached(Component& c) {
+  ++parts_->treeVersion;
   parts_->lifecycle.componentAttached(c);
   if (auto* audio = dynamic_cast<AudioSource*>(&c)) parts_->audioSources.push_back(audio);
 }
 
 const std::vector<AudioSource*>& World::audioSources() const { return parts_->audioSources; }
 void World::setUpdating(Component& c, bool on) { parts_->lifecycle.setUpdating(c, on); }
-void World::objectActivated(GameObject& o) { parts_->lifecycle.objectActivated(o); }
-void World::componentEnabledChanged(Component& c) { parts_->lifecycle.componentEnabledChanged(c); }
+void World::objectActivated(GameObject& o) {
+  ++parts_->treeVersion;
+  parts_->lifecycle.objectActivated(o);
+}
+void World::componentEnabledChanged(Component& c) {
+  ++parts_->treeVersion;
+  parts_->lifecycle.componentEnabledChanged(c);
+}
 
 void World::objectDeactivated(GameObject& o) {
+  ++parts_->treeVersion;
   for (std::size_t i = 0; i < o.components().size(); ++i) {
     Component* c = o.components()[i].get();
     parts_->lifecycle.componentHidden(*c);
@@ -311,12 +327,14 @@ void World::destroy(GameObject* object, float delaySeconds) {
     return;
   }
   object->destroyPending_ = true;
+  ++parts_->treeVersion;
   parts_->destroys.push(object->ref());
 }
 
 void World::requestComponentRemoval(Component& c) { parts_->destroys.pushRemoval(c); }
 
 void World::retireComponent(Component& c) {
+  ++parts_->treeVersion;
   if (!parts_->lifecycle.retire(c)) return;
   if (auto* audio = dynamic_cast<AudioSource*>(&c)) {
     auto& list = parts_->audioSources;
@@ -333,6 +351,7 @@ void World::destroyNow(GameObject& o) {
   for (std::size_t i = 0; i < o.components_.size(); ++i) retireComponent(*o.components_[i]);
   parts_->tweens.targetGone(o);
   auto& siblings = o.parent_ ? o.parent_->children_ : parts_->roots;
+  ++parts_->treeVersion;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), &o), siblings.end());
   const std::uint32_t index = o.ref().index();
   Parts::Slot& slot = parts_->slots[index];
@@ -350,6 +369,7 @@ void World::processDestroys() {
     retireComponent(*c);
     auto& list = o.components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+    ++parts_->treeVersion;
   }
   while (queue.hasObjects()) {
     for (ObjRef r : queue.takeObjects()) {

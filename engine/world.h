@@ -67,6 +67,10 @@ class World : public ObjectTable {
   // the order they were added: what a sound player follows each frame without walking
   // the whole tree.
   [[nodiscard]] const std::vector<AudioSource*>& audioSources() const;
+  // Changes whenever what a walk of the tree finds may change: an object made, moved,
+  // reordered, shown, hidden or destroyed, a component added, removed, switched on or
+  // off. Readers that keep what they found (the draw list) walk again only then.
+  [[nodiscard]] std::uint64_t treeVersion() const;
 
   // Objects made inside a batch wake (Awake / OnEnable) together when the outermost
   // batch ends, so components may look each other up while the scene is assembled.
@@ -151,6 +155,7 @@ class World : public ObjectTable {
   void requestComponentRemoval(Component& c);
   void setUpdating(Component& c, bool on);
   void reparent(GameObject& child, GameObject* parent);
+  void treeChanged();
   [[nodiscard]] bool inBatch() const;
 
  private:

@@ -8,6 +8,7 @@
 #include "engine/clock.h"
 #include "engine/context.h"
 #include "engine/destroy_queue.h"
+#include "engine/draw_list.h"
 #include "engine/input.h"
 #include "engine/invoke_queue.h"
 #include "engine/lifecycle.h"
@@ -44,6 +45,10 @@ struct World::Parts {
   RoutineScheduler routines{clock};
   ContextTable context;
   std::vector<AudioSource*> audioSources;  // live ones, in the order they were added
+  // Starts at a number of its own per world, so that a reader keeping what it found in
+  // one world never takes another world at the same address for it.
+  std::uint64_t treeVersion = 1;
+  DrawList hits;  // the taps' view of the frame, kept between taps
   bool inFrame = false;
   double fixedAccumulator = 0;
   ObjRef dragTarget;

@@ -58,6 +58,9 @@ TEST_F(TimestampTest, TextsThatAreNotTimestampsDoNotParse) {
   for (const char* bad : {"", "-", "abc", "none", "-8586237700854775808x", " -8586237700854775808",
                           "-8586237700854775808 ", "99999999999999999999", "-99999999999999999999", "1.5", "--1",
                           "0x10",
+                          // the written form's length, but past the 64 bits or not all digits
+                          "-9223372036854775809", "-9999999999999999999", "-858623770085477580a",
+                          "-8586237700854775-08", "-858623770085477580 ",
                           // bit 63 set but a date after the year 9999 (ticks 4e18)
                           "-5223372036854775808"}) {
     SCOPED_TRACE(bad);

@@ -8,6 +8,7 @@ gf_test(engine_tests
   ${GF_TEST_DIR}/timed_waits_test.cpp
   ${GF_TEST_DIR}/random_test.cpp
   ${GF_TEST_DIR}/tree_test.cpp
+  ${GF_TEST_DIR}/draw_list_test.cpp
   ${GF_TEST_DIR}/input_field_test.cpp
   ${GF_TEST_DIR}/shared_library_test.cpp
 )
