@@ -17,30 +17,12 @@ void Random::reseed(std::uint64_t seed) {
   if (s_[0] == 0 && s_[1] == 0) s_[1] = 1;
 }
 
-std::uint64_t Random::next() {
-  std::uint64_t a = s_[0];
-  const std::uint64_t b = s_[1];
-  s_[0] = b;
-  a ^= a << 23;
-  s_[1] = a ^ b ^ (a >> 17) ^ (b >> 26);
-  return s_[1] + b;
-}
-
 double Random::value01Exclusive() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
 
 int Random::range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
   const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
   return static_cast<int>(minInclusive + static_cast<std::int64_t>(next() % span));
-}
-
-float Random::value() {
-  // 24 random bits over 2^24 - 1 steps, so both 0 and 1 are reachable.
-  return static_cast<float>(static_cast<double>(next() >> 40) / 16777215.0);
-}
-
-float Random::range(float minInclusive, float maxInclusive) {
-  return minInclusive + (maxInclusive - minInclusive) * value();
 }
 
 }  // namespace eng

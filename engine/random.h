@@ -23,4 +23,24 @@ class Random {
   std::uint64_t s_[2]{};
 };
 
+// The draws themselves sit here so a caller's loop inlines them (a full tank's swims
+// draw four million a day).
+inline std::uint64_t Random::next() {
+  std::uint64_t a = s_[0];
+  const std::uint64_t b = s_[1];
+  s_[0] = b;
+  a ^= a << 23;
+  s_[1] = a ^ b ^ (a >> 17) ^ (b >> 26);
+  return s_[1] + b;
+}
+
+inline float Random::value() {
+  // 24 random bits over 2^24 - 1 steps, so both 0 and 1 are reachable.
+  return static_cast<float>(static_cast<double>(next() >> 40) / 16777215.0);
+}
+
+inline float Random::range(float minInclusive, float maxInclusive) {
+  return minInclusive + (maxInclusive - minInclusive) * value();
+}
+
 }  // namespace eng

@@ -104,10 +104,12 @@ void RoutineScheduler::queue(std::uint64_t id, Entry& r) {
 }
 
 void RoutineScheduler::resume(bool endOfFrame) {
+  // Each list is swapped with a spare emptied one, so no frame gives back or asks for
+  // memory for them (routines resumed meanwhile file into the spare).
   if (endOfFrame) {
-    auto list = std::move(endOfFrameWaits_);
-    endOfFrameWaits_.clear();
+    std::vector<std::uint64_t> list = takeList(endOfFrameWaits_);
     for (std::uint64_t id : list) resumeOne(id);
+    giveBack(std::move(list));
     return;
   }
   // Timed waits, earliest first; a routine queued in this frame waits for the next.
@@ -128,8 +130,7 @@ void RoutineScheduler::resume(bool endOfFrame) {
     resumeEntry(w.id, *r);
   }
   due_ = std::move(due);
-  auto list = std::move(frameWaits_);
-  frameWaits_.clear();
+  std::vector<std::uint64_t> list = takeList(frameWaits_);
   const auto listId = [&list](std::size_t i) { return i < list.size() ? list[i] : 0; };
   for (std::size_t i = 0; i < kPrefetchAhead; ++i) prefetch(listId(i), listId(i + kPrefetchAhead));
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -151,6 +152,19 @@ void RoutineScheduler::resume(bool endOfFrame) {
     else
       frameWaits_.push_back(id);
   }
+  giveBack(std::move(list));
+}
+
+std::vector<std::uint64_t> RoutineScheduler::takeList(std::vector<std::uint64_t>& waits) {
+  std::vector<std::uint64_t> list = std::move(waits);
+  waits = std::move(spare_);
+  waits.clear();
+  return list;
+}
+
+void RoutineScheduler::giveBack(std::vector<std::uint64_t>&& list) {
+  list.clear();
+  if (list.capacity() > spare_.capacity()) spare_ = std::move(list);
 }
 
 void RoutineScheduler::prefetch(std::uint64_t next, std::uint64_t afterNext) const {

@@ -59,6 +59,9 @@ class RoutineScheduler {
   void resumeEntry(std::uint64_t id, Entry& r);
   void queue(std::uint64_t id, Entry& r);
   void finish(std::uint64_t id);
+  // A list to walk, its place taken by the spare; and the walked list as the spare.
+  std::vector<std::uint64_t> takeList(std::vector<std::uint64_t>& waits);
+  void giveBack(std::vector<std::uint64_t>&& list);
 
   const FrameClock& clock_;
   // Slots stay where they are while a resumed routine starts others.
@@ -72,6 +75,7 @@ class RoutineScheduler {
   std::vector<TimedWaits::Wait> due_;      // this frame's, earliest first
   std::vector<std::uint64_t> frameWaits_;  // next frame, until, real time, after a child
   std::vector<std::uint64_t> endOfFrameWaits_;
+  std::vector<std::uint64_t> spare_;  // an empty list with room, swapped in by takeList
   std::uint64_t waitSeq_ = 0;
 };
 

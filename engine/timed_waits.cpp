@@ -13,34 +13,9 @@ constexpr auto later = [](const TimedWaits::Wait& a, const TimedWaits::Wait& b) 
 
 TimedWaits::TimedWaits() : wheel_(static_cast<std::size_t>(kBuckets)) {}
 
-std::int64_t TimedWaits::bucketOf(double at) {
-  // Far times (and nonsense ones) all count as the last bucket there is.
-  const double x = at * kBucketsPerSecond;
-  constexpr double kFar = 4e18;
-  if (!(x < kFar)) return static_cast<std::int64_t>(kFar);
-  if (x < -kFar) return -static_cast<std::int64_t>(kFar);
-  const auto b = static_cast<std::int64_t>(x);  // toward zero; floor below it
-  return static_cast<double>(b) > x ? b - 1 : b;
-}
-
-std::vector<TimedWaits::Wait>& TimedWaits::bucket(std::int64_t b) {
-  return wheel_[static_cast<std::size_t>((b % kBuckets + kBuckets) % kBuckets)];
-}
-
-void TimedWaits::place(const Wait& w) {
-  // A wait already due goes into the first bucket, looked at next.
-  const std::int64_t b = std::max(bucketOf(w.at), first_);
-  if (b - first_ >= kBuckets) {
-    later_.push_back(w);
-    std::push_heap(later_.begin(), later_.end(), later);
-    return;
-  }
-  bucket(b).push_back(w);
-}
-
-void TimedWaits::push(const Wait& w) {
-  place(w);
-  ++size_;
+void TimedWaits::placeLater(const Wait& w) {
+  later_.push_back(w);
+  std::push_heap(later_.begin(), later_.end(), later);
 }
 
 void TimedWaits::takeDue(double limit, std::vector<Wait>& due) {
@@ -52,8 +27,12 @@ void TimedWaits::takeDue(double limit, std::vector<Wait>& due) {
   }
   // Each bucket of the wheel up to the limit's (all of them after a long step).
   const std::int64_t end = std::min(last, first_ + kBuckets - 1);
+  // A bucket's waits come before the next bucket's: each bucket's due ones are sorted
+  // on their own (a few each), and the list is in order bucket by bucket.
   for (std::int64_t b = first_; b <= end; ++b) {
     auto& waits = bucket(b);
+    if (waits.empty()) continue;
+    const std::size_t start = due.size();
     std::size_t kept = 0;
     for (const Wait& w : waits) {
       if (w.at <= limit)
@@ -62,7 +41,9 @@ void TimedWaits::takeDue(double limit, std::vector<Wait>& due) {
         waits[kept++] = w;
     }
     waits.resize(kept);
+    std::sort(due.begin() + static_cast<std::ptrdiff_t>(start), due.end(), earlier);
   }
+  const std::size_t fromWheel = due.size();
   const std::int64_t first = std::max(first_, last);  // the limit's bucket may still hold waits
   // Waits that were past the wheel's reach: due now, or into the wheel as it moves on.
   // (Kept in the heap until then, so those waits' buckets are not yet in use.)
@@ -77,7 +58,9 @@ void TimedWaits::takeDue(double limit, std::vector<Wait>& due) {
       place(w);
   }
   size_ -= due.size();
-  std::sort(due.begin(), due.end(), earlier);
+  // Those from the heap came out earliest first; a long step may have them among the
+  // wheel's.
+  std::inplace_merge(due.begin(), due.begin() + static_cast<std::ptrdiff_t>(fromWheel), due.end(), earlier);
   // The next frames' buckets were filled long ago: ask for them now.
   for (std::int64_t b = first_; b < first_ + 4; ++b)
     if (const auto& waits = bucket(b); !waits.empty()) __builtin_prefetch(waits.data());

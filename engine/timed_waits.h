@@ -1,8 +1,10 @@
 // The routines' waits for scaled game time, by the time they are due. A wheel of short
-// buckets holds the next sixteen seconds and a heap the waits beyond it, so a frame
-// looks only at the buckets its time has reached (a full tank has thousands of waits,
-// and a heap of them all cost each frame its sift-downs). Private to the world.
+// buckets holds the next 64 seconds (a fish's swims and its once-a-minute life pass)
+// and a heap the waits beyond it, so a frame looks only at the buckets its time has
+// reached (a full tank has thousands of waits, and a heap of them all cost each frame
+// its sift-downs). Private to the world.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +19,10 @@ class TimedWaits {
   };
 
   TimedWaits();
-  void push(const Wait& w);
+  void push(const Wait& w) {
+    place(w);
+    ++size_;
+  }
   // Moves every wait due by `limit` into `due` (emptied first), earliest first and,
   // at the same time, in the order they were queued.
   void takeDue(double limit, std::vector<Wait>& due);
@@ -26,10 +31,30 @@ class TimedWaits {
 
  private:
   static constexpr double kBucketsPerSecond = 32;
-  static constexpr std::int64_t kBuckets = 512;  // sixteen seconds
-  [[nodiscard]] static std::int64_t bucketOf(double at);
-  [[nodiscard]] std::vector<Wait>& bucket(std::int64_t b);
-  void place(const Wait& w);
+  static constexpr std::int64_t kBuckets = 2048;  // 64 seconds
+  static_assert((kBuckets & (kBuckets - 1)) == 0);
+  // (Inline: every routine's wait is filed through these.)
+  [[nodiscard]] static std::int64_t bucketOf(double at) {
+    // Far times (and nonsense ones) all count as the last bucket there is.
+    const double x = at * kBucketsPerSecond;
+    constexpr double kFar = 4e18;
+    if (!(x < kFar)) return static_cast<std::int64_t>(kFar);
+    if (x < -kFar) return -static_cast<std::int64_t>(kFar);
+    const auto b = static_cast<std::int64_t>(x);  // toward zero; floor below it
+    return static_cast<double>(b) > x ? b - 1 : b;
+  }
+  [[nodiscard]] std::vector<Wait>& bucket(std::int64_t b) {
+    return wheel_[static_cast<std::size_t>(b & (kBuckets - 1))];  // b mod kBuckets, a power of two
+  }
+  void place(const Wait& w) {
+    // A wait already due goes into the first bucket, looked at next.
+    const std::int64_t b = std::max(bucketOf(w.at), first_);
+    if (b - first_ >= kBuckets)
+      placeLater(w);
+    else
+      bucket(b).push_back(w);
+  }
+  void placeLater(const Wait& w);
 
   std::vector<std::vector<Wait>> wheel_;
   // The bucket of the last limit asked for (game time starts at 0): never ahead of the

@@ -351,17 +351,23 @@ bool TweenSystem::trySleep(Tween& t, float dt) {
   // under another step, or after a delay) is stepped each frame until it ends.
   if (t.triedRegime == regime_ || stableSteps_ < 2 || dt != strideDt_) return false;
   t.triedRegime = regime_;
-  Strides* strides = stridesFrom(t.loopStart);
+  std::uint32_t startBits;
+  std::memcpy(&startBits, &t.loopStart, sizeof startBits);
+  Strides* strides = startBits == 0 && firstLoops_ ? firstLoops_ : stridesFrom(t.loopStart);
   if (!strides) return false;
   std::vector<float>& sums = strides->sums;
   const auto fail = [&] {
     dropIfUnused(*strides);
     return false;
   };
-  if (!extendStrides(sums, t.elapsed)) return fail();
-  const std::size_t from = firstStrideAtLeast(sums, t.elapsed, 0);
-  if (from == sums.size() || sums[from] != t.elapsed) return fail();
-  (void)extendStrides(sums, t.duration);
+  // Most tries come at a move's first step: its time is the first sum after the start.
+  std::size_t from = 1;
+  if (!(sums.size() > 1 && sums[0] < t.elapsed && sums[1] == t.elapsed)) {
+    if (!extendStrides(sums, t.elapsed)) return fail();
+    from = firstStrideAtLeast(sums, t.elapsed, 0);
+    if (from == sums.size() || sums[from] != t.elapsed) return fail();
+  }
+  if (sums.back() < t.duration) (void)extendStrides(sums, t.duration);
   // Its next steps only add while the sum stays under the duration; the step that
   // reaches it (or the last one worked out) is stepped as usual.
   const std::size_t end = firstStrideAtLeast(sums, t.duration, from);
