@@ -62,27 +62,42 @@ BandPool::BandPool(int threads) {
 }
 
 BandPool::~BandPool() {
+  finish();
   stop_.store(true, std::memory_order_release);
   ticket_.fetch_add(std::uint64_t{1} << kBatchShift, std::memory_order_acq_rel);
   ticket_.notify_all();
   for (std::thread& t : workers_) t.join();
 }
 
-void BandPool::run(int bands, Job job, const void* context) {
+void BandPool::start(int bands, Job job, const void* context) {
+  finish();
   if (bands <= 0) return;
-  if (workers_.empty() || bands == 1) {
-    for (int b = 0; b < bands; ++b) job(context, b);
+  running_ = std::min<int>(bands, static_cast<int>(kNext));
+  if (workers_.empty()) {
+    serial_ = job;
+    serialContext_ = context;
     return;
   }
-  bands = std::min<int>(bands, static_cast<int>(kNext));
   job_.store(job, std::memory_order_relaxed);
   context_.store(context, std::memory_order_relaxed);
   done_.store(0, std::memory_order_relaxed);
   const std::uint64_t batch = (ticket_.load(std::memory_order_relaxed) >> kBatchShift) + 1;
-  std::uint64_t v = batch << kBatchShift | static_cast<std::uint64_t>(bands) << kBandsShift;
-  ticket_.store(v, std::memory_order_release);
+  ticket_.store(batch << kBatchShift | static_cast<std::uint64_t>(running_) << kBandsShift, std::memory_order_release);
   ticket_.notify_all();
-  // This thread draws bands too.
+}
+
+void BandPool::finish() {
+  const int bands = running_;
+  if (bands == 0) return;
+  running_ = 0;
+  if (workers_.empty()) {
+    for (int b = 0; b < bands; ++b) serial_(serialContext_, b);
+    return;
+  }
+  // This thread draws the bands not taken yet.
+  const Job job = job_.load(std::memory_order_relaxed);
+  const void* context = context_.load(std::memory_order_relaxed);
+  std::uint64_t v = ticket_.load(std::memory_order_acquire);
   while ((v & kNext) < static_cast<std::uint64_t>(bands)) {
     if (ticket_.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel, std::memory_order_acquire)) {
       job(context, static_cast<int>(v & kNext));

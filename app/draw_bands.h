@@ -30,7 +30,15 @@ class BandPool {
   [[nodiscard]] int threads() const { return static_cast<int>(workers_.size()) + 1; }
   // Calls job(context, band) once for each band in [0, bands), spread over the threads;
   // returns when all are done. One caller at a time.
-  void run(int bands, Job job, const void* context);
+  void run(int bands, Job job, const void* context) {
+    start(bands, job, context);
+    finish();
+  }
+  // The same in two steps: the other threads start on the bands, the caller goes on with
+  // its own work, then draws the bands left and waits for all (the context must live
+  // until then). A batch started is finished before the next starts.
+  void start(int bands, Job job, const void* context);
+  void finish();
 
  private:
   void work();
@@ -41,6 +49,9 @@ class BandPool {
   std::atomic<int> bands_{0};
   std::atomic<int> done_{0};
   std::atomic<bool> stop_{false};
+  int running_ = 0;  // bands of the batch started and not yet finished (the caller's view)
+  Job serial_ = nullptr;  // without helper threads: the batch drawn at its finish
+  const void* serialContext_ = nullptr;
   std::vector<std::thread> workers_;
 };
 

@@ -23,7 +23,8 @@ const char* const kUsage =
     "  --asset-dir DIR       generated sprites and sounds (default: the build's assets)\n"
     "  --help                this text\n"
     "Environment: SDL_RENDER_DRIVER=software (or opengl, ...) picks the renderer,\n"
-    "SDL_AUDIODRIVER=dummy plays into nothing.\n";
+    "SDL_AUDIODRIVER=dummy plays into nothing, GF_DRAW_THREADS=N draws the software\n"
+    "renderer's frame on N threads (default: the hardware threads, at most 8).\n";
 
 namespace {
 

@@ -125,6 +125,43 @@ void PackedSprite::blit(const PixelTarget& t, int x, int y) const {
   }
 }
 
+void PackedSprite::blitFaded(const PixelTarget& t, int x, int y, std::uint8_t alpha) const {
+  if (alpha == 255) {
+    blit(t, x, y);
+    return;
+  }
+  if (alpha == 0) return;
+  // Every premultiplied pixel (opaque ones too) scaled by the fade, then blended.
+  const std::uint32_t f = alpha + 1u;
+  const int y0 = std::max(y, t.clipY), y1 = std::min(y + height_, t.clipY + t.clipH);
+  const int cx0 = t.clipX, cx1 = t.clipX + t.clipW;
+  if (x >= cx1 || x + width_ <= cx0) return;
+  constexpr int kChunk = 256;
+  std::uint32_t faded[kChunk];
+  for (int ty = y0; ty < y1; ++ty) {
+    const int sy = ty - y;
+    std::uint32_t* row = t.pixels + static_cast<std::ptrdiff_t>(ty) * t.pitch;
+    for (std::uint32_t r = rowStart_[static_cast<std::size_t>(sy)]; r < rowStart_[static_cast<std::size_t>(sy) + 1]; ++r) {
+      const Run& run = runs_[r];
+      int from = x + run.x, to = from + run.length;
+      const std::uint32_t* src = pixels_.data() + run.first;
+      if (from < cx0) {
+        src += cx0 - from;
+        from = cx0;
+      }
+      to = std::min(to, cx1);
+      for (int at = from; at < to; at += kChunk) {
+        const int n = std::min(kChunk, to - at);
+        for (int i = 0; i < n; ++i) {
+          const std::uint32_t p = src[at - from + i];
+          faded[i] = ((p & kRedBlue) * f >> 8 & kRedBlue) | ((p >> 8 & kRedBlue) * f & ~kRedBlue);
+        }
+        blendRun(row + at, faded, n);
+      }
+    }
+  }
+}
+
 void PackedSprite::blitPie(const PixelTarget& t, int x, int y, float amount, bool flipX, bool flipY) const {
   if (amount <= 0) return;
   if (amount >= 1) {

@@ -30,6 +30,8 @@ class PackedSprite {
   [[nodiscard]] std::size_t bytes() const;
   // Draws the picture with its top-left corner at (x, y), inside the target's clip.
   void blit(const PixelTarget& target, int x, int y) const;
+  // The same faded to `alpha` of 255 (a text fading in or out); 255 is a plain blit.
+  void blitFaded(const PixelTarget& target, int x, int y, std::uint8_t alpha) const;
   // Only the pie of a radial fill: from the bottom centre clockwise for `amount` of a
   // turn, cut in the picture's own space and mirrored with it (a picture prepared
   // mirrored). Pixels are in when their centres are.

@@ -19,11 +19,12 @@ bool PixelOps::add(const PixelOp& op) {
   return true;
 }
 
-void PixelOps::packed(const PackedSprite& picture, int x, int y, const SDL_Rect& clip) {
+void PixelOps::packed(const PackedSprite& picture, int x, int y, const SDL_Rect& clip, std::uint8_t alpha) {
   SDL_Rect at{x, y, picture.width(), picture.height()}, cut;
-  if (!SDL_IntersectRect(&at, &clip, &cut)) return;
+  if (alpha == 0 || !SDL_IntersectRect(&at, &clip, &cut)) return;
   PixelOp op;
   op.kind = PixelOp::Kind::Packed;
+  op.a = alpha;
   op.clip = cut;
   op.x = x;
   op.y = y;
@@ -129,7 +130,7 @@ void PixelOps::drawRows(const PixelTarget& target, int y0, int y1) const {
     t.clipW = op.clip.w;
     t.clipH = bottom - top;
     switch (op.kind) {
-      case PixelOp::Kind::Packed: static_cast<const PackedSprite*>(op.source)->blit(t, op.x, op.y); break;
+      case PixelOp::Kind::Packed: static_cast<const PackedSprite*>(op.source)->blitFaded(t, op.x, op.y, op.a); break;
       case PixelOp::Kind::Pie:
         static_cast<const PackedSprite*>(op.source)->blitPie(t, op.x, op.y, op.amount, op.flipX, op.flipY);
         break;
@@ -159,6 +160,13 @@ void PixelOps::drawRows(const PixelTarget& target, int y0, int y1) const {
       case PixelOp::Kind::Call: op.call(op.source, t, op); break;
     }
   }
+}
+
+void PixelBands::draw(const void* context, int band) {
+  const auto& j = *static_cast<const PixelBands*>(context);
+  const int y0 = j.top + static_cast<int>(static_cast<std::int64_t>(j.rows) * band / j.bands);
+  const int y1 = j.top + static_cast<int>(static_cast<std::int64_t>(j.rows) * (band + 1) / j.bands);
+  j.ops->drawRows(j.target, y0, y1);
 }
 
 }  // namespace app

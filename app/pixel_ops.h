@@ -19,7 +19,7 @@ struct PixelOp {
   enum class Kind : std::uint8_t { Packed, Pie, Copy, Fill, Blend, Scaled, Call };
   Kind kind = Kind::Fill;
   bool flipX = false, flipY = false;
-  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+  std::uint8_t r = 255, g = 255, b = 255, a = 255;  // tint or colour; Packed: the fade
   SDL_Rect clip{};  // the only pixels it may change
   int x = 0, y = 0;  // the picture's top-left corner (Copy: where the source's first pixel lands)
   int w = 0, h = 0;  // Scaled: the drawn size
@@ -36,7 +36,8 @@ struct PixelOp {
 class PixelOps {
  public:
   // Each adds an operation; nothing is added when its clip is empty.
-  void packed(const PackedSprite& picture, int x, int y, const SDL_Rect& clip);
+  // `alpha`: the picture faded (255: as it is).
+  void packed(const PackedSprite& picture, int x, int y, const SDL_Rect& clip, std::uint8_t alpha = 255);
   void pie(const PackedSprite& picture, int x, int y, float amount, bool flipX, bool flipY, const SDL_Rect& clip);
   // `pixels` (pitch in pixels) copied with its first pixel at (x, y); each pixel
   // becomes (p & keep) | set.
@@ -63,6 +64,15 @@ class PixelOps {
   bool add(const PixelOp& op);
   std::vector<PixelOp> ops_;
   int top_ = 0, bottom_ = 0;
+};
+
+// A batch of operations over a target cut into `bands` bands of rows from `top`, for a
+// BandPool: `draw(this, band)` draws one of them.
+struct PixelBands {
+  const PixelOps* ops = nullptr;
+  PixelTarget target;
+  int top = 0, rows = 0, bands = 1;
+  static void draw(const void* bands, int band);
 };
 
 }  // namespace app

@@ -125,46 +125,58 @@ void Renderer::setDrawThreads(int threads) {
 }
 
 namespace {
-struct BandJob {
-  const PixelOps* ops;
-  PixelTarget target;
-  int top, rows, bands;
-};
-void drawBand(const void* context, int band) {
-  const auto& j = *static_cast<const BandJob*>(context);
-  const int y0 = j.top + static_cast<int>(static_cast<std::int64_t>(j.rows) * band / j.bands);
-  const int y1 = j.top + static_cast<int>(static_cast<std::int64_t>(j.rows) * (band + 1) / j.bands);
-  j.ops->drawRows(j.target, y0, y1);
-}
 // Bands per drawing thread: more bands than threads even out a frame whose items crowd
 // some rows (the fish swim in the middle, the counters sit at the top).
 constexpr int kBandsPerThread = 4;
 constexpr int kLeastBandRows = 8;
 }  // namespace
 
+PixelBands Renderer::bandsFor(const PixelOps& ops) const {
+  const int rows = ops.bottom() - ops.top();
+  int bands = drawBands > 0 ? drawBands
+                            : drawThreads_ == 1 ? 1 : std::min(drawThreads_ * kBandsPerThread, rows / kLeastBandRows);
+  bands = std::clamp(bands, 1, std::max(1, rows));
+  return PixelBands{&ops,
+                    PixelTarget{static_cast<std::uint32_t*>(straight_->pixels), straight_->pitch / 4, 0, 0, straight_->w,
+                                straight_->h},
+                    ops.top(), rows, bands};
+}
+
+void Renderer::launchOps() {
+  if (ops_.empty() || !straight_ || drawThreads_ == 1) return;
+  settleOps();
+  flushQueue();
+  std::swap(ops_, launched_);
+  launchedBands_ = bandsFor(launched_);
+  if (!pool_) pool_ = std::make_unique<BandPool>(drawThreads_);
+  pool_->start(launchedBands_.bands, &PixelBands::draw, &launchedBands_);
+  ++stats_.batches;
+}
+
+void Renderer::settleOps() {
+  if (launched_.empty()) return;
+  pool_->finish();
+  launched_.clear();
+}
+
 void Renderer::runOps() {
+  settleOps();
   if (ops_.empty() || !straight_) {
     ops_.clear();
     return;
   }
   flushQueue();
-  const int rows = ops_.bottom() - ops_.top();
-  int bands = drawBands > 0 ? drawBands
-                            : drawThreads_ == 1 ? 1 : std::min(drawThreads_ * kBandsPerThread, rows / kLeastBandRows);
-  bands = std::clamp(bands, 1, std::max(1, rows));
-  const BandJob job{&ops_, PixelTarget{static_cast<std::uint32_t*>(straight_->pixels), straight_->pitch / 4, 0, 0,
-                                       straight_->w, straight_->h},
-                    ops_.top(), rows, bands};
-  if (bands > 1 && drawThreads_ > 1 && !pool_) pool_ = std::make_unique<BandPool>(drawThreads_);
-  if (pool_ && bands > 1) pool_->run(bands, drawBand, &job);
-  else for (int b = 0; b < bands; ++b) drawBand(&job, b);
+  const PixelBands job = bandsFor(ops_);
+  if (job.bands > 1 && drawThreads_ > 1 && !pool_) pool_ = std::make_unique<BandPool>(drawThreads_);
+  if (pool_ && job.bands > 1) pool_->run(job.bands, &PixelBands::draw, &job);
+  else PixelBands::draw(&job, 0);
   ++stats_.batches;
   ops_.clear();
 }
 
-void Renderer::blitPacked(const PackedSprite& picture, int x, int y, const SDL_Rect& within) {
+void Renderer::blitPacked(const PackedSprite& picture, int x, int y, const SDL_Rect& within, std::uint8_t alpha) {
   SDL_Rect clip;
-  if (SDL_IntersectRect(&within, &clip_, &clip)) ops_.packed(picture, x, y, clip);
+  if (SDL_IntersectRect(&within, &clip_, &clip)) ops_.packed(picture, x, y, clip, alpha);
 }
 
 void Renderer::blit(const Texture& picture, int x, int y, const SDL_Rect& within) {
@@ -308,6 +320,9 @@ RenderStats Renderer::draw(const eng::World& world, const Letterbox& box) {
     }
   };
   if (first > 0 && parts.empty()) copyStill(clip_);
+  // The other threads start on the frame's ground (the still layer's copy, the water)
+  // while this one plans the items over it.
+  if (parts.empty()) launchOps();
   if (parts.empty()) {
     for (std::size_t i = first; i < items.size(); ++i) drawItem(items[i]);
   } else {
@@ -573,7 +588,8 @@ void Renderer::fillPlanned(const LayerDraw& d) {
 void Renderer::drawPlanned(const LayerDraw& d) {
   if (d.kind == LayerDraw::Kind::Fill) fillPlanned(d);
   if (d.kind == LayerDraw::Kind::Text)
-    if (const TextPicture* pic = texts_.find(d.sprite); pic && pic->packed) blitPacked(*pic->packed, d.x, d.y, clip_);
+    if (const TextPicture* pic = texts_.find(d.sprite); pic && pic->packed)
+      blitPacked(*pic->packed, d.x, d.y, clip_, d.how.a);
   if (d.kind != LayerDraw::Kind::Picture) return;
   if (const Texture* p = textures_.prepared(d.sprite, d.how); p && (p->surface || p->packed)) blitPlanned(*p, d);
 }
@@ -622,6 +638,7 @@ bool Renderer::planStill(const eng::DrawItem& item, LayerDraw& out) {
     out.y = static_cast<int>(std::lround(dst.y));
     out.how.width = pic->width;
     out.how.height = pic->height;
+    out.how.a = toByte(txt.color.a);
     return true;
   } else {
     return false;
@@ -700,6 +717,15 @@ SDL_Rect Renderer::boundsOf(const eng::DrawItem& item, bool& known, std::vector<
 }
 
 std::vector<SDL_Rect> Renderer::repaintParts(const std::vector<eng::DrawItem>& items, std::size_t first) {
+  // A layer that moved since the frame before (a drifting or panned tank) has the whole
+  // canvas drawn again; what its items draw is worth keeping once it lies still.
+  const bool moving = stillX_ != seenX_ || stillY_ != seenY_;
+  seenX_ = stillX_;
+  seenY_ = stillY_;
+  if (moving) {
+    last_.valid = false;
+    return {};
+  }
   // Parts that did not pay lately are not looked for again for a while (with many
   // items, finding them costs a little every frame).
   if (skipParts_ > 0) {
@@ -758,11 +784,14 @@ std::vector<SDL_Rect> Renderer::repaintParts(const std::vector<eng::DrawItem>& i
     // over and over, cut to each: one copy of the layer and one pass are cheaper.
     if (area * 2 > static_cast<std::int64_t>(clip_.w) * clip_.h || parts.size() > kMostParts) parts.clear();
     // Pixels each way (a draw call counted as a few thousand): the parts' copies and the
-    // items cut to them, or one copy of the canvas and every item once.
+    // items cut to them, or one copy of the canvas and every item once. The pixels are
+    // shared by the drawing threads and the calls are planned by this one alone, so a
+    // call counts as many times more as there are threads.
     constexpr std::int64_t kCall = 2000;
-    auto overlap = [](const SDL_Rect& a, const SDL_Rect& b) {
+    const std::int64_t call = kCall * drawThreads_;
+    auto overlap = [call](const SDL_Rect& a, const SDL_Rect& b) {
       SDL_Rect r;
-      return SDL_IntersectRect(&a, &b, &r) ? static_cast<std::int64_t>(r.w) * r.h + kCall : std::int64_t{0};
+      return SDL_IntersectRect(&a, &b, &r) ? static_cast<std::int64_t>(r.w) * r.h + call : std::int64_t{0};
     };
     std::int64_t whole = static_cast<std::int64_t>(clip_.w) * clip_.h, cut = area;
     for (const Piece& piece : now.pieces) whole += overlap(piece.area, clip_);
@@ -1007,10 +1036,11 @@ const TextPicture* Renderer::placeText(const eng::DrawItem& item, SDL_FRect& dst
   return pic;
 }
 
-// A text at its own size, unturned and unfaded, as a straight blit of its packed picture.
+// A text at its own size and unturned, as a straight blit of its packed picture (faded
+// as it is drawn).
 bool Renderer::straightText(const eng::DrawItem& item, const TextPicture& pic, const SDL_FRect& dst) const {
   const auto& txt = static_cast<const eng::Text&>(*item.component);
-  return straight_ && pic.packed && item.rotation == 0 && toByte(txt.color.a) == 255 &&
+  return straight_ && pic.packed && item.rotation == 0 && toByte(txt.color.a) > 0 &&
          dst.w == static_cast<float>(pic.width) && dst.h == static_cast<float>(pic.height);
 }
 
@@ -1024,7 +1054,8 @@ void Renderer::drawText(const eng::DrawItem& item) {
   if (offCanvas({dst.x + dst.w / 2, dst.y + dst.h / 2}, std::hypot(dst.w, dst.h) / 2)) return;
   ++stats_.drawn;
   if (straightText(item, *pic, dst)) {
-    blitPacked(*pic->packed, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), clip_);
+    blitPacked(*pic->packed, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), clip_,
+               toByte(txt.color.a));
     return;
   }
   SDL_Texture* texture = texts_.texture(*pic);

@@ -49,7 +49,7 @@ struct RenderStats {
   // rest left as the last frame drew it); 0: the whole canvas was drawn.
   int parts = 0;
   // Batches of bands drawn (the software path): one, and one more after each drawing
-  // the renderer does itself (a turned picture, a faded text).
+  // the renderer does itself (a turned picture, a text drawn scaled).
   int batches = 0;
 };
 
@@ -150,15 +150,21 @@ class Renderer {
   // A prepared surface onto the target at whole pixels, after the renderer's queue.
   // `within`: the part of the output it may cover (a fill's cut).
   void blit(const Texture& picture, int x, int y, const SDL_Rect& within);
-  void blitPacked(const PackedSprite& picture, int x, int y, const SDL_Rect& within);
+  void blitPacked(const PackedSprite& picture, int x, int y, const SDL_Rect& within, std::uint8_t alpha = 255);
   // The still layer's part under `area` (output pixels) copied back.
   void copyStill(const SDL_Rect& area);
   // The renderer's queue drawn into the pixels (before the planned pixels drawn after it).
   void flushQueue();
   // Before a drawing by the renderer itself: what is planned is drawn first.
   void beginSdl();
-  // Draws the planned pixel operations into this frame's target, in bands.
+  // Draws the planned pixel operations into this frame's target, in bands (after those
+  // launched).
   void runOps();
+  // The other threads start drawing what is planned so far, while this one goes on.
+  void launchOps();
+  // What was launched is drawn.
+  void settleOps();
+  [[nodiscard]] PixelBands bandsFor(const PixelOps& ops) const;
   // True when the item is an opaque picture over the whole canvas (the tank
   // background): what is under it need not be drawn.
   [[nodiscard]] bool coversCanvas(const eng::DrawItem& item);
@@ -187,6 +193,7 @@ class Renderer {
   StaticLayer still_;
   int stillFrames_ = 0;
   int stillX_ = 0, stillY_ = 0;  // the layer's corner in output pixels this frame
+  int seenX_ = 0, seenY_ = 0;    // and in the frame before that showed it
   // The items over the layer as the last frame drew them, to find what changed.
   struct Piece {
     bool planned = false;  // `draw` says all it draws
@@ -210,7 +217,9 @@ class Renderer {
   RepaintArea repaint_;
   RenderStats stats_;
   Backdrop backdrop_;
-  PixelOps ops_;  // planned, not yet drawn
+  PixelOps ops_;       // planned, not yet drawn
+  PixelOps launched_;  // being drawn by the other threads
+  PixelBands launchedBands_;
   int drawThreads_ = drawThreadsFromEnvironment();
   std::unique_ptr<BandPool> pool_;  // made at the first batch with more than one thread
 };

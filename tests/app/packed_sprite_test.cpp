@@ -79,6 +79,29 @@ TEST(PackedSprite, LongTranslucentRunsAndWideFillsBlendAlikePixelByPixel) {
   SDL_FreeSurface(s);
 }
 
+TEST(PackedSprite, FadedBlitsBlendLikeOverWithTheFadedAlpha) {
+  // Opaque, translucent and transparent pixels, each faded: "over" with its alpha times
+  // the fade; no fade is the plain blit, a full fade draws nothing.
+  SDL_Surface* s = picture();
+  auto packed = app::PackedSprite::pack(s);
+  const auto* src = static_cast<const std::uint32_t*>(s->pixels);
+  for (int fade : {0, 1, 60, 128, 254, 255}) {
+    SCOPED_TRACE(fade);
+    std::vector<std::uint32_t> pixels(4 * 2, kGround);
+    packed->blitFaded({pixels.data(), 4, 0, 0, 4, 2}, 0, 0, static_cast<std::uint8_t>(fade));
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 4; ++x) {
+        const std::uint32_t p = src[y * (s->pitch / 4) + x];
+        const std::uint32_t a = static_cast<std::uint32_t>(channel(p, 24) * fade / 255.0 + 0.5);
+        expectNear(pixels[static_cast<std::size_t>(y * 4 + x)], over(a << 24 | (p & 0x00ffffff), kGround));
+      }
+    if (fade == 0) {
+      EXPECT_EQ(pixels, std::vector<std::uint32_t>(8, kGround));
+    }
+  }
+  SDL_FreeSurface(s);
+}
+
 TEST(PackedSprite, ClipsAtEveryEdge) {
   SDL_Surface* s = picture();
   auto packed = app::PackedSprite::pack(s);

@@ -317,6 +317,36 @@ TEST_F(RendererTest, TextsAreDrawnAlignedInTheirRectangle) {
   EXPECT_EQ(inkBetween(-500, 500), 0) << "nothing typed yet";
 }
 
+TEST_F(RendererTest, FadedTextsBlittedStraightLookLikeTheRenderersOwn) {
+  if (!target_->texts->available()) GTEST_SKIP() << "the DejaVu fonts are not installed";
+  eng::GameObject* o = world_.create("Label");
+  o->transform().size = {1000, 300};
+  auto* t = o->add<eng::Text>();
+  t->text = "Fading";
+  t->fontSize = 120;
+  t->bold = true;
+  for (float fade : {0.25f, 0.5f, 0.85f}) {
+    SCOPED_TRACE(fade);
+    t->color = eng::Color{1, 0.9f, 0.3f, fade};
+    // The renderer's own textures first, then the straight blit of the packed picture.
+    std::vector<Rgb> own, straight;
+    for (bool preparing : {false, true}) {
+      target_->textures->setPreparing(preparing);
+      draw();
+      auto& into = preparing ? straight : own;
+      for (int y = 0; y < target_->surface->h; ++y)
+        for (int x = 0; x < target_->surface->w; ++x) into.push_back(pixel(x, y));
+    }
+    int differ = 0, ink = 0;
+    for (std::size_t i = 0; i < own.size(); ++i) {
+      differ += !same(own[i], straight[i], 3);
+      ink += !same(own[i], background(), 3);
+    }
+    EXPECT_GT(ink, 500) << "the text shows";
+    EXPECT_EQ(differ, 0);
+  }
+}
+
 TEST_F(RendererTest, ParticlesAreDrawnWhereTheSystemHasThem) {
   eng::GameObject* o = world_.create("Bubbles");
   o->transform().localPosition() = {0, -300, 0};
@@ -524,6 +554,8 @@ TEST_F(StillLayerTest, OverTheLayerOnlyWhatChangedIsDrawnAgainAndLooksTheSame) {
   ps->sizeRange = {20, 40};
   ps->sortingOrder = 15;
   ps->Play();
+  // Partial frames are weighed against the drawing threads: as many on every machine.
+  target_->renderer->setDrawThreads(4);
   int partly = 0;
   for (int i = 0; i < 200; ++i) {
     count->text = std::to_string(100 + i / 30);
@@ -576,8 +608,8 @@ TEST_F(StillLayerTest, EveryChangeToWhatLiesStillRedrawsTheLayer) {
 }
 
 TEST_F(StillLayerTest, BandsOnSeveralThreadsDrawThePixelsOfOneThread) {
-  // Over the tank: a translucent shade, texts (one faded, drawn by the renderer itself
-  // between two batches of bands), a turned badge, a timer's pie and rising bubbles; the
+  // Over the tank: a translucent shade, texts (one faded), a turned badge (drawn by the
+  // renderer itself, between two batches of bands), a timer's pie and rising bubbles; the
   // fish, four times its picture, crosses band edges whatever their height.
   eng::GameObject* screen = world_.create("Screen");
   screen->add<eng::Canvas>()->sortingOrder = 20;
@@ -627,8 +659,10 @@ TEST_F(StillLayerTest, BandsOnSeveralThreadsDrawThePixelsOfOneThread) {
       t->textures->setPreparing(true);
       return t;
     };
+    // The same threads (which the choice of partial frames weighs), one band or many.
     auto one = make(), many = make();
-    one->renderer->setDrawThreads(1);
+    one->renderer->setDrawThreads(4);
+    one->renderer->drawBands = 1;
     many->renderer->setDrawThreads(4);
     int partly = 0, redrawn = 0, batches = 0, held = 0;
     for (int i = 0; i < 400; ++i) {
@@ -663,7 +697,7 @@ TEST_F(StillLayerTest, BandsOnSeveralThreadsDrawThePixelsOfOneThread) {
     EXPECT_GT(partly, 50) << "partial frames were drawn in bands too";
     EXPECT_GE(redrawn, 2) << "the layer was drawn (and drawn again) in bands";
     EXPECT_GE(held, 8);
-    EXPECT_GE(batches, 2) << "the faded text split a frame's bands in two batches";
+    EXPECT_GE(batches, 2) << "the turned badge split a frame's bands in two batches";
   }
 }
 
