@@ -1098,8 +1098,10 @@ void Renderer::drawParticles(const eng::DrawItem& item) {
 }
 
 void Renderer::drawParticlesStraight(const eng::DrawItem& item) {
-  // Each particle scaled from the decoded picture straight into the pixels, tinted and
-  // faded as it goes: no texture, no renderer command per particle.
+  // Each particle blitted from a copy of its picture prepared at its drawn size and tint
+  // (a particle keeps its size, so the copy serves its whole life), faded as it is
+  // drawn; until the copy is made, scaled from the decoded picture straight into the
+  // pixels. No texture, no renderer command per particle.
   const auto& ps = static_cast<const eng::ParticleSystem&>(*item.component);
   const SDL_Surface* picture = ps.sprite.empty() ? textures_.dotPicture() : textures_.picture(ps.sprite);
   if (!picture) return;
@@ -1115,8 +1117,16 @@ void Renderer::drawParticlesStraight(const eng::DrawItem& item) {
     const int x0 = static_cast<int>(std::lround(at.x - w / 2)), y0 = static_cast<int>(std::lround(at.y - h / 2));
     const int x1 = static_cast<int>(std::lround(at.x + w / 2)), y1 = static_cast<int>(std::lround(at.y + h / 2));
     if (x1 <= x0 || y1 <= y0) continue;
-    ops_.scaled(picture, x0, y0, x1 - x0, y1 - y0, false, false, c.r, c.g, c.b, toByte(a), clip_);
     ++stats_.drawn;
+    if (!ps.sprite.empty()) {
+      const Preparation how{x1 - x0, y1 - y0, false, false, c.r, c.g, c.b, 255};
+      if (const Texture* copy = textures_.prepared(ps.sprite, how); copy && copy->packed) {
+        ops_.packed(*copy->packed, x0, y0, clip_, toByte(a));
+        ++stats_.prepared;
+        continue;
+      }
+    }
+    ops_.scaled(picture, x0, y0, x1 - x0, y1 - y0, false, false, c.r, c.g, c.b, toByte(a), clip_);
   }
 }
 
