@@ -54,18 +54,21 @@ int StaticLayer::match(const std::vector<LayerDraw>& items, const LayerSetup& se
     setup_ = setup;
   }
   const std::size_t n = items.size();
-  std::vector<int> still(n, 0);
-  std::vector<bool> moved(n, false);
   bool busy = false;  // a held item changing again soon after its last change
+  // Each item's history brought up to this frame in place (no storage made per frame):
+  // the items past last frame's count start afresh.
   for (std::size_t i = 0; i < n && i < last_.size(); ++i) {
     const bool same = items[i] == last_[i];
-    still[i] = same ? still_[i] + 1 : 0;
-    moved[i] = moved_[i] || !same;
     if (!same && i < held_.size() && still_[i] < kRestFrames) busy = true;
+    still_[i] = same ? still_[i] + 1 : 0;
+    if (!same) moved_[i] = true;
   }
-  last_ = items;
-  still_ = std::move(still);
-  moved_ = std::move(moved);
+  const std::size_t known = std::min(n, last_.size());
+  still_.resize(n);
+  moved_.resize(n);
+  std::fill(still_.begin() + static_cast<std::ptrdiff_t>(known), still_.end(), 0);
+  std::fill(moved_.begin() + static_cast<std::ptrdiff_t>(known), moved_.end(), false);
+  last_ = items;  // copied over the old items: their names' storage is reused
   std::size_t resting = 0;
   while (resting < n && still_[resting] >= (moved_[resting] ? kMoverRestFrames : kRestFrames)) ++resting;
   const std::size_t h = held_.size();
