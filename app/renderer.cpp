@@ -786,9 +786,10 @@ std::vector<SDL_Rect> Renderer::repaintParts(const std::vector<eng::DrawItem>& i
     // Pixels each way (a draw call counted as a few thousand): the parts' copies and the
     // items cut to them, or one copy of the canvas and every item once. The pixels are
     // shared by the drawing threads and the calls are planned by this one alone, so a
-    // call counts as many times more as there are threads.
+    // call counts more with more threads: half as many times more as there are (by
+    // measure, then a whole frame pays from about 300 fish on).
     constexpr std::int64_t kCall = 2000;
-    const std::int64_t call = kCall * drawThreads_;
+    const std::int64_t call = kCall * std::max(1, drawThreads_ / 2);
     auto overlap = [call](const SDL_Rect& a, const SDL_Rect& b) {
       SDL_Rect r;
       return SDL_IntersectRect(&a, &b, &r) ? static_cast<std::int64_t>(r.w) * r.h + call : std::int64_t{0};
