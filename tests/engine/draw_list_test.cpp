@@ -237,6 +237,8 @@ TEST(DrawListKept, EveryChangeListsAndHitsAsAFreshWalk) {
       {"a subtree copied", [&] { (void)w.instantiate(*s.button, s.ui); }},
       {"an object destroyed", [&] { w.destroy(s.fishB); }},
       {"the sorting layers renamed", [&] { w.sortingLayers = {"Default", "UI", "Fish"}; }},
+      {"a second canvas added behind the first", [&] { s.ui->add<eng::Canvas>()->sortingOrder = 7; }},
+      {"the first canvas removed", [&] { s.ui->removeComponent(s.ui->get<eng::Canvas>()); }},
   };
   for (const auto& [name, change] : changes) {
     change();
