@@ -786,9 +786,10 @@ std::vector<SDL_Rect> Renderer::repaintParts(const std::vector<eng::DrawItem>& i
     // Pixels each way (a draw call counted as a few thousand): the parts' copies and the
     // items cut to them, or one copy of the canvas and every item once. The pixels are
     // shared by the drawing threads and the calls are planned by this one alone, so a
-    // call counts as many times more as there are threads.
+    // call counts more with more threads: half as many times more as there are (by
+    // measure, then a whole frame pays from about 300 fish on).
     constexpr std::int64_t kCall = 2000;
-    const std::int64_t call = kCall * drawThreads_;
+    const std::int64_t call = kCall * std::max(1, drawThreads_ / 2);
     auto overlap = [call](const SDL_Rect& a, const SDL_Rect& b) {
       SDL_Rect r;
       return SDL_IntersectRect(&a, &b, &r) ? static_cast<std::int64_t>(r.w) * r.h + call : std::int64_t{0};
@@ -1098,8 +1099,10 @@ void Renderer::drawParticles(const eng::DrawItem& item) {
 }
 
 void Renderer::drawParticlesStraight(const eng::DrawItem& item) {
-  // Each particle scaled from the decoded picture straight into the pixels, tinted and
-  // faded as it goes: no texture, no renderer command per particle.
+  // Each particle blitted from a copy of its picture prepared at its drawn size and tint
+  // (a particle keeps its size, so the copy serves its whole life), faded as it is
+  // drawn; until the copy is made, scaled from the decoded picture straight into the
+  // pixels. No texture, no renderer command per particle.
   const auto& ps = static_cast<const eng::ParticleSystem&>(*item.component);
   const SDL_Surface* picture = ps.sprite.empty() ? textures_.dotPicture() : textures_.picture(ps.sprite);
   if (!picture) return;
@@ -1115,8 +1118,16 @@ void Renderer::drawParticlesStraight(const eng::DrawItem& item) {
     const int x0 = static_cast<int>(std::lround(at.x - w / 2)), y0 = static_cast<int>(std::lround(at.y - h / 2));
     const int x1 = static_cast<int>(std::lround(at.x + w / 2)), y1 = static_cast<int>(std::lround(at.y + h / 2));
     if (x1 <= x0 || y1 <= y0) continue;
-    ops_.scaled(picture, x0, y0, x1 - x0, y1 - y0, false, false, c.r, c.g, c.b, toByte(a), clip_);
     ++stats_.drawn;
+    if (!ps.sprite.empty()) {
+      const Preparation how{x1 - x0, y1 - y0, false, false, c.r, c.g, c.b, 255};
+      if (const Texture* copy = textures_.prepared(ps.sprite, how); copy && copy->packed) {
+        ops_.packed(*copy->packed, x0, y0, clip_, toByte(a));
+        ++stats_.prepared;
+        continue;
+      }
+    }
+    ops_.scaled(picture, x0, y0, x1 - x0, y1 - y0, false, false, c.r, c.g, c.b, toByte(a), clip_);
   }
 }
 

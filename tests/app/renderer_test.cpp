@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "app/renderer.h"
@@ -363,6 +364,54 @@ TEST_F(RendererTest, ParticlesAreDrawnWhereTheSystemHasThem) {
   EXPECT_GT(c.r, 200);
   EXPECT_GT(c.g, 200);
   EXPECT_TRUE(same(at({0, 300}), background()));
+}
+
+TEST_F(RendererTest, ParticlesFromPreparedCopiesLookLikeThoseScaledFromTheirPicture) {
+  // A round bubble with a soft rim, drawn by many particles of several sizes, tinted and
+  // fading: first scaled from the decoded picture, then from copies prepared at their
+  // sizes once they have been drawn alike for a few frames.
+  SDL_Surface* bubble = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const float d = std::hypot(x + 0.5f - 16, y + 0.5f - 16) / 16;
+      static_cast<Uint32*>(bubble->pixels)[y * bubble->pitch / 4 + x] = SDL_MapRGBA(
+          bubble->format, 200, static_cast<Uint8>(x * 8), 255, static_cast<Uint8>(std::clamp((1 - d) * 400, 0.0f, 255.0f)));
+    }
+  IMG_SavePNG(bubble, (assets_ / "Test/bubble.png").string().c_str());
+  SDL_FreeSurface(bubble);
+  eng::GameObject* o = world_.create("Bubbles");
+  auto* ps = o->add<eng::ParticleSystem>();
+  ps->sprite = "Test/bubble";
+  ps->color = eng::Color{0.8f, 0.9f, 1, 0.7f};
+  ps->burst = 40;
+  ps->rate = 0;
+  ps->lifetime = 4;
+  ps->speedRange = {50, 400};
+  ps->spreadDegrees = 180;
+  ps->sizeRange = {30, 90};
+  ps->Play();
+  world_.step(0.6f);  // spread out and faded in part
+  target_->textures->setPreparing(true);
+  auto frame = [&] {
+    std::vector<Rgb> px;
+    const app::RenderStats stats = target_->renderer->draw(world_, target_->box);
+    for (int y = 0; y < target_->surface->h; ++y)
+      for (int x = 0; x < target_->surface->w; ++x) px.push_back(pixel(x, y));
+    return std::make_pair(stats, px);
+  };
+  const auto [scaledStats, scaled] = frame();
+  EXPECT_EQ(scaledStats.prepared, 0);
+  app::RenderStats stats;
+  std::vector<Rgb> prepared;
+  for (int i = 0; i < 5; ++i) std::tie(stats, prepared) = frame();
+  EXPECT_GT(stats.prepared, 30) << "most particles come from prepared copies";
+  int differ = 0, ink = 0;
+  for (std::size_t i = 0; i < scaled.size(); ++i) {
+    differ += !same(scaled[i], prepared[i], 12);
+    ink += !same(scaled[i], background(), 3);
+  }
+  EXPECT_GT(ink, 2000) << "the bubbles show";
+  EXPECT_LT(differ, ink / 50) << "only a few rim pixels differ";
 }
 
 // A scene whose first picture covers the canvas continues into the bars, darkened and
