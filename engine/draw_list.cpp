@@ -152,9 +152,24 @@ const std::vector<DrawItem>& DrawList::build(const World& world) {
   auto before = [this](std::uint32_t a, std::uint32_t b) { return drawnBefore(items_[a], items_[b]); };
   bool sorted = order_.size() == n;
   for (std::size_t k = 1; sorted && k < n; ++k) sorted = before(order_[k - 1], order_[k]);
+  if (!sorted && order_.size() == n) {
+    // A few items changed places (fish passing each other): last frame's order is put
+    // right by insertion, unless that turns out to be long.
+    const std::size_t budget = 8 * n + 64;
+    std::size_t moves = 0;
+    for (std::size_t k = 1; k < n && moves <= budget; ++k) {
+      const std::uint32_t v = order_[k];
+      std::size_t j = k;
+      for (; j > 0 && before(v, order_[j - 1]) && ++moves <= budget; --j) order_[j] = order_[j - 1];
+      order_[j] = v;
+    }
+    sorted = moves <= budget;
+  }
   if (!sorted) {
-    order_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) order_[i] = static_cast<std::uint32_t>(i);
+    if (order_.size() != n) {
+      order_.resize(n);
+      for (std::size_t i = 0; i < n; ++i) order_[i] = static_cast<std::uint32_t>(i);
+    }
     std::sort(order_.begin(), order_.end(), before);
   }
   sorted_.resize(n);
