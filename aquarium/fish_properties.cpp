@@ -89,21 +89,29 @@ void FishPropertiesTembry::logTimingOp(const std::string& text) {
 }
 
 std::string FishPropertiesTembry::moved(const std::string& clock, double minutes) {
-  std::string text = clock;
-  moveClock(text, minutes);
-  return text;
+  ClockText moving(clock);
+  moveClock(moving, minutes);
+  return moving.text();
 }
 
-void FishPropertiesTembry::moveClock(std::string& clock, double minutes) {
-  const Timestamp base = readTimestampOrNow(clock, gameObject().name(), wallClock());
+void FishPropertiesTembry::moveClock(ClockText& clock, double minutes) {
+  // What the text reads as: the empty text is now, a damaged one is logged and now.
+  const Timestamp base = clock.reading() == ClockText::Reading::Instant
+                             ? clock.instant()
+                             : readTimestampOrNow(clock.text(), gameObject().name(), wallClock());
   tempLong1 = base.utcTicks;
   LifeValue1 = zone_ ? addMinutes(base, minutes, *zone_) : addMinutes(base, minutes);
-  encodeTimestampInto(LifeValue1, clock);
+  clock.set(LifeValue1);
 }
 
 float FishPropertiesTembry::minutesBetweenNowAnd(const std::string& clock) {
   if (!zone_) return TimeDiffernceCalculator(clock);
   return gf::TimeDiffernceCalculator(clock, wallClock(), *zone_, gameObject().name());
+}
+
+float FishPropertiesTembry::minutesBetweenNowAnd(const ClockText& clock) {
+  if (clock.reading() != ClockText::Reading::Instant || !zone_) return minutesBetweenNowAnd(clock.text());
+  return gf::TimeDiffernceCalculator(clock.instant(), wallClock(), *zone_);
 }
 
 float FishPropertiesTembry::hungerThreshold() const {
@@ -234,7 +242,7 @@ void FishPropertiesTembry::coinCheck() {
                                                      1e9f));
   const std::int64_t credit = (m / kCoinPeriodMinutes) * perPeriod;
   addCoins(world(), static_cast<int>(std::min<std::int64_t>(credit, std::numeric_limits<int>::max())));
-  encodeTimestampInto(currentTimestamp(wallClock()), TotalLife);
+  TotalLife.set(currentTimestamp(wallClock()));
   // The clock that earned the credit goes into the same flush: written only at the next
   // save, a kill before it would pay the same hours again at every start.
   if (context<FishProducerState>().restored && gameObject().parent() == ParentOfFish.get())

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/clock_text.h"
 #include "core/timestamp.h"
 #include "engine/component.h"
 #include "engine/handle.h"
@@ -36,9 +37,9 @@ class FishPropertiesTembry : public eng::ComponentT<FishPropertiesTembry> {
 
   // --- fields, in the game's declared order ---
   eng::ObjRef ParentOfFish;     // the fish container
-  std::string DOB;              // timestamp: origin of the life clock
-  std::string DOF;              // timestamp: origin of the feed clock
-  std::string TotalLife;        // timestamp: baby birth / start of the adult's coin period
+  ClockText DOB;                // timestamp: origin of the life clock
+  ClockText DOF;                // timestamp: origin of the feed clock
+  ClockText TotalLife;          // timestamp: baby birth / start of the adult's coin period
   float FeedLevel = 0;          // hours on the feed clock; held at thr + 0.1 while hungry
   float Life = 0;               // hours of life used up (may dip below 0 after recovery)
   int SellPrice = 0;            // base sell price, coins
@@ -119,8 +120,9 @@ class FishPropertiesTembry : public eng::ComponentT<FishPropertiesTembry> {
   void showPrice(std::optional<int> coins);  // nullopt: not for sale
   [[nodiscard]] std::string nowText() const;
   [[nodiscard]] std::string moved(const std::string& clock, double minutes);
-  void moveClock(std::string& clock, double minutes);  // moved in place, its buffer kept
+  void moveClock(ClockText& clock, double minutes);  // moved as a number, its text written when asked
   [[nodiscard]] float minutesBetweenNowAnd(const std::string& clock);
+  [[nodiscard]] float minutesBetweenNowAnd(const ClockText& clock);
   [[nodiscard]] int childIndex() const;
   void logTimingOp(const std::string& text);
 

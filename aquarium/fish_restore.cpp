@@ -127,7 +127,7 @@ void FishProducter::restoreFish(int i, float fungusMinutes) {
   } else if (wholeMinutes(f->TimeDiffernceCalculator(f->TotalLife)) >= kBabyGrowMinutes) {
     // Grown up while the game was closed.
     const auto born = parseTimestamp(f->TotalLife);
-    f->TotalLife = born ? encodeTimestamp(addMinutes(*born, kBabyGrowMinutes)) : f->TotalLife;
+    if (born) f->TotalLife = encodeTimestamp(addMinutes(*born, kBabyGrowMinutes));
     f->DOF = f->DOB = f->TotalLife;
     f->isBaby = false;
   }

@@ -1,6 +1,6 @@
 // Frame costs of a full tank. Update: one 60 Hz engine step. Draw list: the frontend's
 // and the hit test's view of the frame, kept from frame to frame (DrawListWalk: on a
-// frame whose tree changed, walked afresh). Frame: one engine step plus the real renderer
+// frame whose tree changed, walked afresh; HitTest: a tap's look-up in it). Frame: one engine step plus the real renderer
 // drawing a 1080x1920 window with SDL's software renderer (dummy video driver, the
 // window's present excluded; see `glimmerfin --frames N` for whole frames in a window).
 //
@@ -171,6 +171,16 @@ void BM_DrawListWalk(benchmark::State& state) {
   counters(state, tank);
 }
 BENCHMARK(BM_DrawListWalk)->ArgName("fish")->Arg(-1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A tap's hit test (a press and a release each make one): the topmost hittable item at
+// the middle of the screen, from the kept list, without sorting.
+void BM_HitTest(benchmark::State& state) {
+  Tank tank(static_cast<int>(state.range(0)));
+  eng::DrawList list;
+  for (auto _ : state) benchmark::DoNotOptimize(list.hit(tank.game->world(), {0, 0}));
+  counters(state, tank);
+}
+BENCHMARK(BM_HitTest)->ArgName("fish")->Arg(-1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Whole frames, update and software drawing at the full canvas size. fish -1 is the
 // demo tank (100 fish, 50 decorations, the HUD); other counts are the game's own tank.

@@ -201,7 +201,11 @@ float TimeDiffernceCalculator(std::string_view text, const eng::WallClock& clock
     logUnparsable(text, key);
     return 0.0f;
   }
-  const std::int64_t diff = localTicksIn(zone, currentTimestamp(clock)) - localTicksIn(zone, *then);
+  return TimeDiffernceCalculator(*then, clock, zone);
+}
+
+float TimeDiffernceCalculator(Timestamp then, const eng::WallClock& clock, const detail::ZoneReading& zone) {
+  const std::int64_t diff = localTicksIn(zone, currentTimestamp(clock)) - localTicksIn(zone, then);
   // Exact decimal rounding on the integer ticks: a double of the minutes would carry
   // binary error into the halfway test.
   std::int64_t hundredths = diff / kTicksPerHundredthMinute;

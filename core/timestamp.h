@@ -91,6 +91,9 @@ struct LocalDateTime {
 // The same with the zone looked at already.
 [[nodiscard]] float TimeDiffernceCalculator(std::string_view text, const eng::WallClock& clock,
                                             const detail::ZoneReading& zone, std::string_view key = {});
+// The same from the instant a timestamp text reads as.
+[[nodiscard]] float TimeDiffernceCalculator(Timestamp then, const eng::WallClock& clock,
+                                            const detail::ZoneReading& zone);
 
 // Whole minutes and whole hours of a calculator result: truncated toward zero, clamped
 // to the int range (NaN gives 0).

@@ -111,6 +111,7 @@ class Component {
   friend class World;
   friend class GameObject;
   friend class Lifecycle;
+  friend class DrawList;
   GameObject* owner_ = nullptr;
   std::uint64_t id_ = 0;
   bool enabled_ = true;
@@ -129,6 +130,9 @@ class Component {
 
  private:
   bool inUpdateList_ = false;
+  // What the draw list found this component to be (drawn, a canvas, an animator or
+  // none), worked out once from its type; -1: not yet.
+  mutable std::int8_t drawRole_ = -1;
 };
 
 // Detects an optional static registerOps on a component type.

@@ -11,14 +11,20 @@
 
 namespace eng {
 namespace {
-// The kind a component draws as, if any.
-bool drawKindOf(const Component& c, DrawKind& kind) {
-  if (dynamic_cast<const Image*>(&c)) kind = DrawKind::Image;
-  else if (dynamic_cast<const Text*>(&c)) kind = DrawKind::Text;
-  else if (dynamic_cast<const SpriteRenderer*>(&c)) kind = DrawKind::Sprite;
-  else if (dynamic_cast<const ParticleSystem*>(&c)) kind = DrawKind::Particles;
-  else return false;
-  return true;
+// What a component is to the draw list: one of the drawn kinds (their DrawKind), a
+// canvas, an animator, or nothing.
+enum Role : std::int8_t { kImage, kText, kSprite, kParticles, kCanvas, kAnimator, kNone };
+static_assert(kImage == static_cast<int>(DrawKind::Image) && kText == static_cast<int>(DrawKind::Text) &&
+              kSprite == static_cast<int>(DrawKind::Sprite) && kParticles == static_cast<int>(DrawKind::Particles));
+
+Role roleFromType(const Component& c) {
+  if (dynamic_cast<const Image*>(&c)) return kImage;
+  if (dynamic_cast<const Text*>(&c)) return kText;
+  if (dynamic_cast<const SpriteRenderer*>(&c)) return kSprite;
+  if (dynamic_cast<const ParticleSystem*>(&c)) return kParticles;
+  if (dynamic_cast<const Canvas*>(&c)) return kCanvas;
+  if (dynamic_cast<const Animator*>(&c)) return kAnimator;
+  return kNone;
 }
 
 // A lambda, so that sorting inlines it.
@@ -34,19 +40,32 @@ void DrawList::refresh(const World& world) {
   world_ = &world;
   version_ = world.treeVersion();
   entries_.clear();
-  // Depth first in tree order; hidden and dying objects hide their whole subtree.
+  // Depth first in tree order; hidden and dying objects hide their whole subtree. An
+  // object's canvas and animator are its first of each not destroyed (as get<T>() finds
+  // them), its canvas counting while switched on.
   struct Walk {
     std::vector<Entry>& out;
     void visit(const GameObject& o, const Canvas* canvas) {
       if (!o.activeInHierarchy() || o.destroyPending()) return;
-      if (auto* c = o.get<Canvas>(); c && c->enabled()) canvas = c;
+      const Canvas* own = nullptr;
       const Animator* animator = nullptr;
-      bool looked = false;
+      const std::size_t first = out.size();
       for (const auto& comp : o.components()) {
-        DrawKind kind;
-        if (!drawKindOf(*comp, kind)) continue;
-        if (!looked) animator = o.get<Animator>(), looked = true;
-        out.push_back({&o, comp.get(), canvas, animator, kind});
+        const Component& c = *comp;
+        if (c.drawRole_ < 0) c.drawRole_ = roleFromType(c);
+        const auto role = static_cast<Role>(c.drawRole_);
+        if (role == kCanvas) {
+          if (!own && !c.destroyed()) own = static_cast<const Canvas*>(&c);
+        } else if (role == kAnimator) {
+          if (!animator && !c.destroyed()) animator = static_cast<const Animator*>(&c);
+        } else if (role != kNone) {
+          out.push_back({&o, &c, nullptr, nullptr, static_cast<DrawKind>(role)});
+        }
+      }
+      if (own && own->enabled()) canvas = own;
+      for (std::size_t i = first; i < out.size(); ++i) {
+        out[i].canvas = canvas;
+        out[i].animator = animator;
       }
       for (const auto* ch : o.children()) visit(*ch, canvas);
     }
@@ -133,9 +152,24 @@ const std::vector<DrawItem>& DrawList::build(const World& world) {
   auto before = [this](std::uint32_t a, std::uint32_t b) { return drawnBefore(items_[a], items_[b]); };
   bool sorted = order_.size() == n;
   for (std::size_t k = 1; sorted && k < n; ++k) sorted = before(order_[k - 1], order_[k]);
+  if (!sorted && order_.size() == n) {
+    // A few items changed places (fish passing each other): last frame's order is put
+    // right by insertion, unless that turns out to be long.
+    const std::size_t budget = 8 * n + 64;
+    std::size_t moves = 0;
+    for (std::size_t k = 1; k < n && moves <= budget; ++k) {
+      const std::uint32_t v = order_[k];
+      std::size_t j = k;
+      for (; j > 0 && before(v, order_[j - 1]) && ++moves <= budget; --j) order_[j] = order_[j - 1];
+      order_[j] = v;
+    }
+    sorted = moves <= budget;
+  }
   if (!sorted) {
-    order_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) order_[i] = static_cast<std::uint32_t>(i);
+    if (order_.size() != n) {
+      order_.resize(n);
+      for (std::size_t i = 0; i < n; ++i) order_[i] = static_cast<std::uint32_t>(i);
+    }
     std::sort(order_.begin(), order_.end(), before);
   }
   sorted_.resize(n);

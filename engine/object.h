@@ -144,6 +144,9 @@ class GameObject {
 
   World& world_;
   ObjRef self_;
+  // Right after the handle: a swim's resume and a tween's step read both (two cache
+  // lines of the object, not three, for a thousand fish whose lines are all cold).
+  Transform transform_;
   std::string name_;
   std::string tag_ = "Untagged";
   bool activeSelf_ = true;
@@ -151,7 +154,6 @@ class GameObject {
   bool destroyPending_ = false;
   bool keepOnLoad_ = false;
   bool inBatch_ = false;  // created inside a build batch, not yet woken
-  Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;

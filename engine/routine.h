@@ -21,9 +21,17 @@ enum class WaitKind { None, Seconds, RealSeconds, NextFrame, EndOfFrame, Until, 
 // function stays in its awaiter, which lives in the routine's frame while it waits.
 struct RoutineWait {
   WaitKind kind = WaitKind::None;
-  double seconds = 0;                 // Seconds / RealSeconds: a duration until resolved
-  std::uint64_t childId = 0;          // Child: resumes when that routine has ended
-  const std::function<bool()>* condition = nullptr;  // Until (null: ready at once)
+  union {  // by kind (16 bytes in all: a swim's frame holds one per wait it makes)
+    double seconds = 0;                          // Seconds / RealSeconds: a duration until resolved
+    std::uint64_t childId;                       // Child: resumes when that routine has ended
+    const std::function<bool()>* condition;      // Until (null: ready at once)
+  };
+  static RoutineWait of(WaitKind kind, double seconds = 0) {
+    RoutineWait w;
+    w.kind = kind;
+    w.seconds = seconds;
+    return w;
+  }
 };
 
 class Routine {
@@ -69,11 +77,9 @@ class Routine {
 // (Small, as each awaiter is kept in the routine's frame across its suspension: the
 // frames of a full tank's swims are read back from memory at every resume.)
 struct WaitAwaiter {
-  WaitKind kind;
-  double seconds;
-  std::uint64_t childId;
+  RoutineWait wait;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = {kind, seconds, childId, nullptr}; }
+  void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = wait; }
   void await_resume() const noexcept {}
 };
 // A condition's wait: the scheduler asks the condition through the promise's pointer.
@@ -81,19 +87,21 @@ struct UntilAwaiter {
   std::function<bool()> condition;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept {
-    h.promise().wait = {WaitKind::Until, 0, 0, condition ? &condition : nullptr};
+    RoutineWait& w = h.promise().wait;
+    w.kind = WaitKind::Until;
+    w.condition = condition ? &condition : nullptr;
   }
   void await_resume() const noexcept {}
 };
 
 // Scaled game seconds (the frame clock's time).
-inline WaitAwaiter wait(double seconds) { return {WaitKind::Seconds, seconds, 0}; }
+inline WaitAwaiter wait(double seconds) { return {RoutineWait::of(WaitKind::Seconds, seconds)}; }
 // Unscaled seconds.
-inline WaitAwaiter waitRealtime(double seconds) { return {WaitKind::RealSeconds, seconds, 0}; }
+inline WaitAwaiter waitRealtime(double seconds) { return {RoutineWait::of(WaitKind::RealSeconds, seconds)}; }
 // Resume in the next frame, after the updates.
-inline WaitAwaiter nextFrame() { return {WaitKind::NextFrame, 0, 0}; }
+inline WaitAwaiter nextFrame() { return {RoutineWait::of(WaitKind::NextFrame)}; }
 // Resume at the end of this frame, after everything else has run.
-inline WaitAwaiter endOfFrame() { return {WaitKind::EndOfFrame, 0, 0}; }
+inline WaitAwaiter endOfFrame() { return {RoutineWait::of(WaitKind::EndOfFrame)}; }
 // Resume at the first frame where the condition holds (checked once per frame).
 inline UntilAwaiter waitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
 
@@ -103,6 +111,10 @@ struct RoutineId {
   explicit operator bool() const { return value != 0; }
 };
 // Wait until another routine (started with StartCoroutine) has ended or was stopped.
-inline WaitAwaiter waitFor(RoutineId id) { return {WaitKind::Child, 0, id.value}; }
+inline WaitAwaiter waitFor(RoutineId id) {
+  RoutineWait w = RoutineWait::of(WaitKind::Child);
+  w.childId = id.value;
+  return {w};
+}
 
 }  // namespace eng

@@ -31,7 +31,7 @@ constexpr std::uint64_t kMinRest = 2;  // steps a move must rest to be worth tak
 TweenRef& TweenRef::setEase(Ease ease) {
   if (system_)
     if (auto* t = system_->find(id_)) {
-      system_->wake(*t);
+      if (t->asleep) system_->wake(*t);
       t->ease = ease;
     }
   return *this;

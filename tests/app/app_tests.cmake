@@ -11,6 +11,7 @@ if(TARGET appcore)
     ${GF_TEST_DIR}/options_test.cpp
     ${GF_TEST_DIR}/launch_time_test.cpp
     ${GF_TEST_DIR}/renderer_test.cpp
+    ${GF_TEST_DIR}/kept_draw_list_test.cpp
     ${GF_TEST_DIR}/packed_sprite_test.cpp
     ${GF_TEST_DIR}/draw_bands_test.cpp
     ${GF_TEST_DIR}/pixel_file_test.cpp

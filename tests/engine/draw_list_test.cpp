@@ -237,6 +237,8 @@ TEST(DrawListKept, EveryChangeListsAndHitsAsAFreshWalk) {
       {"a subtree copied", [&] { (void)w.instantiate(*s.button, s.ui); }},
       {"an object destroyed", [&] { w.destroy(s.fishB); }},
       {"the sorting layers renamed", [&] { w.sortingLayers = {"Default", "UI", "Fish"}; }},
+      {"a second canvas added behind the first", [&] { s.ui->add<eng::Canvas>()->sortingOrder = 7; }},
+      {"the first canvas removed", [&] { s.ui->removeComponent(s.ui->get<eng::Canvas>()); }},
   };
   for (const auto& [name, change] : changes) {
     change();
@@ -244,6 +246,33 @@ TEST(DrawListKept, EveryChangeListsAndHitsAsAFreshWalk) {
     s.t.frames(1);
     expectSameAsWalk(kept, w, name + " (after the frame)");
   }
+}
+
+TEST(DrawListKept, OrdersChangedByAFewOrByAllAtOnceSortAsAFreshWalk) {
+  TestWorld t;
+  t.world.sprites().add("fish", {{60, 30}, {}});
+  eng::GameObject* school = t.world.create("school");
+  std::vector<eng::SpriteRenderer*> fish;
+  for (int i = 0; i < 300; ++i) {
+    eng::GameObject* f = t.world.create("f" + std::to_string(i), school);
+    f->transform().localPosition() = {static_cast<float>(i % 20) * 30 - 300, static_cast<float>(i / 20) * 30 - 200, 0};
+    fish.push_back(f->add<eng::SpriteRenderer>());
+    fish.back()->sprite = "fish";
+    fish.back()->sortingOrder = i;
+    fish.back()->raycastTarget = true;
+  }
+  eng::DrawList kept;
+  expectSameAsWalk(kept, t.world, "in tree order");
+  std::swap(fish[10]->sortingOrder, fish[11]->sortingOrder);
+  fish[200]->sortingOrder = -1;
+  expectSameAsWalk(kept, t.world, "a few passing each other");
+  for (int i = 0; i < 300; ++i) fish[static_cast<std::size_t>(i)]->sortingOrder = -i;
+  expectSameAsWalk(kept, t.world, "all turned round");
+  for (int i = 0; i < 300; ++i) fish[static_cast<std::size_t>(i)]->sortingOrder = (i * 7919) % 300;
+  expectSameAsWalk(kept, t.world, "all shuffled");
+  fish[5]->gameObject().setActive(false);
+  fish[6]->sortingOrder = 1000;
+  expectSameAsWalk(kept, t.world, "one fewer and one moved");
 }
 
 TEST(DrawListKept, AnotherWorldAtTheSameAddressIsWalkedAfresh) {
