@@ -106,10 +106,12 @@ void PixelOps::scaled(const SDL_Surface* picture, int x, int y, int w, int h, bo
 }
 
 void PixelOps::call(void (*fn)(const void*, const PixelTarget&, const PixelOp&), const void* context,
-                    const SDL_Rect& clip) {
+                    const SDL_Rect& clip, int x, int y) {
   PixelOp op;
   op.kind = PixelOp::Kind::Call;
   op.clip = clip;
+  op.x = x;
+  op.y = y;
   op.call = fn;
   op.source = context;
   add(op);

@@ -48,7 +48,9 @@ class PixelOps {
   void blend(const SDL_Rect& area, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, const SDL_Rect& clip);
   void scaled(const SDL_Surface* picture, int x, int y, int w, int h, bool flipX, bool flipY, std::uint8_t r,
               std::uint8_t g, std::uint8_t b, std::uint8_t a, const SDL_Rect& clip);
-  void call(void (*fn)(const void*, const PixelTarget&, const PixelOp&), const void* context, const SDL_Rect& clip);
+  // `x`, `y`: handed to the call in the operation.
+  void call(void (*fn)(const void*, const PixelTarget&, const PixelOp&), const void* context, const SDL_Rect& clip,
+            int x = 0, int y = 0);
 
   // Draws every operation cut to rows [y0, y1) of the target (whose own clip is ignored).
   void drawRows(const PixelTarget& target, int y0, int y1) const;

@@ -205,15 +205,15 @@ void Renderer::blit(const Texture& picture, int x, int y, const SDL_Rect& within
 
 void Renderer::copyStill(const SDL_Rect& area) {
   // The part of the still layer under `area`, drawn band by band.
+  // The layer's corner goes with the operation: nothing of this frame is read while
+  // the bands are drawn.
   struct Copy {
-    static void draw(const void* context, const PixelTarget& t, const PixelOp& op) {
-      const auto* r = static_cast<const Renderer*>(context);
-      r->still_.copyTo(t, t.clipX - r->stillX_, t.clipY - r->stillY_);
-      (void)op;
+    static void draw(const void* layer, const PixelTarget& t, const PixelOp& op) {
+      static_cast<const StaticLayer*>(layer)->copyTo(t, t.clipX - op.x, t.clipY - op.y);
     }
   };
   SDL_Rect cut;
-  if (SDL_IntersectRect(&area, &clip_, &cut)) ops_.call(&Copy::draw, this, cut);
+  if (SDL_IntersectRect(&area, &clip_, &cut)) ops_.call(&Copy::draw, &still_, cut, stillX_, stillY_);
 }
 
 bool Renderer::coversCanvas(const eng::DrawItem& item) {
