@@ -59,42 +59,80 @@ void blendRun(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src
 
 }  // namespace
 
+namespace {
+
+// The first pixel at or after x that is not fully transparent (w when none): four at a
+// time with SSE2, as most of a text's or a fish's rows are empty.
+int skipTransparent(const std::uint32_t* row, int x, int w) {
+#if defined(__SSE2__)
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(kOpaque)), zero = _mm_setzero_si128();
+  for (; x + 4 <= w; x += 4) {
+    const __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), alpha);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(v, zero)) != 0xffff) break;
+  }
+#endif
+  while (x < w && (row[x] >> 24) == 0) ++x;
+  return x;
+}
+
+// Calls run(x, length, opaque) for each run of a row, left to right. Runs stop at 65535
+// pixels so their length fits; pictures are far narrower.
+template <typename F>
+void forEachRun(const std::uint32_t* row, int w, F&& run) {
+  int x = skipTransparent(row, 0, w);
+  while (x < w) {
+    const bool opaque = row[x] >> 24 == 255;
+    const int from = x;
+    while (x < w && x - from < 0xffff) {
+      const std::uint32_t a = row[x] >> 24;
+      if (a == 0 || (a == 255) != opaque) break;
+      ++x;
+    }
+    run(from, x - from, opaque);
+    x = skipTransparent(row, x, w);
+  }
+}
+
+}  // namespace
+
 std::unique_ptr<PackedSprite> PackedSprite::pack(const SDL_Surface* argb) {
   if (!argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
   auto p = std::make_unique<PackedSprite>();
   p->width_ = argb->w;
   p->height_ = argb->h;
+  auto rowOf = [&](int y) {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+  };
+  // Counted first, so each list is made once at its size.
+  std::size_t pixels = 0, runs = 0;
+  for (int y = 0; y < argb->h; ++y)
+    forEachRun(rowOf(y), argb->w, [&](int, int length, bool) {
+      pixels += static_cast<std::size_t>(length);
+      ++runs;
+    });
   p->rowStart_.reserve(static_cast<std::size_t>(argb->h) + 1);
-  p->pixels_.reserve(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
+  p->runs_.reserve(runs);
+  p->pixels_.resize(pixels);
+  std::uint32_t* out = p->pixels_.data();
   for (int y = 0; y < argb->h; ++y) {
     p->rowStart_.push_back(static_cast<std::uint32_t>(p->runs_.size()));
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
-    int x = 0;
-    while (x < argb->w) {
-      const std::uint32_t a = row[x] >> 24;
-      if (a == 0) {
-        ++x;
-        continue;
-      }
-      const bool opaque = a == 255;
+    const std::uint32_t* row = rowOf(y);
+    forEachRun(row, argb->w, [&](int x, int length, bool opaque) {
       Run run;
       run.x = static_cast<std::uint16_t>(x);
+      run.length = static_cast<std::uint16_t>(length);
       run.opaque = opaque;
-      run.first = static_cast<std::uint32_t>(p->pixels_.size());
-      // Runs stop at 65535 pixels so their length fits; pictures are far narrower.
-      while (x < argb->w && run.length < 0xffff) {
-        const std::uint32_t ax = row[x] >> 24;
-        if (ax == 0 || (ax == 255) != opaque) break;
-        p->pixels_.push_back(opaque ? row[x] | kOpaque : premultiply(row[x]));
-        ++run.length;
-        ++x;
+      run.first = static_cast<std::uint32_t>(out - p->pixels_.data());
+      if (opaque) {
+        for (int i = 0; i < length; ++i) out[i] = row[x + i] | kOpaque;
+      } else {
+        for (int i = 0; i < length; ++i) out[i] = premultiply(row[x + i]);
       }
+      out += length;
       p->runs_.push_back(run);
-    }
+    });
   }
   p->rowStart_.push_back(static_cast<std::uint32_t>(p->runs_.size()));
-  p->pixels_.shrink_to_fit();
-  p->runs_.shrink_to_fit();
   return p;
 }
 

@@ -204,9 +204,8 @@ void Renderer::blit(const Texture& picture, int x, int y, const SDL_Rect& within
 }
 
 void Renderer::copyStill(const SDL_Rect& area) {
-  // The part of the still layer under `area`, drawn band by band.
-  // The layer's corner goes with the operation: nothing of this frame is read while
-  // the bands are drawn.
+  // The part of the still layer under `area`, drawn band by band; the layer's corner
+  // goes with the operation, so nothing of this frame is read while the bands are drawn.
   struct Copy {
     static void draw(const void* layer, const PixelTarget& t, const PixelOp& op) {
       static_cast<const StaticLayer*>(layer)->copyTo(t, t.clipX - op.x, t.clipY - op.y);

@@ -79,6 +79,37 @@ TEST(PackedSprite, LongTranslucentRunsAndWideFillsBlendAlikePixelByPixel) {
   SDL_FreeSurface(s);
 }
 
+TEST(PackedSprite, RowsWithGapsOfEveryLengthPackToThePixelsTheyHad) {
+  // Transparent gaps of 0 to 11 pixels at every offset, between opaque and translucent
+  // runs: packing skips the gaps (four at a time where it can) and keeps every other
+  // pixel where it was.
+  constexpr int kW = 53, kH = 12;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  auto* px = static_cast<std::uint32_t*>(s->pixels);
+  const int pitch = s->pitch / 4;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const int phase = (x + y * 5) % (y + 6);  // a gap of y pixels in every y + 6
+      const std::uint32_t a = phase < y ? 0 : (x / 3) % 2 ? 255 : 40 + static_cast<std::uint32_t>(x * 3);
+      px[y * pitch + x] = a << 24 | static_cast<std::uint32_t>(x * 4) << 16 | static_cast<std::uint32_t>(y * 20) << 8 | 0x55;
+    }
+  auto packed = app::PackedSprite::pack(s);
+  ASSERT_TRUE(packed);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kW * kH), kGround);
+  packed->blit({pixels.data(), kW, 0, 0, kW, kH}, 0, 0);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      SCOPED_TRACE(testing::Message() << x << "," << y);
+      const std::uint32_t src = px[y * pitch + x], got = pixels[static_cast<std::size_t>(y * kW + x)];
+      if (src >> 24 == 0) {
+        EXPECT_EQ(got, kGround);
+      } else {
+        expectNear(got, over(src, kGround));
+      }
+    }
+  SDL_FreeSurface(s);
+}
+
 TEST(PackedSprite, FadedBlitsBlendLikeOverWithTheFadedAlpha) {
   // Opaque, translucent and transparent pixels, each faded: "over" with its alpha times
   // the fade; no fade is the plain blit, a full fade draws nothing.
