@@ -100,18 +100,18 @@ void FishPropertiesTembry::moveClock(ClockText& clock, double minutes) {
                              ? clock.instant()
                              : readTimestampOrNow(clock.text(), gameObject().name(), wallClock());
   tempLong1 = base.utcTicks;
-  LifeValue1 = zone_ ? addMinutes(base, minutes, *zone_) : addMinutes(base, minutes);
+  LifeValue1 = zone_.at ? addMinutes(base, minutes, *zone_.at) : addMinutes(base, minutes);
   clock.set(LifeValue1);
 }
 
 float FishPropertiesTembry::minutesBetweenNowAnd(const std::string& clock) {
-  if (!zone_) return TimeDiffernceCalculator(clock);
-  return gf::TimeDiffernceCalculator(clock, wallClock(), *zone_, gameObject().name());
+  if (!zone_.at) return TimeDiffernceCalculator(clock);
+  return gf::TimeDiffernceCalculator(clock, wallClock(), *zone_.at, gameObject().name());
 }
 
 float FishPropertiesTembry::minutesBetweenNowAnd(const ClockText& clock) {
-  if (clock.reading() != ClockText::Reading::Instant || !zone_) return minutesBetweenNowAnd(clock.text());
-  return gf::TimeDiffernceCalculator(clock.instant(), wallClock(), *zone_);
+  if (clock.reading() != ClockText::Reading::Instant || !zone_.at) return minutesBetweenNowAnd(clock.text());
+  return gf::TimeDiffernceCalculator(clock.instant(), wallClock(), *zone_.at);
 }
 
 float FishPropertiesTembry::hungerThreshold() const {
@@ -167,7 +167,7 @@ bool FishPropertiesTembry::lifePass() {
   struct ZoneScope {
     const detail::ZoneReading*& at;
     ~ZoneScope() { at = nullptr; }
-  } scope{zone_ = &zone};
+  } scope{zone_.at = &zone};
   if (isDead) return true;
   if (!isBaby) {
     adultPass();

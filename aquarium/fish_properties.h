@@ -127,7 +127,13 @@ class FishPropertiesTembry : public eng::ComponentT<FishPropertiesTembry> {
   void logTimingOp(const std::string& text);
 
   eng::RoutineId life_;
-  const detail::ZoneReading* zone_ = nullptr;  // while a life pass runs: its one look at TZ
+  // While a life pass runs: its one look at TZ. A copy (Instantiate) starts outside it.
+  struct PassZone {
+    const detail::ZoneReading* at = nullptr;
+    PassZone() = default;
+    PassZone(const PassZone&) {}
+    PassZone& operator=(const PassZone&) { return *this; }
+  } zone_;
 };
 
 }  // namespace gf
