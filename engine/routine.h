@@ -8,9 +8,11 @@
 // by ObjRef, never by raw pointer: the handle tells you when the object has gone.
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <new>
 #include <utility>
 
 namespace eng {
@@ -47,6 +49,12 @@ class Routine {
     }
     void return_void() {}
     void unhandled_exception();
+    // Frames start on a cache line: a resume of a full tank's swim reads its frame back
+    // from memory, three lines for a 168-byte frame instead of three or four.
+    static void* operator new(std::size_t size) { return ::operator new(size, std::align_val_t{64}); }
+    static void operator delete(void* frame, std::size_t size) {
+      ::operator delete(frame, size, std::align_val_t{64});
+    }
   };
   using Handle = std::coroutine_handle<promise_type>;
 
