@@ -123,13 +123,17 @@ void PixelOps::clear() {
 }
 
 void PixelOps::drawRows(const PixelTarget& target, int y0, int y1) const {
+  y0 = std::max(y0, target.clipY);
+  y1 = std::min(y1, target.clipY + target.clipH);
+  const int x0 = target.clipX, x1 = target.clipX + target.clipW;
   for (const PixelOp& op : ops_) {
     const int top = std::max(op.clip.y, y0), bottom = std::min(op.clip.y + op.clip.h, y1);
-    if (top >= bottom) continue;
+    const int left = std::max(op.clip.x, x0), right = std::min(op.clip.x + op.clip.w, x1);
+    if (top >= bottom || left >= right) continue;
     PixelTarget t = target;
-    t.clipX = op.clip.x;
+    t.clipX = left;
     t.clipY = top;
-    t.clipW = op.clip.w;
+    t.clipW = right - left;
     t.clipH = bottom - top;
     switch (op.kind) {
       case PixelOp::Kind::Packed: static_cast<const PackedSprite*>(op.source)->blitFaded(t, op.x, op.y, op.a); break;

@@ -52,7 +52,8 @@ class PixelOps {
   void call(void (*fn)(const void*, const PixelTarget&, const PixelOp&), const void* context, const SDL_Rect& clip,
             int x = 0, int y = 0);
 
-  // Draws every operation cut to rows [y0, y1) of the target (whose own clip is ignored).
+  // Draws every operation cut to rows [y0, y1) and to the target's clip (its bounds: no
+  // operation writes outside them, whatever its own clip).
   void drawRows(const PixelTarget& target, int y0, int y1) const;
   // The rows the operations touch, [top, bottom); empty when there are none.
   [[nodiscard]] int top() const { return top_; }

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr std::uint32_t kOutside = 0x12345678;  // a pixel no operation draws
+
 TEST(DrawThreads, TheSettingOrTheMachinesThreadsAtMostEight) {
   struct Case {
     const char* value;  // null: unset
@@ -142,6 +144,32 @@ TEST(PixelOps, BandsOfAnyHeightDrawThePixelsOfOnePass) {
     for (std::size_t i = 0; i < whole.size(); ++i) differ += whole[i] != banded[i];
     EXPECT_EQ(differ, 0);
   }
+  SDL_FreeSurface(art);
+}
+
+TEST(PixelOps, NothingIsWrittenOutsideTheTarget) {
+  // Operations whose clips reach past the target (a canvas rounded a pixel wider than a
+  // window being resized): the target's bounds cut them all.
+  constexpr int kSide = 20;
+  SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 12, 12, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(art, nullptr, 0x80ff8040);
+  const auto packed = app::PackedSprite::pack(art);
+  std::vector<std::uint32_t> source(kSide * kSide, 0xff0000ff);
+  app::PixelOps ops;
+  const SDL_Rect beyond{-4, -4, kSide + 8, kSide + 8};
+  ops.fill(0xff00ff00, beyond);
+  ops.copy(source.data(), kSide, 0, 0, 0xffffffff, 0, SDL_Rect{0, 0, kSide, kSide});
+  ops.blend(beyond, 10, 20, 30, 90, beyond);
+  ops.packed(*packed, 1, 12, beyond);
+  ops.scaled(art, -2, 2, 30, 9, false, false, 255, 255, 255, 200, beyond);
+  std::vector<std::uint32_t> pixels(kSide * kSide, kOutside);
+  const app::PixelTarget inner{pixels.data(), kSide, 5, 5, 10, 10};
+  ops.drawRows(inner, 0, kSide);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const bool in = x >= 5 && x < 15 && y >= 5 && y < 15;
+      EXPECT_EQ(pixels[static_cast<std::size_t>(y * kSide + x)] != kOutside, in) << x << "," << y;
+    }
   SDL_FreeSurface(art);
 }
 
