@@ -110,6 +110,7 @@ void RoutineScheduler::resume(bool endOfFrame) {
     std::vector<std::uint64_t> list = takeList(endOfFrameWaits_);
     for (std::uint64_t id : list) resumeOne(id);
     giveBack(std::move(list));
+    prefetchNextFrame(true);
     return;
   }
   // Timed waits, earliest first; a routine queued in this frame waits for the next.
@@ -153,6 +154,23 @@ void RoutineScheduler::resume(bool endOfFrame) {
       frameWaits_.push_back(id);
   }
   giveBack(std::move(list));
+  prefetchNextFrame(false);
+}
+
+void RoutineScheduler::prefetchNextFrame(bool frames) const {
+  // A full tank wakes a few routines a frame, each of them cold: a prefetch a couple of
+  // resumes ahead comes too late for the first ones, so they are asked for a frame early
+  // (in two stages, as a slot's lines say where its frame is).
+  const double limit = clock_.time + clock_.deltaTime + kTimeEpsilon;
+  timedWaits_.forEachDueBy(limit, [this, frames](std::uint64_t id) {
+    if (frames) {
+      prefetch(id, 0);
+    } else if (const auto slot = static_cast<std::size_t>(id & kSlotMask); slot < slots_.size()) {
+      const char* at = reinterpret_cast<const char*>(&slots_[slot]);
+      __builtin_prefetch(at);
+      __builtin_prefetch(at + 64);
+    }
+  });
 }
 
 std::vector<std::uint64_t> RoutineScheduler::takeList(std::vector<std::uint64_t>& waits) {

@@ -55,6 +55,9 @@ class RoutineScheduler {
   [[nodiscard]] Entry* entry(std::uint64_t id);
   [[nodiscard]] const Entry* entry(std::uint64_t id) const;
   void prefetch(std::uint64_t next, std::uint64_t afterNext) const;
+  // The routines the next frame's timed pass will resume (if its step is this one's):
+  // their slots after this frame's pass, their frames, owners and objects at its end.
+  void prefetchNextFrame(bool frames) const;
   void resumeOne(std::uint64_t id);
   void resumeEntry(std::uint64_t id, Entry& r);
   void queue(std::uint64_t id, Entry& r);

@@ -28,11 +28,22 @@ class TimedWaits {
   void takeDue(double limit, std::vector<Wait>& due);
   [[nodiscard]] std::size_t size() const { return size_; }
   void clear();
+  // Calls f(id) for the wheel's waits due by `limit` (a look ahead, nothing moves): the
+  // next frame's routines, asked for from memory a frame early.
+  template <class F>
+  void forEachDueBy(double limit, F&& f) const {
+    if (size_ == 0) return;
+    const std::int64_t end = std::min(bucketOf(limit), first_ + kLookAheadBuckets - 1);
+    for (std::int64_t b = first_; b <= end; ++b)
+      for (const Wait& w : wheel_[static_cast<std::size_t>(b & (kBuckets - 1))])
+        if (w.at <= limit) f(w.id);
+  }
 
  private:
   static constexpr double kBucketsPerSecond = 32;
   static constexpr std::int64_t kBuckets = 2048;  // 64 seconds
   static_assert((kBuckets & (kBuckets - 1)) == 0);
+  static constexpr std::int64_t kLookAheadBuckets = 8;  // a quarter second
   // (Inline: every routine's wait is filed through these.)
   [[nodiscard]] static std::int64_t bucketOf(double at) {
     // Far times (and nonsense ones) all count as the last bucket there is.

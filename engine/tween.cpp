@@ -559,6 +559,15 @@ void TweenSystem::update(float dt) {
   for (std::uint64_t id : incoming_) stepping_.push_back(id);
   incoming_.clear();
   joinWoken();  // rested moves a step's callbacks paused or changed
+  // The moves that wake at the next step (if it is as long) lie cold in memory: asked
+  // for a frame early, they come while the rest of the frame runs.
+  if (resting_ > 0)
+    for (const Wake& w : wakes_[(step_ + 1) % kWakeRing])
+      if (w.step == step_ + 1 && slotIndex(w.id) < slots_.size()) {
+        const char* at = reinterpret_cast<const char*>(&slots_[slotIndex(w.id)]);
+        __builtin_prefetch(at);
+        __builtin_prefetch(at + 64);
+      }
   for (auto& cb : callbacks) cb();
 }
 
