@@ -41,6 +41,10 @@ class Routine {
   struct promise_type {
     RoutineWait wait;
     bool finished = false;
+    // The scheduler's marks: kept here, on the frame's first line that every resume
+    // reads anyway, so a resume touches one line of the scheduler's entry, not two.
+    bool running = false;        // inside its resume
+    bool stopRequested = false;  // stopped from inside itself: ends at its next suspension
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept {

@@ -52,21 +52,22 @@ void RoutineScheduler::resumeOne(std::uint64_t id) {
 }
 
 void RoutineScheduler::resumeEntry(std::uint64_t id, Entry& r) {
-  if (r.stopRequested) {
+  Routine::promise_type& promise = r.handle.promise();
+  if (promise.stopRequested) {
     finish(id);
     return;
   }
-  r.running = true;
+  promise.running = true;
   r.handle.resume();
   // Slots may have been added during resume; the entries stay where they are, and a
   // running routine is only marked for stopping, never freed.
   Entry& after = r;
-  after.running = false;
-  if (after.handle.promise().finished || after.stopRequested) {
+  promise.running = false;
+  if (promise.finished || promise.stopRequested) {
     finish(id);
     return;
   }
-  RoutineWait& next = after.handle.promise().wait;
+  RoutineWait& next = promise.wait;
   after.wait = next;
   next = {};
   queue(id, after);
@@ -76,8 +77,7 @@ void RoutineScheduler::queue(std::uint64_t id, Entry& r) {
   r.frameQueued = clock_.frameCount;
   switch (r.wait.kind) {
     case WaitKind::Seconds:
-      r.resumeAt = clock_.time + r.wait.seconds;
-      timedWaits_.push({r.resumeAt, waitSeq_++, id});
+      timedWaits_.push({clock_.time + r.wait.seconds, waitSeq_++, id});
       break;
     case WaitKind::RealSeconds:
       r.resumeAt = clock_.unscaledTime + r.wait.seconds;
@@ -209,8 +209,8 @@ void RoutineScheduler::prefetch(std::uint64_t next, std::uint64_t afterNext) con
 void RoutineScheduler::finish(std::uint64_t id) {
   Entry* r = entry(id);
   if (!r) return;
-  if (r->running) {  // stopped from inside itself: ends at its next suspension
-    r->stopRequested = true;
+  if (r->handle && r->handle.promise().running) {  // stopped from inside itself: ends at its next suspension
+    r->handle.promise().stopRequested = true;
     return;
   }
   auto waiters = std::move(r->waiters);

@@ -36,17 +36,16 @@ class RoutineScheduler {
   void destroyAll();
 
  private:
-  // What a resume reads comes first, in one cache line.
+  // What a resume and a timed wait's filing read and write is the first cache line
+  // (its running and stop marks are on the frame); the rest is read when it ends.
   struct alignas(64) Entry {
     std::uint64_t id = 0;  // 0: a free slot
     Routine::Handle handle;
     const void* owner = nullptr;
     ObjRef object;
-    std::int64_t frameQueued = 0;
-    bool running = false;
-    bool stopRequested = false;
     RoutineWait wait;
-    double resumeAt = 0;
+    std::int64_t frameQueued = 0;
+    double resumeAt = 0;  // real-time waits only (a timed wait's time is in its filing)
     std::uint64_t component = 0;
     std::vector<std::uint64_t> waiters;  // routines waiting for this one to end
   };
