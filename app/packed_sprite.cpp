@@ -140,7 +140,8 @@ std::size_t PackedSprite::bytes() const {
   return pixels_.size() * sizeof(std::uint32_t) + runs_.size() * sizeof(Run) + rowStart_.size() * sizeof(std::uint32_t);
 }
 
-void PackedSprite::blit(const PixelTarget& t, int x, int y) const {
+template <class Draw>
+void PackedSprite::eachClippedRun(const PixelTarget& t, int x, int y, Draw&& draw) const {
   const int y0 = std::max(y, t.clipY), y1 = std::min(y + height_, t.clipY + t.clipH);
   const int cx0 = t.clipX, cx1 = t.clipX + t.clipW;
   if (x >= cx1 || x + width_ <= cx0) return;
@@ -156,11 +157,16 @@ void PackedSprite::blit(const PixelTarget& t, int x, int y) const {
         from = cx0;
       }
       to = std::min(to, cx1);
-      if (to <= from) continue;
-      if (run.opaque) std::memcpy(row + from, src, static_cast<std::size_t>(to - from) * sizeof(std::uint32_t));
-      else blendRun(row + from, src, to - from);
+      if (to > from) draw(row + from, src, to - from, run.opaque);
     }
   }
+}
+
+void PackedSprite::blit(const PixelTarget& t, int x, int y) const {
+  eachClippedRun(t, x, y, [](std::uint32_t* dst, const std::uint32_t* src, int n, bool opaque) {
+    if (opaque) std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
+    else blendRun(dst, src, n);
+  });
 }
 
 void PackedSprite::blitFaded(const PixelTarget& t, int x, int y, std::uint8_t alpha) const {
@@ -171,33 +177,18 @@ void PackedSprite::blitFaded(const PixelTarget& t, int x, int y, std::uint8_t al
   if (alpha == 0) return;
   // Every premultiplied pixel (opaque ones too) scaled by the fade, then blended.
   const std::uint32_t f = alpha + 1u;
-  const int y0 = std::max(y, t.clipY), y1 = std::min(y + height_, t.clipY + t.clipH);
-  const int cx0 = t.clipX, cx1 = t.clipX + t.clipW;
-  if (x >= cx1 || x + width_ <= cx0) return;
-  constexpr int kChunk = 256;
-  std::uint32_t faded[kChunk];
-  for (int ty = y0; ty < y1; ++ty) {
-    const int sy = ty - y;
-    std::uint32_t* row = t.pixels + static_cast<std::ptrdiff_t>(ty) * t.pitch;
-    for (std::uint32_t r = rowStart_[static_cast<std::size_t>(sy)]; r < rowStart_[static_cast<std::size_t>(sy) + 1]; ++r) {
-      const Run& run = runs_[r];
-      int from = x + run.x, to = from + run.length;
-      const std::uint32_t* src = pixels_.data() + run.first;
-      if (from < cx0) {
-        src += cx0 - from;
-        from = cx0;
+  eachClippedRun(t, x, y, [f](std::uint32_t* dst, const std::uint32_t* src, int n, bool) {
+    constexpr int kChunk = 256;
+    std::uint32_t faded[kChunk];
+    for (int at = 0; at < n; at += kChunk) {
+      const int m = std::min(kChunk, n - at);
+      for (int i = 0; i < m; ++i) {
+        const std::uint32_t p = src[at + i];
+        faded[i] = ((p & kRedBlue) * f >> 8 & kRedBlue) | ((p >> 8 & kRedBlue) * f & ~kRedBlue);
       }
-      to = std::min(to, cx1);
-      for (int at = from; at < to; at += kChunk) {
-        const int n = std::min(kChunk, to - at);
-        for (int i = 0; i < n; ++i) {
-          const std::uint32_t p = src[at - from + i];
-          faded[i] = ((p & kRedBlue) * f >> 8 & kRedBlue) | ((p >> 8 & kRedBlue) * f & ~kRedBlue);
-        }
-        blendRun(row + at, faded, n);
-      }
+      blendRun(dst + at, faded, m);
     }
-  }
+  });
 }
 
 void PackedSprite::blitPie(const PixelTarget& t, int x, int y, float amount, bool flipX, bool flipY) const {

@@ -43,6 +43,11 @@ class PackedSprite {
     bool opaque = false;
     std::uint32_t first = 0;  // index of its first pixel in pixels_
   };
+  // Calls draw(dst, src, n, opaque) for each run's part inside the target's clip, the
+  // picture's top-left corner at (x, y): the walk that every plain and faded blit shares.
+  template <class Draw>
+  void eachClippedRun(const PixelTarget& target, int x, int y, Draw&& draw) const;
+
   int width_ = 0, height_ = 0;
   std::vector<std::uint32_t> pixels_;
   std::vector<Run> runs_;

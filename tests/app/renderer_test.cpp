@@ -551,6 +551,29 @@ class StillLayerTest : public RendererTest {
     ASSERT_GE(stats_.still, 8) << "the tank, six decorations and the bar lie still";
   }
 
+  // On the screen: a turned badge and a timer's pie (returned, to be filled as a test
+  // goes); in the tank, rising bubbles.
+  eng::Image* addBadgeTimerAndBubbles(eng::GameObject* screen) {
+    eng::Image* badge = plain("Badge", {-300, -300}, {160, 160}, eng::Color{1, 0.8f, 0, 1}, screen);
+    badge->transform().localEuler.z = 30;
+    eng::Image* timer = plain("Timer", {300, -300}, {200, 200}, eng::Color{1, 1, 1, 1}, screen);
+    timer->sprite = "Test/halves";
+    timer->fillMethod = eng::FillMethod::Radial360;
+    eng::GameObject* bubbles = world_.create("Bubbles", tank_);
+    bubbles->transform().localPosition() = {100, -800, 0};
+    auto* ps = bubbles->add<eng::ParticleSystem>();
+    ps->color = eng::Color{0.8f, 0.9f, 1, 0.6f};
+    ps->loop = true;
+    ps->rate = 12;
+    ps->lifetime = 3;
+    ps->speedRange = {200, 300};
+    ps->sizeRange = {20, 40};
+    ps->sortingOrder = 15;
+    ps->Play();
+    return timer;
+  }
+
+
   std::unique_ptr<testsupport::SoftwareTarget> plain_;  // draws every item, keeps no still layer
   eng::GameObject* tank_ = nullptr;
   eng::GameObject* fish_ = nullptr;
@@ -587,22 +610,7 @@ TEST_F(StillLayerTest, OverTheLayerOnlyWhatChangedIsDrawnAgainAndLooksTheSame) {
   counter->transform().size = {400, 100};
   auto* count = counter->add<eng::Text>();
   count->fontSize = 60;
-  eng::Image* badge = plain("Badge", {-300, -300}, {160, 160}, eng::Color{1, 0.8f, 0, 1}, screen);
-  badge->transform().localEuler.z = 30;
-  eng::Image* timer = plain("Timer", {300, -300}, {200, 200}, eng::Color{1, 1, 1, 1}, screen);
-  timer->sprite = "Test/halves";
-  timer->fillMethod = eng::FillMethod::Radial360;
-  eng::GameObject* bubbles = world_.create("Bubbles", tank_);
-  bubbles->transform().localPosition() = {100, -800, 0};
-  auto* ps = bubbles->add<eng::ParticleSystem>();
-  ps->color = eng::Color{0.8f, 0.9f, 1, 0.6f};
-  ps->loop = true;
-  ps->rate = 12;
-  ps->lifetime = 3;
-  ps->speedRange = {200, 300};
-  ps->sizeRange = {20, 40};
-  ps->sortingOrder = 15;
-  ps->Play();
+  eng::Image* timer = addBadgeTimerAndBubbles(screen);
   // Partial frames are weighed against the drawing threads: as many on every machine.
   target_->renderer->setDrawThreads(4);
   int partly = 0;
@@ -675,22 +683,7 @@ TEST_F(StillLayerTest, BandsOnSeveralThreadsDrawThePixelsOfOneThread) {
   };
   eng::Text* counter = label("Counter", {200, 600}, eng::Color{1, 1, 1, 1});
   label("Faded", {-200, 450}, eng::Color{1, 1, 0.5f, 0.5f});
-  eng::Image* badge = plain("Badge", {-300, -300}, {160, 160}, eng::Color{1, 0.8f, 0, 1}, screen);
-  badge->transform().localEuler.z = 30;
-  eng::Image* timer = plain("Timer", {300, -300}, {200, 200}, eng::Color{1, 1, 1, 1}, screen);
-  timer->sprite = "Test/halves";
-  timer->fillMethod = eng::FillMethod::Radial360;
-  eng::GameObject* bubbles = world_.create("Bubbles", tank_);
-  bubbles->transform().localPosition() = {100, -800, 0};
-  auto* ps = bubbles->add<eng::ParticleSystem>();
-  ps->color = eng::Color{0.8f, 0.9f, 1, 0.6f};
-  ps->loop = true;
-  ps->rate = 12;
-  ps->lifetime = 3;
-  ps->speedRange = {200, 300};
-  ps->sizeRange = {20, 40};
-  ps->sortingOrder = 15;
-  ps->Play();
+  eng::Image* timer = addBadgeTimerAndBubbles(screen);
 
   const struct {
     int w, h;
