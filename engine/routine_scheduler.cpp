@@ -166,9 +166,7 @@ void RoutineScheduler::prefetchNextFrame(bool frames) const {
     if (frames) {
       prefetch(id, 0);
     } else if (const auto slot = static_cast<std::size_t>(id & kSlotMask); slot < slots_.size()) {
-      const char* at = reinterpret_cast<const char*>(&slots_[slot]);
-      __builtin_prefetch(at);
-      __builtin_prefetch(at + 64);
+      __builtin_prefetch(&slots_[slot]);
     }
   });
 }
@@ -190,9 +188,7 @@ void RoutineScheduler::prefetch(std::uint64_t next, std::uint64_t afterNext) con
   // frame): while one runs, the slots and then the frames, owners and objects of the
   // ones a little further on are on their way.
   if (const auto slot = static_cast<std::size_t>(afterNext & kSlotMask); afterNext != 0 && slot < slots_.size()) {
-    const char* at = reinterpret_cast<const char*>(&slots_[slot]);
-    __builtin_prefetch(at);
-    __builtin_prefetch(at + 64);
+    __builtin_prefetch(&slots_[slot]);  // the entry's first line: all a resume reads
   }
   if (const Entry* r = entry(next)) {
     const char* frame = static_cast<const char*>(r->handle.address());
