@@ -22,99 +22,68 @@ bool PixelOps::add(const PixelOp& op) {
 void PixelOps::packed(const PackedSprite& picture, int x, int y, const SDL_Rect& clip, std::uint8_t alpha) {
   SDL_Rect at{x, y, picture.width(), picture.height()}, cut;
   if (alpha == 0 || !SDL_IntersectRect(&at, &clip, &cut)) return;
-  PixelOp op;
-  op.kind = PixelOp::Kind::Packed;
-  op.a = alpha;
-  op.clip = cut;
-  op.x = x;
-  op.y = y;
-  op.source = &picture;
-  add(op);
+  add({.kind = PixelOp::Kind::Packed, .a = alpha, .clip = cut, .x = x, .y = y, .source = &picture});
 }
 
 void PixelOps::pie(const PackedSprite& picture, int x, int y, float amount, bool flipX, bool flipY,
                    const SDL_Rect& clip) {
   SDL_Rect at{x, y, picture.width(), picture.height()}, cut;
   if (amount <= 0 || !SDL_IntersectRect(&at, &clip, &cut)) return;
-  PixelOp op;
-  op.kind = PixelOp::Kind::Pie;
-  op.clip = cut;
-  op.x = x;
-  op.y = y;
-  op.amount = amount;
-  op.flipX = flipX;
-  op.flipY = flipY;
-  op.source = &picture;
-  add(op);
+  add({.kind = PixelOp::Kind::Pie,
+       .flipX = flipX,
+       .flipY = flipY,
+       .clip = cut,
+       .x = x,
+       .y = y,
+       .amount = amount,
+       .source = &picture});
 }
 
 void PixelOps::copy(const std::uint32_t* pixels, int pitch, int x, int y, std::uint32_t keep, std::uint32_t set,
                     const SDL_Rect& clip) {
-  PixelOp op;
-  op.kind = PixelOp::Kind::Copy;
-  op.clip = clip;
-  op.x = x;
-  op.y = y;
-  op.keep = keep;
-  op.colour = set;
-  op.srcPitch = pitch;
-  op.source = pixels;
-  add(op);
+  add({.kind = PixelOp::Kind::Copy,
+       .clip = clip,
+       .x = x,
+       .y = y,
+       .colour = set,
+       .keep = keep,
+       .srcPitch = pitch,
+       .source = pixels});
 }
 
 void PixelOps::fill(std::uint32_t pixel, const SDL_Rect& clip) {
-  PixelOp op;
-  op.kind = PixelOp::Kind::Fill;
-  op.clip = clip;
-  op.colour = pixel;
-  add(op);
+  add({.kind = PixelOp::Kind::Fill, .clip = clip, .colour = pixel});
 }
 
 void PixelOps::blend(const SDL_Rect& area, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a,
                      const SDL_Rect& clip) {
   SDL_Rect cut;
   if (a == 0 || !SDL_IntersectRect(&area, &clip, &cut)) return;
-  PixelOp op;
-  op.kind = PixelOp::Kind::Blend;
-  op.clip = cut;
-  op.r = r;
-  op.g = g;
-  op.b = b;
-  op.a = a;
-  add(op);
+  add({.kind = PixelOp::Kind::Blend, .r = r, .g = g, .b = b, .a = a, .clip = cut});
 }
 
 void PixelOps::scaled(const SDL_Surface* picture, int x, int y, int w, int h, bool flipX, bool flipY, std::uint8_t r,
                       std::uint8_t g, std::uint8_t b, std::uint8_t a, const SDL_Rect& clip) {
   SDL_Rect at{x, y, w, h}, cut;
   if (a == 0 || !SDL_IntersectRect(&at, &clip, &cut)) return;
-  PixelOp op;
-  op.kind = PixelOp::Kind::Scaled;
-  op.clip = cut;
-  op.x = x;
-  op.y = y;
-  op.w = w;
-  op.h = h;
-  op.flipX = flipX;
-  op.flipY = flipY;
-  op.r = r;
-  op.g = g;
-  op.b = b;
-  op.a = a;
-  op.source = picture;
-  add(op);
+  add({.kind = PixelOp::Kind::Scaled,
+       .flipX = flipX,
+       .flipY = flipY,
+       .r = r,
+       .g = g,
+       .b = b,
+       .a = a,
+       .clip = cut,
+       .x = x,
+       .y = y,
+       .w = w,
+       .h = h,
+       .source = picture});
 }
 
 void PixelOps::call(void (*fn)(const void*, const PixelTarget&, const PixelOp&), const void* context,
                     const SDL_Rect& clip, int x, int y) {
-  PixelOp op;
-  op.kind = PixelOp::Kind::Call;
-  op.clip = clip;
-  op.x = x;
-  op.y = y;
-  op.call = fn;
-  op.source = context;
-  add(op);
+  add({.kind = PixelOp::Kind::Call, .clip = clip, .x = x, .y = y, .source = context, .call = fn});
 }
 
 void PixelOps::clear() {
