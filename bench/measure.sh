@@ -34,7 +34,9 @@ trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf
 sleep 1
 
 for b in "$@"; do
-  echo "=== $b ($(git -C "$b/.." log -1 --format='%h %s' 2>/dev/null || echo 'no commit'))"
+  # The commit of the source the build was made from (not of the folder it sits in).
+  src=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$b/CMakeCache.txt" 2>/dev/null || true)
+  echo "=== $b ($(git -C "${src:-$b/..}" log -1 --format='%h %s' 2>/dev/null || echo 'no commit'))"
   echo "--- frame benchmark (software renderer on a 1080x1920 dummy window; fish:-1 is the demo tank)"
   "$b/bench/frame_bench" --benchmark_filter='BM_Anchor|BM_Frame' --benchmark_counters_tabular=true 2>&1 |
     grep -E '^(BM_|-|Benchmark)' || true
@@ -53,7 +55,7 @@ for b in "$@"; do
     done
   done
   if [[ "${SKIP_DAY:-0}" != 1 ]]; then
-    echo "--- headless runner, a day of 1,000 fish at the default step"
+    echo "--- headless runner, a day of 1,000 fish at the default step (bench/day_pairs.sh runs builds in turns)"
     "$b/bench/aquarium_bench" --benchmark_filter='BM_DayOf1000Fish' 2>&1 | grep -E '^BM_' || true
   fi
 done
