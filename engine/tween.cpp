@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 #include <cstdio>
@@ -14,13 +15,10 @@
 
 namespace eng {
 
+#define GF_TWEEN_INLINE [[gnu::always_inline]] inline
+
 namespace {
 constexpr std::size_t kPrefetchAhead = 8;
-// A tween's id holds its slot in the low bits and a count of tweens made above them, so
-// a handle finds its tween at once and an old handle never finds a new tween.
-constexpr unsigned kSlotBits = 24;
-constexpr std::uint64_t kSlotMask = (std::uint64_t{1} << kSlotBits) - 1;
-std::size_t slotIndex(std::uint64_t id) { return static_cast<std::size_t>(id & kSlotMask); }
 // The sums worked out in advance under one step, in all (a move of over seven hours at
 // 0.1 s steps); a longer one rests that long, then goes on being stepped each frame.
 constexpr std::size_t kMaxStrides = std::size_t{1} << 18;
@@ -28,14 +26,6 @@ constexpr std::size_t kMaxStrideTables = 256;  // loop starts worked out under o
 constexpr std::uint64_t kMinRest = 2;  // steps a move must rest to be worth taking off the list
 }  // namespace
 
-TweenRef& TweenRef::setEase(Ease ease) {
-  if (system_)
-    if (auto* t = system_->find(id_)) {
-      if (t->asleep) system_->wake(*t);
-      t->ease = ease;
-    }
-  return *this;
-}
 TweenRef& TweenRef::setDelay(float seconds) {
   if (system_)
     if (auto* t = system_->find(id_)) {
@@ -72,19 +62,7 @@ TweenRef& TweenRef::from(Vec3 value) {
 }
 bool TweenRef::active() const { return system_ && system_->find(id_) != nullptr; }
 
-TweenSystem::Tween* TweenSystem::slotOf(std::uint64_t id) {
-  const std::size_t slot = slotIndex(id);
-  if (id == 0 || slot >= slots_.size()) return nullptr;
-  Tween& t = slots_[slot];
-  return t.id == id ? &t : nullptr;
-}
-
-TweenSystem::Tween* TweenSystem::find(std::uint64_t id) {
-  Tween* t = slotOf(id);
-  return t && !t->finished ? t : nullptr;
-}
-
-void TweenSystem::release(Tween& t) {
+GF_TWEEN_INLINE void TweenSystem::release(Tween& t) {
   // The next add() writes every field; this drops what the callbacks hold.
   slots_.release(slotIndex(t.id));
   t.id = 0;
@@ -94,17 +72,23 @@ void TweenSystem::release(Tween& t) {
   }
 }
 
-TweenSystem::Tween& TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
+GF_TWEEN_INLINE TweenSystem::Tween& TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
   const std::size_t slot = slots_.acquire();
   Tween& t = slots_[slot];
+  // The first line is reset whole; of the second only what a new tween reads before it
+  // writes it (the start is taken at its first step, a rest's fields when it rests, a
+  // punch's by punchScale()).
   static const Fields kBlank{};
-  static_cast<Fields&>(t) = kBlank;
+  static_assert(offsetof(Fields, strides) == 64, "the first line ends where a rest's fields begin");
+  std::memcpy(static_cast<void*>(static_cast<Fields*>(&t)), &kBlank, 64);
   t.id = (nextSerial_++ << kSlotBits) | slot;
   t.target = target;
   t.kind = kind;
-  t.end = end;
   t.axes = axes;
   t.duration = seconds;
+  t.strides = nullptr;
+  t.loopStart = 0;
+  t.end = end;
   (updating_ ? incoming_ : stepping_).push_back(t.id);
   return t;
 }
@@ -139,8 +123,13 @@ TweenRef TweenSystem::value(ObjRef owner, float from, float to, float seconds, s
 
 Vec3 TweenSystem::current(const Tween& t) const {
   GameObject* o = t.target.get();
-  if (!o) return {};
-  const Transform& tr = o->transform();
+  return o ? current(t, *o) : Vec3{};
+}
+
+// The hot steps below are inlined into the frame's step: most tweens of a full tank are
+// begun, written once and ended within one or two steps.
+GF_TWEEN_INLINE Vec3 TweenSystem::current(const Tween& t, GameObject& o) const {
+  const Transform& tr = o.transform();
   switch (t.kind) {
     case TweenKind::MoveLocal: return tr.localPosition();
     case TweenKind::MoveWorld: return tr.position();
@@ -153,11 +142,28 @@ Vec3 TweenSystem::current(const Tween& t) const {
 }
 
 void TweenSystem::begin(Tween& t) {
+  if (GameObject* o = t.target.get()) {
+    begin(t, *o);
+    return;
+  }
   t.started = true;
   if (!t.startSet) {
-    t.start = current(t);
+    t.start = {};
     t.startSet = true;
   }
+  fixUndrivenAxes(t);
+}
+
+GF_TWEEN_INLINE void TweenSystem::begin(Tween& t, GameObject& o) {
+  t.started = true;
+  if (!t.startSet) {
+    t.start = current(t, o);
+    t.startSet = true;
+  }
+  fixUndrivenAxes(t);
+}
+
+GF_TWEEN_INLINE void TweenSystem::fixUndrivenAxes(Tween& t) {
   // Axes a move or scale does not drive keep their value: the end takes the start's.
   if (t.kind != TweenKind::PunchScale && t.kind != TweenKind::Value && t.kind != TweenKind::Rotate) {
     if (!(t.axes & AxisX)) t.end.x = t.start.x;
@@ -166,11 +172,7 @@ void TweenSystem::begin(Tween& t) {
   }
 }
 
-void TweenSystem::apply(Tween& t, float progress) {
-  if (GameObject* o = t.target.get()) apply(t, *o, progress);
-}
-
-void TweenSystem::apply(Tween& t, GameObject& o, float progress) {
+GF_TWEEN_INLINE void TweenSystem::apply(Tween& t, GameObject& o, float progress) {
   Transform& tr = o.transform();
   if (t.kind == TweenKind::PunchScale) {
     // A damped swing that starts and ends at the original scale.
@@ -198,6 +200,10 @@ void TweenSystem::apply(Tween& t, GameObject& o, float progress) {
     case TweenKind::Value: if (t.setter) t.setter(v.x); break;
     case TweenKind::PunchScale: break;
   }
+}
+
+void TweenSystem::apply(Tween& t, float progress) {
+  if (GameObject* o = t.target.get()) apply(t, *o, progress);
 }
 
 std::size_t TweenSystem::count() const {
@@ -439,8 +445,6 @@ void TweenSystem::update(float dt) {
   ++stableSteps_;
   if (resting_ > 0) {
     auto& bucket = wakes_[step_ % kWakeRing];
-    for (const Wake& w : bucket)
-      if (slotIndex(w.id) < slots_.size()) __builtin_prefetch(&slots_[slotIndex(w.id)]);
     std::size_t kept = 0;
     for (const Wake& w : bucket) {
       if (w.step > step_) {  // a later turn of the ring
@@ -462,21 +466,13 @@ void TweenSystem::update(float dt) {
   std::vector<std::function<void()>> callbacks;
   std::size_t kept = 0;
   end_ = stepping_.size();
-  // The tweens, their handles' slots and their objects lie all over memory: ask for a
-  // tween (both its lines) a few ahead, for the slot of one whose tween has come, and
-  // for the object of one whose slot has; the first few before the loop.
-  const auto prefetchTween = [this](std::size_t i) {
-    const char* at = reinterpret_cast<const char*>(&slots_[slotIndex(stepping_[i])]);
-    __builtin_prefetch(at);
-    __builtin_prefetch(at + 64);
-  };
-  for (std::size_t i = 0; i < std::min(end_, kPrefetchAhead); ++i) prefetchTween(i);
   for (cursor_ = 0; cursor_ < end_; ++cursor_) {
-    if (cursor_ + kPrefetchAhead < end_) prefetchTween(cursor_ + kPrefetchAhead);
-    if (cursor_ + kPrefetchAhead / 2 < end_) slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead / 2])].target.prefetchSlot();
-    if (cursor_ + kPrefetchAhead / 4 < end_)
-      if (const GameObject* ahead = slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead / 4])].target.get())
-        __builtin_prefetch(&ahead->transform());
+    // The tweens lie all over memory: ask for one (both its lines) a few ahead.
+    if (cursor_ + kPrefetchAhead < end_) {
+      const char* at = reinterpret_cast<const char*>(&slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead])]);
+      __builtin_prefetch(at);
+      __builtin_prefetch(at + 64);
+    }
     const std::uint64_t id = stepping_[cursor_];
     Tween& t = slots_[slotIndex(id)];
     if (t.id != id) continue;
@@ -494,23 +490,47 @@ void TweenSystem::update(float dt) {
       release(t);
       continue;
     }
+    const bool undelayed = t.delay <= 0;
     // A linear move in its stride (most of a full tank's tweens): no loop end this
     // frame, so its value can wait until the position is read. One such tween per
     // object; the object is not touched at all once the tween is marked on it.
     // Its first step too: begun here, where the steps below would begin it, it owes
     // its first value as it owes the later ones.
-    const bool linearMove = t.delay <= 0 && t.kind == TweenKind::MoveLocal && t.ease == Ease::Linear;
-    if (linearMove && !t.started) begin(t);
-    if (linearMove && t.elapsed + dt < t.duration) {
-      if (!t.lazy && o->transform().lazyTween_ == 0) {
-        o->transform().lazyTween_ = t.id;
-        t.lazy = true;
+    if (undelayed && t.kind == TweenKind::MoveLocal && t.ease == Ease::Linear) {
+      if (!t.started) begin(t, *o);
+      if (t.elapsed + dt < t.duration) {
+        Transform& tr = o->transform();
+        if (!t.lazy && tr.lazyTween_ == 0) {
+          tr.lazyTween_ = t.id;
+          t.lazy = true;
+        }
+        if (t.lazy) {
+          t.elapsed += dt;
+          t.owed = true;
+          t.syncedTo = step_;
+          if (!trySleep(t, dt)) stepping_[kept++] = id;
+          continue;
+        }
       }
-      if (t.lazy) {
-        t.elapsed += dt;
-        t.owed = true;
-        t.syncedTo = step_;
-        if (!trySleep(t, dt)) stepping_[kept++] = id;
+    }
+    // The step that ends its last loop (a fish's turn at its first step, a move at its
+    // end): the general step below comes to the same writes by a longer way.
+    if (!plainSteps_ && undelayed && t.loops >= 0 && t.loopsDone + 1 >= t.loops) {
+      const float elapsed = t.duration <= 0 ? t.duration : t.elapsed + dt;
+      if (elapsed >= t.duration) {
+        if (t.lazy) {
+          // What it owes is written over by its end value below.
+          Transform& tr = o->transform();
+          if (tr.lazyTween_ == t.id) tr.lazyTween_ = 0;
+          t.lazy = false;
+        }
+        if (!t.started) begin(t, *o);
+        t.elapsed = elapsed;
+        apply(t, *o, t.forward ? 1.0f : 0.0f);
+        ++t.loopsDone;
+        t.finished = true;
+        if (t.callbacks && t.onComplete) callbacks.push_back(std::move(t.onComplete));
+        release(t);
         continue;
       }
     }
@@ -525,7 +545,7 @@ void TweenSystem::update(float dt) {
       step -= t.delay;
       t.delay = 0;
     }
-    if (!t.started) begin(t);
+    if (!t.started) begin(t, *o);
     t.elapsed += step;
     if (t.duration <= 0) t.elapsed = t.duration;
     while (!t.finished && t.elapsed >= t.duration) {

@@ -31,7 +31,7 @@ class TweenRef {
  public:
   TweenRef() = default;
   TweenRef(TweenSystem* system, std::uint64_t id) : system_(system), id_(id) {}
-  TweenRef& setEase(Ease ease);
+  TweenRef& setEase(Ease ease);  // inline below: most tweens are made and eased at once
   TweenRef& setDelay(float seconds);
   // count -1 loops forever; a ping-pong loop is one way, so 2 loops go there and back.
   TweenRef& setLoops(int count, LoopType type);
@@ -75,6 +75,9 @@ class TweenSystem {
 
   void update(float dt);
   void clear();
+  // Every tween takes the general step, none the short ways to the same values (checks
+  // compare the two).
+  void usePlainSteps(bool plain) { plainSteps_ = plain; }
   // Writes the value a linear move in its stride owes the object (Transform calls it
   // when the position is looked at).
   void settle(GameObject& target);
@@ -130,15 +133,33 @@ class TweenSystem {
   };
   // A new tween in a free slot, on the list it joins.
   Tween& make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);
-  Tween* find(std::uint64_t id);  // a live tween (asleep too), null once it has ended
-  Tween* slotOf(std::uint64_t id);  // the tween of that id, ended or not, while its slot holds it
+  // A tween's id holds its slot in the low bits and a count of tweens made above them, so
+  // a handle finds its tween at once and an old handle never finds a new tween.
+  static constexpr unsigned kSlotBits = 24;
+  static constexpr std::uint64_t kSlotMask = (std::uint64_t{1} << kSlotBits) - 1;
+  static std::size_t slotIndex(std::uint64_t id) { return static_cast<std::size_t>(id & kSlotMask); }
+  // The tween of that id, ended or not, while its slot holds it.
+  Tween* slotOf(std::uint64_t id) {
+    const std::size_t slot = slotIndex(id);
+    if (id == 0 || slot >= slots_.size()) return nullptr;
+    Tween& t = slots_[slot];
+    return t.id == id ? &t : nullptr;
+  }
+  // A live tween (asleep too), null once it has ended.
+  Tween* find(std::uint64_t id) {
+    Tween* t = slotOf(id);
+    return t && !t->finished ? t : nullptr;
+  }
   void writeLazy(Tween& t, GameObject& o);
   void endLazy(Tween& t, GameObject* o);  // writes what is owed and drops the object's mark
   void release(Tween& t);  // frees an ended tween's slot
   void begin(Tween& t);
+  void begin(Tween& t, GameObject& o);
+  void fixUndrivenAxes(Tween& t);
   void apply(Tween& t, float progress);
   void apply(Tween& t, GameObject& o, float progress);
   [[nodiscard]] Vec3 current(const Tween& t) const;
+  [[nodiscard]] Vec3 current(const Tween& t, GameObject& o) const;
 
   // Resting moves. A linear move in its stride only adds the step to its elapsed time
   // each frame; while the step stays the same, those sums are the same for every move
@@ -183,6 +204,16 @@ class TweenSystem {
   std::size_t cursor_ = 0, end_ = 0;  // its place in stepping_ and the step's end
   std::uint64_t nextSerial_ = 1;
   bool updating_ = false;
+  bool plainSteps_ = false;
 };
+
+inline TweenRef& TweenRef::setEase(Ease ease) {
+  if (system_)
+    if (auto* t = system_->find(id_)) {
+      if (t->asleep) system_->wake(*t);
+      t->ease = ease;
+    }
+  return *this;
+}
 
 }  // namespace eng
