@@ -37,6 +37,9 @@ void FishAnim::followBackground() {
 eng::Routine FishAnim::Swim() {
   eng::Random& rnd = random();
   eng::TweenSystem& tweens = this->tweens();
+  // The fish's transform and handle stay the same while its swim runs.
+  eng::Transform& tr = transform();
+  const eng::ObjRef self = object();
   for (;;) {
     if (time == 0) {
       time = kSwimInSeconds;
@@ -46,21 +49,21 @@ eng::Routine FishAnim::Swim() {
       time = rnd.range(kSwimMinSeconds, kSwimMaxSeconds);
       pointMove = {rnd.range(min.x, max.x), rnd.range(min.y, max.y), 0};
     }
-    const eng::Vec3 here = transform().localPosition();
-    if (std::fabs(pointMove.x - here.x) <= kShortHop) {
+    const float hereX = tr.localPosition().x;
+    if (std::fabs(pointMove.x - hereX) <= kShortHop) {
       co_await eng::nextFrame();
       continue;
     }
-    const float sx = transform().localScale.x;
-    if (here.x > pointMove.x) {
-      if (sx > 0) tweens.scaleX(object(), -sx, kTurnSeconds).setEase(eng::Ease::Linear);
+    const float sx = tr.localScale.x;
+    if (hereX > pointMove.x) {
+      if (sx > 0) tweens.scaleX(self, -sx, kTurnSeconds).setEase(eng::Ease::Linear);
     } else {
-      tweens.scaleX(object(), std::fabs(sx), kTurnSeconds).setEase(eng::Ease::Linear);
+      tweens.scaleX(self, std::fabs(sx), kTurnSeconds).setEase(eng::Ease::Linear);
     }
     co_await eng::wait(kTurnSeconds);
-    tweens.moveLocal(object(), {pointMove.x, pointMove.y, 0}, time).setEase(eng::Ease::Linear);
+    tweens.moveLocal(self, {pointMove.x, pointMove.y, 0}, time).setEase(eng::Ease::Linear);
     if (isBgMove) {
-      if (eng::GameObject* bg = Bg.get()) offset = bg->transform().localPosition() - transform().localPosition();
+      if (eng::GameObject* bg = Bg.get()) offset = bg->transform().localPosition() - tr.localPosition();
     }
     co_await eng::wait(time);
   }

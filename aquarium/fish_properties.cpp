@@ -100,31 +100,33 @@ void FishPropertiesTembry::moveClock(ClockText& clock, double minutes) {
                              ? clock.instant()
                              : readTimestampOrNow(clock.text(), gameObject().name(), wallClock());
   tempLong1 = base.utcTicks;
-  LifeValue1 = zone_.at ? addMinutes(base, minutes, *zone_.at) : addMinutes(base, minutes);
+  LifeValue1 = pass_.zone ? addMinutes(base, minutes, *pass_.zone) : addMinutes(base, minutes);
   clock.set(LifeValue1);
 }
 
 float FishPropertiesTembry::minutesBetweenNowAnd(const std::string& clock) {
-  if (!zone_.at) return TimeDiffernceCalculator(clock);
-  return gf::TimeDiffernceCalculator(clock, wallClock(), *zone_.at, gameObject().name());
+  if (!pass_.zone) return TimeDiffernceCalculator(clock);
+  return gf::TimeDiffernceCalculator(clock, wallClock(), *pass_.zone, gameObject().name());
 }
 
 float FishPropertiesTembry::minutesBetweenNowAnd(const ClockText& clock) {
-  if (clock.reading() != ClockText::Reading::Instant || !zone_.at) return minutesBetweenNowAnd(clock.text());
-  return gf::TimeDiffernceCalculator(clock.instant(), wallClock(), *zone_.at);
+  if (clock.reading() != ClockText::Reading::Instant || !pass_.zone) return minutesBetweenNowAnd(clock.text());
+  return gf::TimeDiffernceCalculator(clock.instant(), pass_.now, *pass_.zone);
 }
+
+namespace {
+// The value of fish type `type` in a per-type table of the container (0 when missing).
+float typeValue(const FishProducter* p, const std::vector<float> FishProducter::*table, int type) {
+  if (!p || type < 1 || type > static_cast<int>((p->*table).size())) return 0;
+  return (p->*table)[static_cast<std::size_t>(type - 1)];
+}
+}  // namespace
 
 float FishPropertiesTembry::hungerThreshold() const {
-  const FishProducter* p = localref.get();
-  if (!p || Type < 1 || Type > static_cast<int>(p->FeedLevelFishes.size())) return 0;
-  return p->FeedLevelFishes[static_cast<std::size_t>(Type - 1)];
+  return typeValue(localref.get(), &FishProducter::FeedLevelFishes, Type);
 }
 
-float FishPropertiesTembry::lifeSpan() const {
-  const FishProducter* p = localref.get();
-  if (!p || Type < 1 || Type > static_cast<int>(p->LifeFishes.size())) return 0;
-  return p->LifeFishes[static_cast<std::size_t>(Type - 1)];
-}
+float FishPropertiesTembry::lifeSpan() const { return typeValue(localref.get(), &FishProducter::LifeFishes, Type); }
 
 int FishPropertiesTembry::childIndex() const { return gameObject().siblingIndex(); }
 
@@ -162,12 +164,14 @@ eng::Routine FishPropertiesTembry::LifeRoutine() {
 }
 
 bool FishPropertiesTembry::lifePass() {
-  // The pass reads and moves its clocks at one moment: TZ is looked at once for all.
+  // The pass reads and moves its clocks at one moment: TZ and the clock are looked at
+  // once for all.
   const detail::ZoneReading zone;
+  pass_.now = localNow(wallClock(), zone);
   struct ZoneScope {
     const detail::ZoneReading*& at;
     ~ZoneScope() { at = nullptr; }
-  } scope{zone_.at = &zone};
+  } scope{pass_.zone = &zone};
   if (isDead) return true;
   if (!isBaby) {
     adultPass();
@@ -178,11 +182,12 @@ bool FishPropertiesTembry::lifePass() {
 }
 
 void FishPropertiesTembry::adultPass() {
-  const float thr = hungerThreshold();
-  const float L = lifeSpan();
+  const FishProducter* tables = localref.get();
+  const float thr = typeValue(tables, &FishProducter::FeedLevelFishes, Type);
+  const float L = typeValue(tables, &FishProducter::LifeFishes, Type);
   if (FeedLevel <= thr) fedBranch(thr, L);
   if (FeedLevel > thr) hungryBranch(thr, L);
-  coinCheck();
+  coinCheck(thr, L);
 }
 
 void FishPropertiesTembry::fedBranch(float thr, float L) {
@@ -229,9 +234,9 @@ void FishPropertiesTembry::hungryBranch(float thr, float L) {
   if (Life >= L) isDead = true;
 }
 
-void FishPropertiesTembry::coinCheck() {
+void FishPropertiesTembry::coinCheck(float thr, float L) {
   // No fish earns for longer than it could have lived, whatever its clock says.
-  const float lifetimeMinutes = (hungerThreshold() + lifeSpan()) * 60.0f;
+  const float lifetimeMinutes = (thr + L) * 60.0f;
   const int m = std::min(wholeMinutes(minutesBetweenNowAnd(TotalLife)), wholeMinutes(lifetimeMinutes));
   if (m < kCoinPeriodMinutes || isDead) return;  // a dead fish earns nothing
   if (eng::GameObject* mark = gameObject().child(kCoinMarkChild)) mark->setActive(true);

@@ -113,7 +113,7 @@ class FishPropertiesTembry : public eng::ComponentT<FishPropertiesTembry> {
   void adultPass();
   void fedBranch(float thr, float L);
   void hungryBranch(float thr, float L);
-  void coinCheck();
+  void coinCheck(float thr, float L);
   void growUp();
   void testingPass();
   void showParticles();
@@ -127,13 +127,15 @@ class FishPropertiesTembry : public eng::ComponentT<FishPropertiesTembry> {
   void logTimingOp(const std::string& text);
 
   eng::RoutineId life_;
-  // While a life pass runs: its one look at TZ. A copy (Instantiate) starts outside it.
-  struct PassZone {
-    const detail::ZoneReading* at = nullptr;
-    PassZone() = default;
-    PassZone(const PassZone&) {}
-    PassZone& operator=(const PassZone&) { return *this; }
-  } zone_;
+  // While a life pass runs: its one look at TZ and at the wall clock, so every clock of
+  // the pass is read at one moment. A copy (Instantiate) starts outside it.
+  struct PassMoment {
+    const detail::ZoneReading* zone = nullptr;
+    LocalNow now;
+    PassMoment() = default;
+    PassMoment(const PassMoment&) {}
+    PassMoment& operator=(const PassMoment&) { return *this; }
+  } pass_;
 };
 
 }  // namespace gf

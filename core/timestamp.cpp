@@ -204,8 +204,17 @@ float TimeDiffernceCalculator(std::string_view text, const eng::WallClock& clock
   return TimeDiffernceCalculator(*then, clock, zone);
 }
 
+LocalNow localNow(const eng::WallClock& clock, const detail::ZoneReading& zone) {
+  const Timestamp now = currentTimestamp(clock);
+  return {now, localTicksIn(zone, now)};
+}
+
 float TimeDiffernceCalculator(Timestamp then, const eng::WallClock& clock, const detail::ZoneReading& zone) {
-  const std::int64_t diff = localTicksIn(zone, currentTimestamp(clock)) - localTicksIn(zone, then);
+  return TimeDiffernceCalculator(then, localNow(clock, zone), zone);
+}
+
+float TimeDiffernceCalculator(Timestamp then, const LocalNow& now, const detail::ZoneReading& zone) {
+  const std::int64_t diff = now.localTicks - localTicksIn(zone, then);
   // Exact decimal rounding on the integer ticks: a double of the minutes would carry
   // binary error into the halfway test.
   std::int64_t hundredths = diff / kTicksPerHundredthMinute;

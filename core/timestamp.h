@@ -95,6 +95,16 @@ struct LocalDateTime {
 [[nodiscard]] float TimeDiffernceCalculator(Timestamp then, const eng::WallClock& clock,
                                             const detail::ZoneReading& zone);
 
+// Now read once for a calculation over several clocks at one moment (a fish's life
+// pass): the instant and its local clock reading in the zone looked at already.
+struct LocalNow {
+  Timestamp instant;
+  std::int64_t localTicks = 0;
+};
+[[nodiscard]] LocalNow localNow(const eng::WallClock& clock, const detail::ZoneReading& zone);
+// The calculator from that moment: the same result as asking the clock at that moment.
+[[nodiscard]] float TimeDiffernceCalculator(Timestamp then, const LocalNow& now, const detail::ZoneReading& zone);
+
 // Whole minutes and whole hours of a calculator result: truncated toward zero, clamped
 // to the int range (NaN gives 0).
 [[nodiscard]] int wholeMinutes(float minutes);

@@ -1,9 +1,12 @@
 // Per-hour cache of the local UTC offset.
 #include "core/utc_offset_cache.h"
 
+#include <unistd.h>  // environ
+
 #include <array>
-#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/clock.h"
 
@@ -18,14 +21,54 @@ struct Slot {
   std::int64_t offset = 0;
 };
 
+bool isTzEntry(const char* e) { return e[0] == 'T' && e[1] == 'Z' && e[2] == '='; }
+
+// The environment as it stood when TZ was last read: its array and every entry in it.
+// setenv, putenv, unsetenv and clearenv each change the array or an entry of it, so
+// while the array holds the same entries (and TZ's entry the same text) TZ reads as it
+// did. Comparing the entries is a few dozen instructions; getenv compares every name,
+// and a full tank asks at every fish's life pass.
+struct EnvironmentMark {
+  char** env = nullptr;
+  std::vector<char*> entries;  // env's entries and its closing null
+  std::size_t tzAt = 0;        // the place of TZ's entry, when there is one
+
+  // True when TZ still reads as `tz` (set) or is still missing (!set).
+  [[nodiscard]] bool holds(bool set, const std::string& tz) const {
+    if (environ != env) return false;
+    if (!env) return !set;
+    if (std::memcmp(env, entries.data(), entries.size() * sizeof(char*)) != 0) return false;
+    return !set || std::strcmp(entries[tzAt] + 3, tz.c_str()) == 0;
+  }
+
+  // Reads TZ as getenv does (its first entry) and marks the environment.
+  const char* read() {
+    env = environ;
+    entries.clear();
+    if (!env) return nullptr;
+    const char* tz = nullptr;
+    for (std::size_t i = 0; env[i]; ++i) {
+      if (!tz && isTzEntry(env[i])) {
+        tz = env[i] + 3;
+        tzAt = i;
+      }
+      entries.push_back(env[i]);
+    }
+    entries.push_back(nullptr);
+    return tz;
+  }
+};
+
 struct Cache {
   bool tzSet = false;
   std::string tz;
+  EnvironmentMark mark;
   std::array<Slot, kSlots> slots{};
 
   // The zone comes from TZ; tests and the headless runner change it at run time.
   void checkZone() {
-    const char* now = std::getenv("TZ");
+    if (mark.holds(tzSet, tz)) return;
+    const char* now = mark.read();
     if ((now != nullptr) == tzSet && (!now || tz == now)) return;
     tzSet = now != nullptr;
     tz = now ? now : "";

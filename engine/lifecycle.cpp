@@ -159,8 +159,7 @@ void Lifecycle::runStarts() {
   }
 }
 
-void Lifecycle::runPhase(Phase phase) {
-  UpdateList& list = lists_[phase == Phase::Update ? kUpdate : phase == Phase::Fixed ? kFixed : kLate];
+void Lifecycle::runList(Phase phase, UpdateList& list) {
   // Components added during the pass wait for the next one (their Start comes first).
   const std::uint64_t limit = nextSeq_;
   for (std::size_t i = 0; i < list.entries.size() && list.entries[i].seq < limit;) {

@@ -37,7 +37,12 @@ class Lifecycle {
   void setUpdating(Component& c, bool on);
 
   void runStarts();
-  void runPhase(Phase phase);
+  // The phase's updates; a phase nothing takes part in costs a look at its list (the
+  // fixed steps run several times a frame, mostly for no one).
+  void runPhase(Phase phase) {
+    UpdateList& list = lists_[static_cast<int>(phase)];
+    if (!list.entries.empty()) runList(phase, list);
+  }
 
   // A component going away: OnDisable and OnDestroy where due; false when it already went.
   bool retire(Component& c);
@@ -59,6 +64,9 @@ class Lifecycle {
   };
   enum ListIndex { kUpdate, kFixed, kLate, kListCount };
 
+  static_assert(static_cast<int>(Phase::Update) == kUpdate && static_cast<int>(Phase::Fixed) == kFixed &&
+                static_cast<int>(Phase::Late) == kLate);
+  void runList(Phase phase, UpdateList& list);
   void wake(GameObject& o);
   void push(ListIndex list, Component& c);
   void remove(ListIndex list, Component& c);

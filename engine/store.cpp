@@ -248,6 +248,7 @@ void Store::tick(double nowSeconds) {
 void Store::requestFlush() { impl_->flushRequested = true; }
 
 std::size_t Store::unflushedCount() const { return impl_->values.dirtyCount(); }
+std::uint64_t Store::changeCount() const { return impl_->values.changes(); }
 const std::map<std::string, StoreValue>& Store::all() const { return impl_->values.sorted(); }
 const std::filesystem::path& Store::filePath() const { return impl_->file; }
 

@@ -66,6 +66,10 @@ class Store {
   void requestFlush();
 
   [[nodiscard]] std::size_t unflushedCount() const;
+  // Counts every change of the contents (a new value set, a key deleted or read in from
+  // the file): while it stands still, every key holds what it held. Lets a reader that
+  // looks every frame skip its lookups in the frames nothing changed.
+  [[nodiscard]] std::uint64_t changeCount() const;
   [[nodiscard]] const std::map<std::string, StoreValue>& all() const;  // sorted by key
   [[nodiscard]] const std::filesystem::path& filePath() const;       // empty in memory
 

@@ -30,6 +30,8 @@ class IndexedValues {
   IndexedValues& operator=(const IndexedValues&) = delete;
 
   [[nodiscard]] const Map& sorted() const { return values_; }
+  // Counts the changes of contents: equal counts, equal values under every key.
+  [[nodiscard]] std::uint64_t changes() const { return changes_; }
   [[nodiscard]] const StoreValue* find(const std::string& key) const {
     auto it = index_.find(key);
     return it == index_.end() || !it->second.node ? nullptr : &it->second.node->second;
@@ -47,6 +49,7 @@ class IndexedValues {
       slot.node = &*values_.emplace(key, std::forward<T>(value)).first;
     }
     markDirty(*it);
+    ++changes_;
     return true;
   }
 
@@ -57,9 +60,11 @@ class IndexedValues {
     values_.erase(key);
     it->second.node = nullptr;
     markDirty(*it);
+    ++changes_;
     return true;
   }
   void eraseAll() {
+    if (!values_.empty()) ++changes_;
     for (auto& entry : index_) {
       if (!entry.second.node) continue;
       entry.second.node = nullptr;
@@ -71,6 +76,7 @@ class IndexedValues {
   // Keys read from the file join memory unless memory knows them or has changed them
   // (set or deleted) since the last flush.
   void adopt(Map&& contents) {
+    if (!contents.empty()) ++changes_;
     if (index_.empty()) {
       // Opening the save: the file's map becomes memory's as it is.
       values_ = std::move(contents);
@@ -149,6 +155,7 @@ class IndexedValues {
   Map values_;
   std::unordered_map<std::string, Slot> index_;  // every key in values_, and deleted keys not yet flushed
   std::vector<Entry*> dirty_;                     // each entry whose flag is set, once
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace eng::store_detail

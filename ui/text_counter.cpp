@@ -2,6 +2,7 @@
 #include "ui/text_counter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/compact_amount.h"
@@ -113,6 +114,12 @@ void TextCounter::LateUpdate() {
     showCoins(coinBalance(store));
     punch(coinsText);
   }
+  // The balances are looked up only in a frame the store changed in (most frames nothing
+  // does): what the texts show was read at the last change.
+  const std::uint64_t changes = store.changeCount();
+  if (changes == seenChanges_ && balancesRead_) return;
+  seenChanges_ = changes;
+  balancesRead_ = true;
   if (const int coins = coinBalance(store); coins != shownCoins_) showCoins(coins);
   if (const int gems = gemBalance(store); gems != shownGems_) showGems(gems);
 }

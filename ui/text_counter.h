@@ -3,6 +3,7 @@
 // the first-launch set-up of a new game and credits the pending level reward, which
 // the coin counter then counts up into the balance.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,8 @@ class TextCounter : public eng::ComponentT<TextCounter> {
   int countFrom_ = 0, countTo_ = 0;
   float countElapsed_ = 0;
   int shownCoins_ = 0, shownGems_ = 0;  // what coinsText and gemText show
+  std::uint64_t seenChanges_ = 0;      // the store's change count when they were last compared
+  bool balancesRead_ = false;
   mutable int reportedBadTank_ = -1;  // the "bgvalue1" already logged as outside the table
 };
 

@@ -2,6 +2,8 @@
 // death, checked one pass at a time with the wall clock moved between passes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <limits>
 #include <string>
 
@@ -215,6 +217,26 @@ TEST_F(LifeTest, AfterTheFirstDiseaseOnlyTheAfterCureRollCanMakeAFishIll) {
   for (int i = 0; i < 200 && !f.isDead; ++i) {
     pass(f, 0.1);
     ASSERT_EQ(f.isDisease, afterRoll);
+  }
+}
+
+// Each pass reads its clocks in the zone in force, however TZ changed since the last.
+TEST_F(LifeTest, EachPassReadsTheClocksInTheZoneInForce) {
+  // Summer time here began at 06:00 UTC today (day 60: 1 March): the feed clock, set in
+  // winter time six hours ago, reads seven hours on its clock face.
+  constexpr const char* kSpringZone = "WWW-1SSS,J60/7,M10.5.0/3";
+  FishPropertiesTembry& f = make(15);
+  f.DOF = minutesAgo(360);
+  const struct {
+    const char* tz;
+    float feedHours;
+  } cases[] = {{"UTC", 6}, {kSpringZone, 7}, {"UTC", 6}, {kSpringZone, 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tz);
+    setenv("TZ", c.tz, 1);
+    tzset();
+    ASSERT_FALSE(pass(f, 0));
+    EXPECT_FLOAT_EQ(f.FeedLevel, c.feedHours);
   }
 }
 

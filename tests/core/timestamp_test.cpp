@@ -2,8 +2,13 @@
 // calculator, including summer-time changes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <limits>
 
 #include "core/timestamp.h"
@@ -204,6 +209,45 @@ TEST_F(TimestampTest, LocalReadingsFollowTheZoneAtEveryInstant) {
   EXPECT_EQ(gf::localTicks(t) - t.utcTicks, -12'600 * kSecond);
   ASSERT_TRUE(useZone("UTC"));
   EXPECT_EQ(gf::localTicks(t), t.utcTicks);
+}
+
+// The zone cache knows TZ unchanged from a look at the environment's entries, not from
+// a walk of its names: every way the environment can change must still be seen at once.
+TEST_F(TimestampTest, EveryChangeOfTheEnvironmentThatMovesTzIsSeenAtOnce) {
+  static char putBuffer[] = "TZ=EEE-4";
+  static char* ownArray[] = {const_cast<char*>("TZ=GGG-1"), nullptr};
+  char** const saved = environ;
+  const struct {
+    const char* what;
+    std::function<void()> edit;
+  } steps[] = {
+      {"TZ set", [] { setenv("TZ", "AAA-3", 1); }},
+      {"TZ replaced", [] { setenv("TZ", "BBB+5", 1); }},
+      {"TZ removed: the system's zone", [] { unsetenv("TZ"); }},
+      {"another variable added, then TZ", [] { setenv("GF_ZONE_TEST_A", "1", 1), setenv("TZ", "CCC-7", 1); }},
+      {"an earlier variable removed", [] { unsetenv("GF_ZONE_TEST_A"); }},
+      {"then TZ replaced", [] { setenv("TZ", "DDD+2", 1); }},
+      {"TZ put as a buffer", [] { putenv(putBuffer); }},
+      {"the put buffer rewritten in place", [] { std::memcpy(putBuffer + 3, "FFF+6", 5); }},
+      {"TZ removed, another variable in its place",
+       [] { unsetenv("TZ"), setenv("GF_ZONE_TEST_B", "1", 1); }},
+      {"TZ back to a value it had", [] { setenv("TZ", "BBB+5", 1); }},
+      {"a new environment array", [] { environ = ownArray; }},
+      {"the old array again", [saved] { environ = saved; }},
+      {"nothing", [] {}},
+  };
+  const Timestamp t = gf::timestampFromUnixMicros(utcMicros(2021, 1, 1));
+  const std::int64_t s = utcMicros(2021, 1, 1) / 1'000'000;
+  (void)gf::localTicks(t);  // the cache knows the fixture's zone
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.edit();
+    tzset();
+    EXPECT_EQ(gf::localTicks(t) - t.utcTicks, eng::localUtcOffsetSeconds(s) * kSecond)
+        << "TZ is " << (std::getenv("TZ") ? std::getenv("TZ") : "unset");
+  }
+  environ = saved;
+  unsetenv("GF_ZONE_TEST_B");
 }
 
 TEST_F(TimestampTest, LocalDatesAndTimes) {

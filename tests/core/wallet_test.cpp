@@ -108,6 +108,39 @@ TEST_F(WalletTest, CoinAndGemCountersFollowTheBalancesWithoutARefresh) {
   EXPECT_EQ(text(kGemsText), "4");
 }
 
+// The counters look at the balances only in frames the store changed in: a change after
+// quiet frames, one made back and forth in a frame, one beside other keys, each shows.
+TEST_F(WalletTest, CountersSeeEveryChangeAfterQuietFrames) {
+  launch();
+  const struct {
+    const char* what;
+    std::function<void(eng::Store&)> change;
+    const char* coins;
+    const char* gems;
+  } steps[] = {
+      {"nothing changes", [](eng::Store&) {}, "50", "0"},
+      {"coins, after quiet frames", [](eng::Store& s) { s.setInt(key::Gems, 60); }, "60", "0"},
+      {"another key only", [](eng::Store& s) { s.setInt("quiet", 1); }, "60", "0"},
+      {"gems", [](eng::Store& s) { s.setInt(key::coins, 3); }, "60", "3"},
+      {"coins and back in one frame",
+       [](eng::Store& s) {
+         s.setInt(key::Gems, 99);
+         s.setInt(key::Gems, 60);
+       },
+       "60", "3"},
+      {"both deleted", [](eng::Store& s) { s.deleteKey(key::Gems), s.deleteKey(key::coins); }, "0", "0"},
+      {"coins again", [](eng::Store& s) { s.setInt(key::Gems, 12'345); }, "12345", "0"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    run(1.0);  // quiet frames first
+    step.change(store());
+    run(0.1);
+    EXPECT_EQ(text(kCoinsText), step.coins);
+    EXPECT_EQ(text(kGemsText), step.gems);
+  }
+}
+
 TEST_F(WalletTest, SpendingTakesThePriceOnlyWhenTheBalanceCoversIt) {
   struct Case {
     int balance, price;

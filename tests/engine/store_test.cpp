@@ -4,6 +4,8 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
 
 #include "engine/store.h"
@@ -106,6 +108,42 @@ TEST(Store, DeletesAreChangesAndAllIsSortedByKey) {
   store->deleteAll();
   EXPECT_TRUE(store->all().empty());
   EXPECT_EQ(store->unflushedCount(), 3u);  // a, b and C all differ from the last flush
+}
+
+// Readers that look every frame skip their lookups while the change count stands still:
+// every change of contents must move it, and nothing else may need to.
+TEST(Store, EveryChangeOfContentsMovesTheChangeCount) {
+  auto store = Store::inMemory();
+  store->setInt("a", 1);
+  store->setFloat("b", 0.0f);
+  store->setString("c", "x");
+  ASSERT_TRUE(store->flush());
+  const struct {
+    const char* what;
+    std::function<void(Store&)> act;
+    bool changes;
+  } cases[] = {
+      {"the same int", [](Store& s) { s.setInt("a", 1); }, false},
+      {"another int", [](Store& s) { s.setInt("a", 2); }, true},
+      {"the same number as a float", [](Store& s) { s.setFloat("a", 2.0f); }, true},
+      {"-0 over +0", [](Store& s) { s.setFloat("b", -0.0f); }, true},
+      {"the same text", [](Store& s) { s.setString("c", "x"); }, false},
+      {"another text", [](Store& s) { s.setString("c", "y"); }, true},
+      {"a new key", [](Store& s) { s.setInt("d", 0); }, true},
+      {"a delete", [](Store& s) { s.deleteKey("d"); }, true},
+      {"a delete of a missing key", [](Store& s) { s.deleteKey("d"); }, false},
+      {"a flush", [](Store& s) { ASSERT_TRUE(s.flush()); }, false},
+      {"reads", [](Store& s) { (void)s.getInt("a"); (void)s.hasKey("zz"); }, false},
+      {"an empty key", [](Store& s) { s.setInt("", 5); }, false},
+      {"deleting everything", [](Store& s) { s.deleteAll(); }, true},
+      {"deleting everything again", [](Store& s) { s.deleteAll(); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::uint64_t before = store->changeCount();
+    c.act(*store);
+    EXPECT_EQ(store->changeCount() != before, c.changes);
+  }
 }
 
 TEST(Store, TickFlushesOnceTheOldestChangeIsASecondOld) {
