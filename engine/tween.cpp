@@ -276,6 +276,8 @@ void TweenSystem::clear() {
   stepping_.clear();
   incoming_.clear();
   woken_.clear();
+  waking_.clear();
+  next_.clear();
   for (auto& bucket : wakes_) bucket.clear();
   resting_ = 0;
   strides_.clear();
@@ -406,7 +408,7 @@ void TweenSystem::wake(Tween& t) {
   leaveRest(t);
   if (updating_ && t.id > steppingId_) {
     // Not reached yet by this step: it takes its turn in it.
-    const auto from = stepping_.begin() + static_cast<std::ptrdiff_t>(cursor_ + 1);
+    const auto from = stepping_.begin() + static_cast<std::ptrdiff_t>(cursor_);
     const auto to = stepping_.begin() + static_cast<std::ptrdiff_t>(end_);
     stepping_.insert(std::lower_bound(from, to, t.id), t.id);
     ++end_;
@@ -430,19 +432,24 @@ void TweenSystem::wakeAll(std::uint64_t step) {
   resting_ = 0;
 }
 
-void TweenSystem::joinWoken() {
-  if (woken_.empty()) return;
-  // A frame wakes a few: sorted by insertion, then merged from the back into the list.
+void TweenSystem::sortWoken() {
+  // A frame wakes a few: sorted by insertion.
   if (woken_.size() > 32) {
     std::sort(woken_.begin(), woken_.end());
-  } else {
-    for (std::size_t i = 1; i < woken_.size(); ++i) {
-      const std::uint64_t id = woken_[i];
-      std::size_t j = i;
-      for (; j > 0 && woken_[j - 1] > id; --j) woken_[j] = woken_[j - 1];
-      woken_[j] = id;
-    }
+    return;
   }
+  for (std::size_t i = 1; i < woken_.size(); ++i) {
+    const std::uint64_t id = woken_[i];
+    std::size_t j = i;
+    for (; j > 0 && woken_[j - 1] > id; --j) woken_[j] = woken_[j - 1];
+    woken_[j] = id;
+  }
+}
+
+void TweenSystem::joinWoken() {
+  if (woken_.empty()) return;
+  // Merged from the back into the list.
+  sortWoken();
   std::size_t i = stepping_.size(), j = woken_.size();
   stepping_.resize(i + j);
   std::uint64_t* out = stepping_.data() + i + j;
@@ -507,20 +514,32 @@ void TweenSystem::update(float dt) {
     resting_ -= bucket.size() - kept;
     bucket.resize(kept);
   }
-  joinWoken();
+  // The woken join the step in id order as it goes: the list is read once and what stays
+  // on it is written to the next frame's list.
+  sortWoken();
+  waking_.swap(woken_);
+  std::size_t nextWoken = 0;
+  next_.clear();
 
   updating_ = true;
   std::vector<std::function<void()>> callbacks;
-  std::size_t kept = 0;
   end_ = stepping_.size();
-  for (cursor_ = 0; cursor_ < end_; ++cursor_) {
-    // The tweens lie all over memory: ask for one (both its lines) a few ahead.
-    if (cursor_ + kPrefetchAhead < end_) {
-      const char* at = reinterpret_cast<const char*>(&slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead])]);
-      __builtin_prefetch(at);
-      __builtin_prefetch(at + 64);
+  cursor_ = 0;
+  for (;;) {
+    std::uint64_t id;
+    if (nextWoken < waking_.size() && (cursor_ == end_ || waking_[nextWoken] < stepping_[cursor_])) {
+      id = waking_[nextWoken++];
+    } else if (cursor_ < end_) {
+      // The tweens lie all over memory: ask for one (both its lines) a few ahead.
+      if (cursor_ + kPrefetchAhead < end_) {
+        const char* at = reinterpret_cast<const char*>(&slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead])]);
+        __builtin_prefetch(at);
+        __builtin_prefetch(at + 64);
+      }
+      id = stepping_[cursor_++];
+    } else {
+      break;
     }
-    const std::uint64_t id = stepping_[cursor_];
     Tween& t = slots_[slotIndex(id)];
     if (t.id != id) continue;
     steppingId_ = id;
@@ -529,7 +548,7 @@ void TweenSystem::update(float dt) {
       continue;
     }
     if (t.paused) {
-      stepping_[kept++] = id;
+      next_.push_back(id);
       continue;
     }
     GameObject* o = t.target.get();
@@ -555,7 +574,7 @@ void TweenSystem::update(float dt) {
           t.elapsed += dt;
           t.owed = true;
           t.syncedTo = step_;
-          if (!trySleep(t, dt)) stepping_[kept++] = id;
+          if (!trySleep(t, dt)) next_.push_back(id);
           continue;
         }
       }
@@ -585,7 +604,7 @@ void TweenSystem::update(float dt) {
     if (t.delay > 0) {
       if (step < t.delay) {
         t.delay -= step;
-        stepping_[kept++] = id;
+        next_.push_back(id);
         continue;
       }
       step -= t.delay;
@@ -616,10 +635,11 @@ void TweenSystem::update(float dt) {
       if (t.callbacks && t.onComplete) callbacks.push_back(std::move(t.onComplete));
       release(t);
     } else {
-      stepping_[kept++] = id;
+      next_.push_back(id);
     }
   }
-  stepping_.resize(kept);
+  waking_.clear();
+  stepping_.swap(next_);
   updating_ = false;
   steppingId_ = 0;
   for (std::uint64_t id : incoming_) stepping_.push_back(id);
