@@ -23,15 +23,6 @@ constexpr std::size_t kPrefetchAhead = 8;
 constexpr std::size_t kMaxStrides = std::size_t{1} << 18;
 constexpr std::size_t kMaxStrideTables = 256;  // loop starts worked out under one step
 constexpr std::uint64_t kMinRest = 2;  // steps a move must rest to be worth taking off the list
-
-// An id at the end of a list; growing it is out of line, so a tween's making stays short.
-[[gnu::noinline]] void appendGrowing(std::vector<std::uint64_t>& list, std::uint64_t id) { list.push_back(id); }
-[[gnu::always_inline]] inline void append(std::vector<std::uint64_t>& list, std::uint64_t id) {
-  if (list.size() < list.capacity())
-    list.push_back(id);
-  else
-    appendGrowing(list, id);
-}
 }  // namespace
 
 TweenRef& TweenRef::setDelay(float seconds) {
@@ -80,7 +71,7 @@ GF_TWEEN_INLINE void TweenSystem::release(Tween& t) {
   }
 }
 
-GF_TWEEN_INLINE TweenSystem::Tween& TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
+GF_TWEEN_INLINE TweenSystem::Tween& TweenSystem::makeHere(std::vector<std::uint64_t>& list, ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
   const std::size_t slot = slots_.acquire();
   Tween& t = slots_[slot];
   // The first line is reset whole; of the second only what a new tween reads before it
@@ -97,8 +88,24 @@ GF_TWEEN_INLINE TweenSystem::Tween& TweenSystem::make(ObjRef target, TweenKind k
   t.strides = nullptr;
   t.loopStart = 0;
   t.end = end;
-  append(updating_ ? incoming_ : stepping_, t.id);
+  if (list.size() == list.capacity()) __builtin_unreachable();
+  list.push_back(t.id);
   return t;
+}
+
+[[gnu::noinline]] TweenSystem::Tween& TweenSystem::makeInRoom(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
+  std::vector<std::uint64_t>& list = updating_ ? incoming_ : stepping_;
+  if (!slots_.hasFree()) slots_.release(slots_.acquire());
+  if (list.size() == list.capacity()) list.reserve(std::max<std::size_t>(64, 2 * list.capacity()));
+  return makeHere(list, target, kind, end, seconds, axes);
+}
+
+GF_TWEEN_INLINE TweenSystem::Tween& TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
+  // Room first, out of line: making a tween is then a few stores with no call.
+  std::vector<std::uint64_t>& list = updating_ ? incoming_ : stepping_;
+  if (!slots_.hasFree() || list.size() == list.capacity()) [[unlikely]]
+    return makeInRoom(target, kind, end, seconds, axes);
+  return makeHere(list, target, kind, end, seconds, axes);
 }
 
 TweenRef TweenSystem::moveLocal(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {

@@ -133,6 +133,8 @@ class TweenSystem {
   };
   // A new tween in a free slot, on the list it joins.
   Tween& make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);
+  Tween& makeInRoom(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);  // grows first
+  Tween& makeHere(std::vector<std::uint64_t>& list, ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);
   // A tween's id holds its slot in the low bits and a count of tweens made above them, so
   // a handle finds its tween at once and an old handle never finds a new tween.
   static constexpr unsigned kSlotBits = 24;
