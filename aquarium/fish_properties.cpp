@@ -16,6 +16,7 @@
 #include "core/utc_offset_cache.h"
 #include "core/supply_state.h"
 #include "core/wallet.h"
+#include "engine/live_component.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/random.h"
@@ -122,6 +123,16 @@ float typeValue(const FishProducter* p, const std::vector<float> FishProducter::
 }
 }  // namespace
 
+const FishProducter* FishPropertiesTembry::tables() {
+  const eng::ObjRef container = localref.object();
+  if (tablesId_ != 0 && container == tablesOwner_)
+    if (eng::Component* c = eng::liveComponent(container, tablesId_)) return static_cast<const FishProducter*>(c);
+  const FishProducter* p = localref.get();
+  tablesOwner_ = container;
+  tablesId_ = p ? p->id() : 0;
+  return p;
+}
+
 float FishPropertiesTembry::hungerThreshold() const {
   return typeValue(localref.get(), &FishProducter::FeedLevelFishes, Type);
 }
@@ -182,7 +193,7 @@ bool FishPropertiesTembry::lifePass() {
 }
 
 void FishPropertiesTembry::adultPass() {
-  const FishProducter* tables = localref.get();
+  const FishProducter* tables = this->tables();
   const float thr = typeValue(tables, &FishProducter::FeedLevelFishes, Type);
   const float L = typeValue(tables, &FishProducter::LifeFishes, Type);
   if (FeedLevel <= thr) fedBranch(thr, L);

@@ -124,9 +124,14 @@ class FishPropertiesTembry : public eng::ComponentT<FishPropertiesTembry> {
   [[nodiscard]] float minutesBetweenNowAnd(const std::string& clock);
   [[nodiscard]] float minutesBetweenNowAnd(const ClockText& clock);
   [[nodiscard]] int childIndex() const;
+  // The container's component (localref), found again each pass by its id: the first one
+  // found stays the first while it lives, as components only join at the end.
+  [[nodiscard]] const FishProducter* tables();
   void logTimingOp(const std::string& text);
 
   eng::RoutineId life_;
+  eng::ObjRef tablesOwner_;     // the container tablesId_ was found on
+  std::uint64_t tablesId_ = 0;  // the id of localref's component there, 0 before a look
   // While a life pass runs: its one look at TZ and at the wall clock, so every clock of
   // the pass is read at one moment. A copy (Instantiate) starts outside it.
   struct PassMoment {
