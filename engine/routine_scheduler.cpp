@@ -10,9 +10,6 @@ namespace eng {
 namespace {
 constexpr unsigned kSlotBits = 24;
 constexpr std::uint64_t kSlotMask = (std::uint64_t{1} << kSlotBits) - 1;
-// How many resumes ahead a routine's frame is asked for (its slot twice as far): a
-// resume is shorter than a trip to memory on a busy machine.
-constexpr std::size_t kPrefetchAhead = 2;
 }  // namespace
 
 RoutineScheduler::Entry* RoutineScheduler::entry(std::uint64_t id) {
@@ -45,15 +42,20 @@ void RoutineScheduler::destroyAll() {
   slots_.clear();
   live_ = 0;
   byOwner_.clear();
+  timedWaits_.clear();
+  due_.clear();
+  frameWaits_.clear();
+  endOfFrameWaits_.clear();
 }
 
 void RoutineScheduler::resumeOne(std::uint64_t id) {
   if (Entry* r = entry(id)) resumeEntry(id, *r);
 }
 
-void RoutineScheduler::resumeEntry(std::uint64_t id, Entry& r) {
+// (Inline: the frame's passes run it for every routine they wake.)
+[[gnu::always_inline]] inline void RoutineScheduler::resumeEntry(std::uint64_t id, Entry& r) {
   Routine::promise_type& promise = r.handle.promise();
-  if (promise.stopRequested) {
+  if (promise.stopRequested) [[unlikely]] {
     finish(id);
     return;
   }
@@ -61,24 +63,33 @@ void RoutineScheduler::resumeEntry(std::uint64_t id, Entry& r) {
   r.handle.resume();
   // Slots may have been added during resume; the entries stay where they are, and a
   // running routine is only marked for stopping, never freed.
-  Entry& after = r;
   promise.running = false;
-  if (promise.finished || promise.stopRequested) {
+  if (promise.finished || promise.stopRequested) [[unlikely]] {
     finish(id);
     return;
   }
   RoutineWait& next = promise.wait;
-  after.wait = next;
-  next = {};
-  queue(id, after);
+  r.wait = next;
+  next.kind = WaitKind::None;  // an awaitable that says nothing waits for the next frame
+  queue(id, r);
 }
 
-void RoutineScheduler::queue(std::uint64_t id, Entry& r) {
+[[gnu::always_inline]] inline void RoutineScheduler::queue(std::uint64_t id, Entry& r) {
   r.frameQueued = clock_.frameCount;
+  // The two waits of nearly every resume first (a swim's turn and move, a short hop).
+  if (r.wait.kind == WaitKind::Seconds) [[likely]] {
+    timedWaits_.push(clock_.time + r.wait.seconds, waitSeq_++, id);
+    return;
+  }
+  if (r.wait.kind == WaitKind::NextFrame) {
+    frameWaits_.push_back(id);
+    return;
+  }
+  queueOther(id, r);
+}
+
+void RoutineScheduler::queueOther(std::uint64_t id, Entry& r) {
   switch (r.wait.kind) {
-    case WaitKind::Seconds:
-      timedWaits_.push({clock_.time + r.wait.seconds, waitSeq_++, id});
-      break;
     case WaitKind::RealSeconds:
       r.resumeAt = clock_.unscaledTime + r.wait.seconds;
       frameWaits_.push_back(id);
@@ -95,6 +106,7 @@ void RoutineScheduler::queue(std::uint64_t id, Entry& r) {
       }
       break;
     }
+    case WaitKind::Seconds:
     case WaitKind::None:
     case WaitKind::NextFrame:
     case WaitKind::Until:
@@ -110,36 +122,29 @@ void RoutineScheduler::resume(bool endOfFrame) {
     std::vector<std::uint64_t> list = takeList(endOfFrameWaits_);
     for (std::uint64_t id : list) resumeOne(id);
     giveBack(std::move(list));
-    prefetchNextFrame(true);
     return;
   }
   // Timed waits, earliest first; a routine queued in this frame waits for the next.
-  // (Those a resume queues are filed for the next frame's look.)
+  // (Those a resume queues are filed for the next frame's look.) Every id in the lists
+  // has its slot (destroyAll empties them with the slots): only its id is checked.
   auto due = std::move(due_);
   timedWaits_.takeDue(clock_.time + kTimeEpsilon, due);
-  const auto dueId = [&due](std::size_t i) { return i < due.size() ? due[i].id : 0; };
-  for (std::size_t i = 0; i < kPrefetchAhead; ++i) prefetch(dueId(i), dueId(i + kPrefetchAhead));
-  for (std::size_t i = 0; i < due.size(); ++i) {
-    const TimedWaits::Wait& w = due[i];
-    prefetch(dueId(i + kPrefetchAhead), dueId(i + 2 * kPrefetchAhead));
-    Entry* r = entry(w.id);
-    if (!r || r->wait.kind != WaitKind::Seconds) continue;
-    if (r->frameQueued >= clock_.frameCount) {
-      timedWaits_.push(w);
+  for (const TimedWaits::Wait *w = due.data(), *end = w + due.size(); w != end; ++w) {
+    const std::uint64_t id = w->id;
+    Entry& r = slots_[id & kSlotMask];
+    if (r.id != id || r.wait.kind != WaitKind::Seconds) continue;
+    if (r.frameQueued >= clock_.frameCount) [[unlikely]] {
+      timedWaits_.push(*w);
       continue;
     }
-    resumeEntry(w.id, *r);
+    resumeEntry(id, r);
   }
   due_ = std::move(due);
   std::vector<std::uint64_t> list = takeList(frameWaits_);
-  const auto listId = [&list](std::size_t i) { return i < list.size() ? list[i] : 0; };
-  for (std::size_t i = 0; i < kPrefetchAhead; ++i) prefetch(listId(i), listId(i + kPrefetchAhead));
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const std::uint64_t id = list[i];
-    prefetch(listId(i + kPrefetchAhead), listId(i + 2 * kPrefetchAhead));
-    Entry* found = entry(id);
-    if (!found) continue;
-    Entry& r = *found;
+  for (const std::uint64_t *at = list.data(), *end = at + list.size(); at != end; ++at) {
+    const std::uint64_t id = *at;
+    Entry& r = slots_[id & kSlotMask];
+    if (r.id != id) continue;
     bool ready = false;
     if (r.frameQueued < clock_.frameCount) {
       switch (r.wait.kind) {
@@ -154,21 +159,6 @@ void RoutineScheduler::resume(bool endOfFrame) {
       frameWaits_.push_back(id);
   }
   giveBack(std::move(list));
-  prefetchNextFrame(false);
-}
-
-void RoutineScheduler::prefetchNextFrame(bool frames) const {
-  // A full tank wakes a few routines a frame, each of them cold: a prefetch a couple of
-  // resumes ahead comes too late for the first ones, so they are asked for a frame early
-  // (in two stages, as a slot's lines say where its frame is).
-  const double limit = clock_.time + clock_.deltaTime + kTimeEpsilon;
-  timedWaits_.forEachDueBy(limit, [this, frames](std::uint64_t id) {
-    if (frames) {
-      prefetch(id, 0);
-    } else if (const auto slot = static_cast<std::size_t>(id & kSlotMask); slot < slots_.size()) {
-      __builtin_prefetch(&slots_[slot]);
-    }
-  });
 }
 
 std::vector<std::uint64_t> RoutineScheduler::takeList(std::vector<std::uint64_t>& waits) {
@@ -181,25 +171,6 @@ std::vector<std::uint64_t> RoutineScheduler::takeList(std::vector<std::uint64_t>
 void RoutineScheduler::giveBack(std::vector<std::uint64_t>&& list) {
   list.clear();
   if (list.capacity() > spare_.capacity()) spare_ = std::move(list);
-}
-
-void RoutineScheduler::prefetch(std::uint64_t next, std::uint64_t afterNext) const {
-  // The routines to resume lie all over memory (a thousand fish wake a few dozen a
-  // frame): while one runs, the slots and then the frames, owners and objects of the
-  // ones a little further on are on their way.
-  if (const auto slot = static_cast<std::size_t>(afterNext & kSlotMask); afterNext != 0 && slot < slots_.size()) {
-    __builtin_prefetch(&slots_[slot]);  // the entry's first line: all a resume reads
-  }
-  if (const Entry* r = entry(next)) {
-    const char* frame = static_cast<const char*>(r->handle.address());
-    const char* owner = static_cast<const char*>(r->owner);
-    const char* object = reinterpret_cast<const char*>(r->object.get());
-    for (int line = 0; line < 3; ++line) {
-      __builtin_prefetch(frame + 64 * line);
-      __builtin_prefetch(owner + 64 * line);
-      if (object) __builtin_prefetch(object + 64 * line);
-    }
-  }
 }
 
 void RoutineScheduler::finish(std::uint64_t id) {

@@ -53,13 +53,10 @@ class RoutineScheduler {
   // The routine of that id while it runs, else null: its slot is in the id's low bits.
   [[nodiscard]] Entry* entry(std::uint64_t id);
   [[nodiscard]] const Entry* entry(std::uint64_t id) const;
-  void prefetch(std::uint64_t next, std::uint64_t afterNext) const;
-  // The routines the next frame's timed pass will resume (if its step is this one's):
-  // their slots after this frame's pass, their frames, owners and objects at its end.
-  void prefetchNextFrame(bool frames) const;
   void resumeOne(std::uint64_t id);
   void resumeEntry(std::uint64_t id, Entry& r);
   void queue(std::uint64_t id, Entry& r);
+  void queueOther(std::uint64_t id, Entry& r);  // the waits other than seconds and the next frame
   void finish(std::uint64_t id);
   // A list to walk, its place taken by the spare; and the walked list as the spare.
   std::vector<std::uint64_t> takeList(std::vector<std::uint64_t>& waits);

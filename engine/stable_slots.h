@@ -31,6 +31,10 @@ class StableSlots {
       free_.pop_back();
       return slot;
     }
+    return acquireNew();
+  }
+  // Out of line: a slot's reuse, the common case, stays a few instructions.
+  [[gnu::noinline]] std::size_t acquireNew() {
     (void)grow();
     return size_ - 1;
   }

@@ -6,6 +6,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace eng {
@@ -16,11 +17,21 @@ class TimedWaits {
     double at;           // game time it is due at
     std::uint64_t seq;   // the order it was queued in, for waits due at the same time
     std::uint64_t id;    // the routine
+    // Left unset when made without values: the lists are written before they are read.
+    Wait() {}  // NOLINT
+    Wait(double dueAt, std::uint64_t order, std::uint64_t routine) : at(dueAt), seq(order), id(routine) {}
   };
 
   TimedWaits();
-  void push(const Wait& w) {
-    place(w);
+  void push(const Wait& w) { push(w.at, w.seq, w.id); }
+  void push(double at, std::uint64_t seq, std::uint64_t id) {
+    // Nearly every wait is due within the wheel's reach: its bucket is the truncated
+    // time there (the wheel never starts below 0, so truncation is the floor).
+    const double x = at * kBucketsPerSecond;
+    if (x >= reachFrom_ && x < reachTo_) [[likely]]
+      bucket(static_cast<std::int64_t>(x)).push(at, seq, id);
+    else
+      placeOutside(at, seq, id);
     ++size_;
   }
   // Moves every wait due by `limit` into `due` (emptied first), earliest first and,
@@ -28,22 +39,25 @@ class TimedWaits {
   void takeDue(double limit, std::vector<Wait>& due);
   [[nodiscard]] std::size_t size() const { return size_; }
   void clear();
-  // Calls f(id) for the wheel's waits due by `limit` (a look ahead, nothing moves): the
-  // next frame's routines, asked for from memory a frame early.
-  template <class F>
-  void forEachDueBy(double limit, F&& f) const {
-    if (size_ == 0) return;
-    const std::int64_t end = std::min(bucketOf(limit), first_ + kLookAheadBuckets - 1);
-    for (std::int64_t b = first_; b <= end; ++b)
-      for (const Wait& w : wheel_[static_cast<std::size_t>(b & (kBuckets - 1))])
-        if (w.at <= limit) f(w.id);
-  }
 
  private:
   static constexpr double kBucketsPerSecond = 32;
   static constexpr std::int64_t kBuckets = 2048;  // 64 seconds
   static_assert((kBuckets & (kBuckets - 1)) == 0);
-  static constexpr std::int64_t kLookAheadBuckets = 8;  // a quarter second
+
+  // A bucket's waits in the order they were filed (16 bytes beside the others).
+  struct Bucket {
+    std::unique_ptr<Wait[]> waits;
+    std::uint32_t size = 0;
+    std::uint32_t capacity = 0;
+    void push(double at, std::uint64_t seq, std::uint64_t id) {
+      if (size == capacity) [[unlikely]]
+        grow();
+      waits[size++] = Wait(at, seq, id);
+    }
+    void grow();
+  };
+
   // (Inline: every routine's wait is filed through these.)
   [[nodiscard]] static std::int64_t bucketOf(double at) {
     // Far times (and nonsense ones) all count as the last bucket there is.
@@ -54,7 +68,7 @@ class TimedWaits {
     const auto b = static_cast<std::int64_t>(x);  // toward zero; floor below it
     return static_cast<double>(b) > x ? b - 1 : b;
   }
-  [[nodiscard]] std::vector<Wait>& bucket(std::int64_t b) {
+  [[nodiscard]] Bucket& bucket(std::int64_t b) {
     return wheel_[static_cast<std::size_t>(b & (kBuckets - 1))];  // b mod kBuckets, a power of two
   }
   void place(const Wait& w) {
@@ -63,14 +77,19 @@ class TimedWaits {
     if (b - first_ >= kBuckets)
       placeLater(w);
     else
-      bucket(b).push_back(w);
+      bucket(b).push(w.at, w.seq, w.id);
   }
   void placeLater(const Wait& w);
+  void placeOutside(double at, std::uint64_t seq, std::uint64_t id);  // push's rare case, out of line
+  void moveTo(std::int64_t first);  // the wheel's first bucket from now on
 
-  std::vector<std::vector<Wait>> wheel_;
+  std::unique_ptr<Bucket[]> wheel_;
   // The bucket of the last limit asked for (game time starts at 0): never ahead of the
   // game's time, so a wait filed into it is looked at in the next frame.
   std::int64_t first_ = 0;
+  // first_ and the end of the wheel's reach as bucket numbers in doubles, for push.
+  double reachFrom_ = 0;
+  double reachTo_ = static_cast<double>(kBuckets);
   std::vector<Wait> later_;  // min-heap of the waits past the wheel's reach
   std::size_t size_ = 0;
 };

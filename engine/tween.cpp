@@ -7,7 +7,6 @@
 #include <cstring>
 #include <utility>
 #include <cstdio>
-#include <iterator>
 #include <cmath>
 #include <numbers>
 
@@ -24,6 +23,15 @@ constexpr std::size_t kPrefetchAhead = 8;
 constexpr std::size_t kMaxStrides = std::size_t{1} << 18;
 constexpr std::size_t kMaxStrideTables = 256;  // loop starts worked out under one step
 constexpr std::uint64_t kMinRest = 2;  // steps a move must rest to be worth taking off the list
+
+// An id at the end of a list; growing it is out of line, so a tween's making stays short.
+[[gnu::noinline]] void appendGrowing(std::vector<std::uint64_t>& list, std::uint64_t id) { list.push_back(id); }
+[[gnu::always_inline]] inline void append(std::vector<std::uint64_t>& list, std::uint64_t id) {
+  if (list.size() < list.capacity())
+    list.push_back(id);
+  else
+    appendGrowing(list, id);
+}
 }  // namespace
 
 TweenRef& TweenRef::setDelay(float seconds) {
@@ -89,7 +97,7 @@ GF_TWEEN_INLINE TweenSystem::Tween& TweenSystem::make(ObjRef target, TweenKind k
   t.strides = nullptr;
   t.loopStart = 0;
   t.end = end;
-  (updating_ ? incoming_ : stepping_).push_back(t.id);
+  append(updating_ ? incoming_ : stepping_, t.id);
   return t;
 }
 
@@ -334,16 +342,18 @@ bool TweenSystem::extendStrides(std::vector<float>& sums, float upTo) {
   return true;
 }
 
-std::size_t TweenSystem::firstStrideAtLeast(const std::vector<float>& sums, float value, std::size_t from) const {
+GF_TWEEN_INLINE std::size_t TweenSystem::firstStrideAtLeast(const std::vector<float>& sums, float value, std::size_t from) const {
   // The sums lie close to the start plus multiples of the step: look there first, then
-  // either way.
+  // either way. (Counts go through signed integers: the unsigned conversions cost more.)
   const std::size_t n = sums.size();
-  const double guess = (static_cast<double>(value) - static_cast<double>(sums.front())) * strideInverse_;
-  std::size_t at = !(guess > static_cast<double>(from)) ? from : guess >= static_cast<double>(n) ? n : static_cast<std::size_t>(guess);
+  const float* s = sums.data();
+  const double guess = (static_cast<double>(value) - static_cast<double>(s[0])) * strideInverse_;
+  const auto real = [](std::size_t i) { return static_cast<double>(static_cast<std::int64_t>(i)); };
+  std::size_t at = !(guess > real(from)) ? from : guess >= real(n) ? n : static_cast<std::size_t>(static_cast<std::int64_t>(guess));
   for (int tries = 0; tries < 4; ++tries) {
-    if (at > from && sums[at - 1] >= value)
+    if (at > from && s[at - 1] >= value)
       --at;
-    else if (at < n && sums[at] < value)
+    else if (at < n && s[at] < value)
       ++at;
     else
       return at;
@@ -352,7 +362,7 @@ std::size_t TweenSystem::firstStrideAtLeast(const std::vector<float>& sums, floa
   return static_cast<std::size_t>(std::lower_bound(first, sums.end(), value) - sums.begin());
 }
 
-bool TweenSystem::trySleep(Tween& t, float dt) {
+GF_TWEEN_INLINE bool TweenSystem::trySleep(Tween& t, float dt) {
   // One try per step length: a move whose time is not one of the shared sums (it began
   // under another step, or after a delay) is stepped each frame until it ends.
   if (t.triedRegime == regime_ || stableSteps_ < 2 || dt != strideDt_) return false;
@@ -422,12 +432,49 @@ void TweenSystem::wakeAll(std::uint64_t step) {
 
 void TweenSystem::joinWoken() {
   if (woken_.empty()) return;
-  std::sort(woken_.begin(), woken_.end());
-  joined_.clear();
-  joined_.reserve(stepping_.size() + woken_.size());
-  std::merge(stepping_.begin(), stepping_.end(), woken_.begin(), woken_.end(), std::back_inserter(joined_));
-  stepping_.swap(joined_);
+  // A frame wakes a few: sorted by insertion, then merged from the back into the list.
+  if (woken_.size() > 32) {
+    std::sort(woken_.begin(), woken_.end());
+  } else {
+    for (std::size_t i = 1; i < woken_.size(); ++i) {
+      const std::uint64_t id = woken_[i];
+      std::size_t j = i;
+      for (; j > 0 && woken_[j - 1] > id; --j) woken_[j] = woken_[j - 1];
+      woken_[j] = id;
+    }
+  }
+  std::size_t i = stepping_.size(), j = woken_.size();
+  stepping_.resize(i + j);
+  std::uint64_t* out = stepping_.data() + i + j;
+  const std::uint64_t* in = stepping_.data();
+  const std::uint64_t* add = woken_.data();
+  while (j > 0) {
+    if (i > 0 && in[i - 1] > add[j - 1])
+      *--out = in[--i];
+    else
+      *--out = add[--j];
+  }
   woken_.clear();
+}
+
+GF_TWEEN_INLINE void TweenSystem::endAt(Tween& t, GameObject& o, float progress) {
+  // What begin() and apply() write for a move or a scale, without what only a later step
+  // would read: the start and end kept for the axes it does not drive (blend() leaves
+  // those alone anyway). One look at the position settles another move's owed value,
+  // as their two looks would.
+  if ((t.kind == TweenKind::MoveLocal || t.kind == TweenKind::Scale)) {
+    Transform& tr = o.transform();
+    Vec3& at = t.kind == TweenKind::MoveLocal ? tr.localPosition() : tr.localScale;
+    t.started = true;
+    const Vec3 start = t.startSet ? t.start : at;
+    const float e = t.ease == Ease::Linear ? progress : evaluateEase(t.ease, progress);
+    if (t.axes & AxisX) at.x = lerp(start.x, t.end.x, e);
+    if (t.axes & AxisY) at.y = lerp(start.y, t.end.y, e);
+    if (t.axes & AxisZ) at.z = lerp(start.z, t.end.z, e);
+    return;
+  }
+  if (!t.started) begin(t, o);
+  apply(t, o, progress);
 }
 
 void TweenSystem::update(float dt) {
@@ -524,9 +571,8 @@ void TweenSystem::update(float dt) {
           if (tr.lazyTween_ == t.id) tr.lazyTween_ = 0;
           t.lazy = false;
         }
-        if (!t.started) begin(t, *o);
         t.elapsed = elapsed;
-        apply(t, *o, t.forward ? 1.0f : 0.0f);
+        endAt(t, *o, t.forward ? 1.0f : 0.0f);
         ++t.loopsDone;
         t.finished = true;
         if (t.callbacks && t.onComplete) callbacks.push_back(std::move(t.onComplete));

@@ -158,6 +158,7 @@ class TweenSystem {
   void fixUndrivenAxes(Tween& t);
   void apply(Tween& t, float progress);
   void apply(Tween& t, GameObject& o, float progress);
+  void endAt(Tween& t, GameObject& o, float progress);  // begin() if need be, then apply()
   [[nodiscard]] Vec3 current(const Tween& t) const;
   [[nodiscard]] Vec3 current(const Tween& t, GameObject& o) const;
 
@@ -188,7 +189,6 @@ class TweenSystem {
   static constexpr std::size_t kWakeRing = 1024;
   std::vector<std::vector<Wake>> wakes_ = std::vector<std::vector<Wake>>(kWakeRing);
   std::size_t resting_ = 0;  // entries in wakes_
-  std::vector<std::uint64_t> joined_;    // scratch of joinWoken()
   // Float sums of the step dt by the time they start from (its bits): a move's loops
   // begin at 0, a ping-pong's later loops at what the last one left over, and moves
   // of one length leave the same remainders, so a few of these serve a whole tank.

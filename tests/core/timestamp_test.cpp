@@ -216,7 +216,8 @@ TEST_F(TimestampTest, LocalReadingsFollowTheZoneAtEveryInstant) {
 TEST_F(TimestampTest, EveryChangeOfTheEnvironmentThatMovesTzIsSeenAtOnce) {
   static char putBuffer[] = "TZ=EEE-4";
   static char* ownArray[] = {const_cast<char*>("TZ=GGG-1"), nullptr};
-  char** const saved = environ;
+  // The array in use when it is replaced (setenv may have moved it since the start).
+  static char** inUse = nullptr;
   const struct {
     const char* what;
     std::function<void()> edit;
@@ -232,8 +233,8 @@ TEST_F(TimestampTest, EveryChangeOfTheEnvironmentThatMovesTzIsSeenAtOnce) {
       {"TZ removed, another variable in its place",
        [] { unsetenv("TZ"), setenv("GF_ZONE_TEST_B", "1", 1); }},
       {"TZ back to a value it had", [] { setenv("TZ", "BBB+5", 1); }},
-      {"a new environment array", [] { environ = ownArray; }},
-      {"the old array again", [saved] { environ = saved; }},
+      {"a new environment array", [] { inUse = environ, environ = ownArray; }},
+      {"the old array again", [] { environ = inUse; }},
       {"nothing", [] {}},
   };
   const Timestamp t = gf::timestampFromUnixMicros(utcMicros(2021, 1, 1));
@@ -246,7 +247,6 @@ TEST_F(TimestampTest, EveryChangeOfTheEnvironmentThatMovesTzIsSeenAtOnce) {
     EXPECT_EQ(gf::localTicks(t) - t.utcTicks, eng::localUtcOffsetSeconds(s) * kSecond)
         << "TZ is " << (std::getenv("TZ") ? std::getenv("TZ") : "unset");
   }
-  environ = saved;
   unsetenv("GF_ZONE_TEST_B");
 }
 

@@ -7,6 +7,7 @@ gf_test(engine_tests
   ${GF_TEST_DIR}/tween_rest_test.cpp
   ${GF_TEST_DIR}/tween_paths_test.cpp
   ${GF_TEST_DIR}/timed_waits_test.cpp
+  ${GF_TEST_DIR}/routine_order_test.cpp
   ${GF_TEST_DIR}/random_test.cpp
   ${GF_TEST_DIR}/tree_test.cpp
   ${GF_TEST_DIR}/draw_list_test.cpp
