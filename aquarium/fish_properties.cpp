@@ -16,6 +16,7 @@
 #include "core/utc_offset_cache.h"
 #include "core/supply_state.h"
 #include "core/wallet.h"
+#include "engine/live_component.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/random.h"
@@ -88,30 +89,30 @@ void FishPropertiesTembry::logTimingOp(const std::string& text) {
   eng::logInfo("fish", gameObject().name() + ": " + std::to_string(TimeDiffernceCalculator(text)) + " minutes");
 }
 
-std::string FishPropertiesTembry::moved(const std::string& clock, double minutes) {
+std::string FishPropertiesTembry::moved(const std::string& clock, double minutes, const PassMoment* at) {
   ClockText moving(clock);
-  moveClock(moving, minutes);
+  moveClock(moving, minutes, at);
   return moving.text();
 }
 
-void FishPropertiesTembry::moveClock(ClockText& clock, double minutes) {
+void FishPropertiesTembry::moveClock(ClockText& clock, double minutes, const PassMoment* at) {
   // What the text reads as: the empty text is now, a damaged one is logged and now.
   const Timestamp base = clock.reading() == ClockText::Reading::Instant
                              ? clock.instant()
                              : readTimestampOrNow(clock.text(), gameObject().name(), wallClock());
   tempLong1 = base.utcTicks;
-  LifeValue1 = pass_.zone ? addMinutes(base, minutes, *pass_.zone) : addMinutes(base, minutes);
+  LifeValue1 = at ? addMinutes(base, minutes, at->zone) : addMinutes(base, minutes);
   clock.set(LifeValue1);
 }
 
-float FishPropertiesTembry::minutesBetweenNowAnd(const std::string& clock) {
-  if (!pass_.zone) return TimeDiffernceCalculator(clock);
-  return gf::TimeDiffernceCalculator(clock, wallClock(), *pass_.zone, gameObject().name());
+float FishPropertiesTembry::minutesBetweenNowAnd(const std::string& clock, const PassMoment* at) {
+  if (!at) return TimeDiffernceCalculator(clock);
+  return gf::TimeDiffernceCalculator(clock, wallClock(), at->zone, gameObject().name());
 }
 
-float FishPropertiesTembry::minutesBetweenNowAnd(const ClockText& clock) {
-  if (clock.reading() != ClockText::Reading::Instant || !pass_.zone) return minutesBetweenNowAnd(clock.text());
-  return gf::TimeDiffernceCalculator(clock.instant(), pass_.now, *pass_.zone);
+float FishPropertiesTembry::minutesBetweenNowAnd(const ClockText& clock, const PassMoment* at) {
+  if (clock.reading() != ClockText::Reading::Instant || !at) return minutesBetweenNowAnd(clock.text(), at);
+  return gf::TimeDiffernceCalculator(clock.instant(), at->now, at->zone);
 }
 
 namespace {
@@ -121,6 +122,15 @@ float typeValue(const FishProducter* p, const std::vector<float> FishProducter::
   return (p->*table)[static_cast<std::size_t>(type - 1)];
 }
 }  // namespace
+
+const FishProducter* FishPropertiesTembry::tables() {
+  // Ids are unique in the world: found on localref's object, it is the same component.
+  if (tablesId_ != 0)
+    if (eng::Component* c = eng::liveComponent(localref.object(), tablesId_)) return static_cast<const FishProducter*>(c);
+  const FishProducter* p = localref.get();
+  tablesId_ = p ? p->id() : 0;
+  return p;
+}
 
 float FishPropertiesTembry::hungerThreshold() const {
   return typeValue(localref.get(), &FishProducter::FeedLevelFishes, Type);
@@ -167,49 +177,45 @@ bool FishPropertiesTembry::lifePass() {
   // The pass reads and moves its clocks at one moment: TZ and the clock are looked at
   // once for all.
   const detail::ZoneReading zone;
-  pass_.now = localNow(wallClock(), zone);
-  struct ZoneScope {
-    const detail::ZoneReading*& at;
-    ~ZoneScope() { at = nullptr; }
-  } scope{pass_.zone = &zone};
+  const PassMoment at{zone, localNow(wallClock(), zone)};
   if (isDead) return true;
   if (!isBaby) {
-    adultPass();
+    adultPass(at);
     if (isDead) return true;
   }
-  if (isBaby) BabyChecker();
+  if (isBaby) babyCheck(&at);
   return false;
 }
 
-void FishPropertiesTembry::adultPass() {
-  const FishProducter* tables = localref.get();
+void FishPropertiesTembry::adultPass(const PassMoment& at) {
+  const FishProducter* tables = this->tables();
   const float thr = typeValue(tables, &FishProducter::FeedLevelFishes, Type);
   const float L = typeValue(tables, &FishProducter::LifeFishes, Type);
-  if (FeedLevel <= thr) fedBranch(thr, L);
-  if (FeedLevel > thr) hungryBranch(thr, L);
-  coinCheck(thr, L);
+  if (FeedLevel <= thr) fedBranch(thr, L, at);
+  if (FeedLevel > thr) hungryBranch(thr, L, at);
+  coinCheck(thr, L, at);
 }
 
-void FishPropertiesTembry::fedBranch(float thr, float L) {
+void FishPropertiesTembry::fedBranch(float thr, float L, const PassMoment& at) {
   LifeFeedCheck = false;
   const int stage = context<FungusTimerState>().fungusStatus;
-  if (stage == 2) moveClock(DOF, -kFungusShift2);
-  else if (stage == 3) moveClock(DOF, -kFungusShift3);
-  FeedLevel = minutesBetweenNowAnd(DOF) / 60.0f;
+  if (stage == 2) moveClock(DOF, -kFungusShift2, &at);
+  else if (stage == 3) moveClock(DOF, -kFungusShift3, &at);
+  FeedLevel = minutesBetweenNowAnd(DOF, &at) / 60.0f;
   if (FeedLevel > thr * kHintHalfThreshold) raiseItemHint(world(), 4, key::feds, kHintDelay);
   if (Life > 0 && !isDisease) {
-    moveClock(DOB, kRecoveryMinutes);
-    Life = minutesBetweenNowAnd(DOB) / 60.0f;
+    moveClock(DOB, kRecoveryMinutes, &at);
+    Life = minutesBetweenNowAnd(DOB, &at) / 60.0f;
   }
   if (isDisease) {
     showParticles();
-    moveClock(DOB, -1);
-    Life = minutesBetweenNowAnd(DOB) / 60.0f;
+    moveClock(DOB, -1, &at);
+    Life = minutesBetweenNowAnd(DOB, &at) / 60.0f;
     if (Life >= L) isDead = true;
   }
 }
 
-void FishPropertiesTembry::hungryBranch(float thr, float L) {
+void FishPropertiesTembry::hungryBranch(float thr, float L, const PassMoment& at) {
   FeedLevel = thr + kHungryMargin;
   if (!DiseaseFirst && coinFlip(world())) {
     isDisease = DiseaseFirst = true;
@@ -217,27 +223,27 @@ void FishPropertiesTembry::hungryBranch(float thr, float L) {
   }
   if (!timeCkeck) {
     const auto& supply = context<SupplyState>();
-    if (minutesBetweenNowAnd(supply.RecoveryFromDisease) >= kAfterCureMinutes) {
+    if (minutesBetweenNowAnd(supply.RecoveryFromDisease, &at) >= kAfterCureMinutes) {
       if (coinFlip(world())) isDisease = true;
       timeCkeck = true;
     }
   }
   if (!LifeFeedCheck) {
     LifeFeedCheck = true;
-    DOB = moved(nowText(), -static_cast<double>(Life) * 60.0);
+    DOB = moved(nowText(), -static_cast<double>(Life) * 60.0, &at);
   }
   if (isDisease) {
     if (!isDead) showParticles();
-    moveClock(DOB, -1);
+    moveClock(DOB, -1, &at);
   }
-  Life = minutesBetweenNowAnd(DOB) / 60.0f;
+  Life = minutesBetweenNowAnd(DOB, &at) / 60.0f;
   if (Life >= L) isDead = true;
 }
 
-void FishPropertiesTembry::coinCheck(float thr, float L) {
+void FishPropertiesTembry::coinCheck(float thr, float L, const PassMoment& at) {
   // No fish earns for longer than it could have lived, whatever its clock says.
   const float lifetimeMinutes = (thr + L) * 60.0f;
-  const int m = std::min(wholeMinutes(minutesBetweenNowAnd(TotalLife)), wholeMinutes(lifetimeMinutes));
+  const int m = std::min(wholeMinutes(minutesBetweenNowAnd(TotalLife, &at)), wholeMinutes(lifetimeMinutes));
   if (m < kCoinPeriodMinutes || isDead) return;  // a dead fish earns nothing
   if (eng::GameObject* mark = gameObject().child(kCoinMarkChild)) mark->setActive(true);
   const FishProducter* p = localref.get();
@@ -264,8 +270,10 @@ void FishPropertiesTembry::growUp() {
   isBaby = false;
 }
 
-void FishPropertiesTembry::BabyChecker() {
-  if (wholeMinutes(minutesBetweenNowAnd(TotalLife)) >= kBabyGrowMinutes) growUp();
+void FishPropertiesTembry::BabyChecker() { babyCheck(nullptr); }
+
+void FishPropertiesTembry::babyCheck(const PassMoment* at) {
+  if (wholeMinutes(minutesBetweenNowAnd(TotalLife, at)) >= kBabyGrowMinutes) growUp();
   const auto& supply = context<SupplyState>();
   if (supply.isInstaGrow || supply.isMagicExist) growUp();
 }

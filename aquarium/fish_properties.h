@@ -106,36 +106,42 @@ class FishPropertiesTembry : public eng::ComponentT<FishPropertiesTembry> {
   bool lifePass();
 
  private:
+  // One life pass's look at TZ and at the wall clock, so every clock of the pass is read
+  // at one moment. Kept on the pass's stack: the fish's own lines stay untouched by it.
+  struct PassMoment {
+    const detail::ZoneReading& zone;
+    LocalNow now;
+  };
+
   eng::Routine LifeRoutine();
   eng::Routine DeathSequence();
   // Steps 1-6 of the death sequence: the death sound and look, the swim removed, sinking.
   void startDying(bool randomFacing);
-  void adultPass();
-  void fedBranch(float thr, float L);
-  void hungryBranch(float thr, float L);
-  void coinCheck(float thr, float L);
+  void adultPass(const PassMoment& at);
+  void fedBranch(float thr, float L, const PassMoment& at);
+  void hungryBranch(float thr, float L, const PassMoment& at);
+  void coinCheck(float thr, float L, const PassMoment& at);
+  void babyCheck(const PassMoment* at);
   void growUp();
   void testingPass();
   void showParticles();
   void showPrice(std::optional<int> coins);  // nullopt: not for sale
   [[nodiscard]] std::string nowText() const;
-  [[nodiscard]] std::string moved(const std::string& clock, double minutes);
-  void moveClock(ClockText& clock, double minutes);  // moved as a number, its text written when asked
-  [[nodiscard]] float minutesBetweenNowAnd(const std::string& clock);
-  [[nodiscard]] float minutesBetweenNowAnd(const ClockText& clock);
+  // The clock helpers; `at` is the pass they run in (null outside a pass: TZ and the wall
+  // clock are looked at by each).
+  [[nodiscard]] std::string moved(const std::string& clock, double minutes, const PassMoment* at = nullptr);
+  // Moved as a number, its text written when asked.
+  void moveClock(ClockText& clock, double minutes, const PassMoment* at = nullptr);
+  [[nodiscard]] float minutesBetweenNowAnd(const std::string& clock, const PassMoment* at = nullptr);
+  [[nodiscard]] float minutesBetweenNowAnd(const ClockText& clock, const PassMoment* at = nullptr);
   [[nodiscard]] int childIndex() const;
+  // The container's component (localref), found again each pass by its id: the first one
+  // found stays the first while it lives, as components only join at the end.
+  [[nodiscard]] const FishProducter* tables();
   void logTimingOp(const std::string& text);
 
+  std::uint64_t tablesId_ = 0;  // the id of localref's component, 0 before a look
   eng::RoutineId life_;
-  // While a life pass runs: its one look at TZ and at the wall clock, so every clock of
-  // the pass is read at one moment. A copy (Instantiate) starts outside it.
-  struct PassMoment {
-    const detail::ZoneReading* zone = nullptr;
-    LocalNow now;
-    PassMoment() = default;
-    PassMoment(const PassMoment&) {}
-    PassMoment& operator=(const PassMoment&) { return *this; }
-  } pass_;
 };
 
 }  // namespace gf

@@ -23,16 +23,6 @@ void ClockText::parse() const {
   parsed_ = text_.empty() || text_[0] == '-';
 }
 
-ClockText::Reading ClockText::reading() const {
-  if (!parsed_) parse();
-  return reading_;
-}
-
-Timestamp ClockText::instant() const {
-  if (!parsed_) parse();
-  return at_;
-}
-
 void ClockText::set(Timestamp t) {
   if (t.utcTicks < kMinTicks || t.utcTicks > kMaxTicks) {
     // As the text's writing would: logged and clamped, now rather than when written.

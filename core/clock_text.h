@@ -40,8 +40,14 @@ class ClockText {
   // What the clock reads as. Empty: no clock (now, to the calculator); Damaged: a text
   // that is not a timestamp (logged and counted as now by whoever reads it).
   enum class Reading { Empty, Damaged, Instant };
-  [[nodiscard]] Reading reading() const;
-  [[nodiscard]] Timestamp instant() const;  // with Reading::Instant
+  [[nodiscard]] Reading reading() const {
+    if (!parsed_) parse();
+    return reading_;
+  }
+  [[nodiscard]] Timestamp instant() const {  // with Reading::Instant
+    if (!parsed_) parse();
+    return at_;
+  }
   // Sets the instant, clamped to the years a timestamp holds (logged as the text's
   // writing logs it); the text follows when asked for.
   void set(Timestamp t);

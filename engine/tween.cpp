@@ -7,7 +7,6 @@
 #include <cstring>
 #include <utility>
 #include <cstdio>
-#include <iterator>
 #include <cmath>
 #include <numbers>
 
@@ -72,7 +71,7 @@ GF_TWEEN_INLINE void TweenSystem::release(Tween& t) {
   }
 }
 
-GF_TWEEN_INLINE TweenSystem::Tween& TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
+GF_TWEEN_INLINE TweenSystem::Tween& TweenSystem::makeHere(std::vector<std::uint64_t>& list, ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
   const std::size_t slot = slots_.acquire();
   Tween& t = slots_[slot];
   // The first line is reset whole; of the second only what a new tween reads before it
@@ -89,8 +88,24 @@ GF_TWEEN_INLINE TweenSystem::Tween& TweenSystem::make(ObjRef target, TweenKind k
   t.strides = nullptr;
   t.loopStart = 0;
   t.end = end;
-  (updating_ ? incoming_ : stepping_).push_back(t.id);
+  if (list.size() == list.capacity()) __builtin_unreachable();
+  list.push_back(t.id);
   return t;
+}
+
+[[gnu::noinline]] TweenSystem::Tween& TweenSystem::makeInRoom(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
+  std::vector<std::uint64_t>& list = updating_ ? incoming_ : stepping_;
+  if (!slots_.hasFree()) slots_.release(slots_.acquire());
+  if (list.size() == list.capacity()) list.reserve(std::max<std::size_t>(64, 2 * list.capacity()));
+  return makeHere(list, target, kind, end, seconds, axes);
+}
+
+GF_TWEEN_INLINE TweenSystem::Tween& TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
+  // Room first, out of line: making a tween is then a few stores with no call.
+  std::vector<std::uint64_t>& list = updating_ ? incoming_ : stepping_;
+  if (!slots_.hasFree() || list.size() == list.capacity()) [[unlikely]]
+    return makeInRoom(target, kind, end, seconds, axes);
+  return makeHere(list, target, kind, end, seconds, axes);
 }
 
 TweenRef TweenSystem::moveLocal(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
@@ -268,6 +283,8 @@ void TweenSystem::clear() {
   stepping_.clear();
   incoming_.clear();
   woken_.clear();
+  waking_.clear();
+  next_.clear();
   for (auto& bucket : wakes_) bucket.clear();
   resting_ = 0;
   strides_.clear();
@@ -334,16 +351,18 @@ bool TweenSystem::extendStrides(std::vector<float>& sums, float upTo) {
   return true;
 }
 
-std::size_t TweenSystem::firstStrideAtLeast(const std::vector<float>& sums, float value, std::size_t from) const {
+GF_TWEEN_INLINE std::size_t TweenSystem::firstStrideAtLeast(const std::vector<float>& sums, float value, std::size_t from) const {
   // The sums lie close to the start plus multiples of the step: look there first, then
-  // either way.
+  // either way. (Counts go through signed integers: the unsigned conversions cost more.)
   const std::size_t n = sums.size();
-  const double guess = (static_cast<double>(value) - static_cast<double>(sums.front())) * strideInverse_;
-  std::size_t at = !(guess > static_cast<double>(from)) ? from : guess >= static_cast<double>(n) ? n : static_cast<std::size_t>(guess);
+  const float* s = sums.data();
+  const double guess = (static_cast<double>(value) - static_cast<double>(s[0])) * strideInverse_;
+  const auto real = [](std::size_t i) { return static_cast<double>(static_cast<std::int64_t>(i)); };
+  std::size_t at = !(guess > real(from)) ? from : guess >= real(n) ? n : static_cast<std::size_t>(static_cast<std::int64_t>(guess));
   for (int tries = 0; tries < 4; ++tries) {
-    if (at > from && sums[at - 1] >= value)
+    if (at > from && s[at - 1] >= value)
       --at;
-    else if (at < n && sums[at] < value)
+    else if (at < n && s[at] < value)
       ++at;
     else
       return at;
@@ -352,7 +371,7 @@ std::size_t TweenSystem::firstStrideAtLeast(const std::vector<float>& sums, floa
   return static_cast<std::size_t>(std::lower_bound(first, sums.end(), value) - sums.begin());
 }
 
-bool TweenSystem::trySleep(Tween& t, float dt) {
+GF_TWEEN_INLINE bool TweenSystem::trySleep(Tween& t, float dt) {
   // One try per step length: a move whose time is not one of the shared sums (it began
   // under another step, or after a delay) is stepped each frame until it ends.
   if (t.triedRegime == regime_ || stableSteps_ < 2 || dt != strideDt_) return false;
@@ -396,7 +415,7 @@ void TweenSystem::wake(Tween& t) {
   leaveRest(t);
   if (updating_ && t.id > steppingId_) {
     // Not reached yet by this step: it takes its turn in it.
-    const auto from = stepping_.begin() + static_cast<std::ptrdiff_t>(cursor_ + 1);
+    const auto from = stepping_.begin() + static_cast<std::ptrdiff_t>(cursor_);
     const auto to = stepping_.begin() + static_cast<std::ptrdiff_t>(end_);
     stepping_.insert(std::lower_bound(from, to, t.id), t.id);
     ++end_;
@@ -420,14 +439,56 @@ void TweenSystem::wakeAll(std::uint64_t step) {
   resting_ = 0;
 }
 
+void TweenSystem::sortWoken() {
+  // A frame wakes a few: sorted by insertion.
+  if (woken_.size() > 32) {
+    std::sort(woken_.begin(), woken_.end());
+    return;
+  }
+  for (std::size_t i = 1; i < woken_.size(); ++i) {
+    const std::uint64_t id = woken_[i];
+    std::size_t j = i;
+    for (; j > 0 && woken_[j - 1] > id; --j) woken_[j] = woken_[j - 1];
+    woken_[j] = id;
+  }
+}
+
 void TweenSystem::joinWoken() {
   if (woken_.empty()) return;
-  std::sort(woken_.begin(), woken_.end());
-  joined_.clear();
-  joined_.reserve(stepping_.size() + woken_.size());
-  std::merge(stepping_.begin(), stepping_.end(), woken_.begin(), woken_.end(), std::back_inserter(joined_));
-  stepping_.swap(joined_);
+  // Merged from the back into the list.
+  sortWoken();
+  std::size_t i = stepping_.size(), j = woken_.size();
+  stepping_.resize(i + j);
+  std::uint64_t* out = stepping_.data() + i + j;
+  const std::uint64_t* in = stepping_.data();
+  const std::uint64_t* add = woken_.data();
+  while (j > 0) {
+    if (i > 0 && in[i - 1] > add[j - 1])
+      *--out = in[--i];
+    else
+      *--out = add[--j];
+  }
   woken_.clear();
+}
+
+GF_TWEEN_INLINE void TweenSystem::endAt(Tween& t, GameObject& o, float progress) {
+  // What begin() and apply() write for a move or a scale, without what only a later step
+  // would read: the start and end kept for the axes it does not drive (blend() leaves
+  // those alone anyway). One look at the position settles another move's owed value,
+  // as their two looks would.
+  if ((t.kind == TweenKind::MoveLocal || t.kind == TweenKind::Scale)) {
+    Transform& tr = o.transform();
+    Vec3& at = t.kind == TweenKind::MoveLocal ? tr.localPosition() : tr.localScale;
+    t.started = true;
+    const Vec3 start = t.startSet ? t.start : at;
+    const float e = t.ease == Ease::Linear ? progress : evaluateEase(t.ease, progress);
+    if (t.axes & AxisX) at.x = lerp(start.x, t.end.x, e);
+    if (t.axes & AxisY) at.y = lerp(start.y, t.end.y, e);
+    if (t.axes & AxisZ) at.z = lerp(start.z, t.end.z, e);
+    return;
+  }
+  if (!t.started) begin(t, o);
+  apply(t, o, progress);
 }
 
 void TweenSystem::update(float dt) {
@@ -460,20 +521,32 @@ void TweenSystem::update(float dt) {
     resting_ -= bucket.size() - kept;
     bucket.resize(kept);
   }
-  joinWoken();
+  // The woken join the step in id order as it goes: the list is read once and what stays
+  // on it is written to the next frame's list.
+  sortWoken();
+  waking_.swap(woken_);
+  std::size_t nextWoken = 0;
+  next_.clear();
 
   updating_ = true;
   std::vector<std::function<void()>> callbacks;
-  std::size_t kept = 0;
   end_ = stepping_.size();
-  for (cursor_ = 0; cursor_ < end_; ++cursor_) {
-    // The tweens lie all over memory: ask for one (both its lines) a few ahead.
-    if (cursor_ + kPrefetchAhead < end_) {
-      const char* at = reinterpret_cast<const char*>(&slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead])]);
-      __builtin_prefetch(at);
-      __builtin_prefetch(at + 64);
+  cursor_ = 0;
+  for (;;) {
+    std::uint64_t id;
+    if (nextWoken < waking_.size() && (cursor_ == end_ || waking_[nextWoken] < stepping_[cursor_])) {
+      id = waking_[nextWoken++];
+    } else if (cursor_ < end_) {
+      // The tweens lie all over memory: ask for one (both its lines) a few ahead.
+      if (cursor_ + kPrefetchAhead < end_) {
+        const char* at = reinterpret_cast<const char*>(&slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead])]);
+        __builtin_prefetch(at);
+        __builtin_prefetch(at + 64);
+      }
+      id = stepping_[cursor_++];
+    } else {
+      break;
     }
-    const std::uint64_t id = stepping_[cursor_];
     Tween& t = slots_[slotIndex(id)];
     if (t.id != id) continue;
     steppingId_ = id;
@@ -482,7 +555,7 @@ void TweenSystem::update(float dt) {
       continue;
     }
     if (t.paused) {
-      stepping_[kept++] = id;
+      next_.push_back(id);
       continue;
     }
     GameObject* o = t.target.get();
@@ -508,7 +581,7 @@ void TweenSystem::update(float dt) {
           t.elapsed += dt;
           t.owed = true;
           t.syncedTo = step_;
-          if (!trySleep(t, dt)) stepping_[kept++] = id;
+          if (!trySleep(t, dt)) next_.push_back(id);
           continue;
         }
       }
@@ -524,9 +597,8 @@ void TweenSystem::update(float dt) {
           if (tr.lazyTween_ == t.id) tr.lazyTween_ = 0;
           t.lazy = false;
         }
-        if (!t.started) begin(t, *o);
         t.elapsed = elapsed;
-        apply(t, *o, t.forward ? 1.0f : 0.0f);
+        endAt(t, *o, t.forward ? 1.0f : 0.0f);
         ++t.loopsDone;
         t.finished = true;
         if (t.callbacks && t.onComplete) callbacks.push_back(std::move(t.onComplete));
@@ -539,7 +611,7 @@ void TweenSystem::update(float dt) {
     if (t.delay > 0) {
       if (step < t.delay) {
         t.delay -= step;
-        stepping_[kept++] = id;
+        next_.push_back(id);
         continue;
       }
       step -= t.delay;
@@ -570,10 +642,11 @@ void TweenSystem::update(float dt) {
       if (t.callbacks && t.onComplete) callbacks.push_back(std::move(t.onComplete));
       release(t);
     } else {
-      stepping_[kept++] = id;
+      next_.push_back(id);
     }
   }
-  stepping_.resize(kept);
+  waking_.clear();
+  stepping_.swap(next_);
   updating_ = false;
   steppingId_ = 0;
   for (std::uint64_t id : incoming_) stepping_.push_back(id);

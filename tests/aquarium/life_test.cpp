@@ -240,6 +240,19 @@ TEST_F(LifeTest, EachPassReadsTheClocksInTheZoneInForce) {
   }
 }
 
+// The pass finds the container's tables again each time: once they are gone the fish
+// reads a threshold of 0 and turns hungry (a pointer kept from the last pass would not).
+TEST_F(LifeTest, APassReadsTheContainersTablesAsTheyAreNow) {
+  FishPropertiesTembry& f = make(1);
+  f.DOF = minutesAgo(300);
+  ASSERT_FALSE(pass(f, 0));
+  EXPECT_FLOAT_EQ(f.FeedLevel, 5.0f) << "fed below the 6-hour threshold";
+  container().removeComponent(&producer());
+  run(0.1);  // the removal takes effect at the frame's end
+  EXPECT_TRUE(pass(f, 0)) << "no tables: no life span either, the fish dies";
+  EXPECT_FLOAT_EQ(f.FeedLevel, 0.1f) << "no tables: threshold 0, held at 0 + 0.1";
+}
+
 TEST_F(LifeTest, TheFungusClockSpeedsUpTheFeedClock) {
   struct Case {
     int stage;
