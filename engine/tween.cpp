@@ -480,7 +480,8 @@ GF_TWEEN_INLINE void TweenSystem::endAt(Tween& t, GameObject& o, float progress)
     Transform& tr = o.transform();
     Vec3& at = t.kind == TweenKind::MoveLocal ? tr.localPosition() : tr.localScale;
     t.started = true;
-    const Vec3 start = t.startSet ? t.start : at;
+    // Each axis reads its start before it is written, so the start may be the value itself.
+    const Vec3& start = t.startSet ? t.start : at;
     const float e = t.ease == Ease::Linear ? progress : evaluateEase(t.ease, progress);
     if (t.axes & AxisX) at.x = lerp(start.x, t.end.x, e);
     if (t.axes & AxisY) at.y = lerp(start.y, t.end.y, e);
@@ -525,7 +526,8 @@ void TweenSystem::update(float dt) {
   // on it is written to the next frame's list.
   sortWoken();
   waking_.swap(woken_);
-  std::size_t nextWoken = 0;
+  const std::uint64_t* woken = waking_.data();  // waking_ does not change during the step
+  const std::uint64_t* const wokenEnd = woken + waking_.size();
   next_.clear();
 
   updating_ = true;
@@ -534,8 +536,8 @@ void TweenSystem::update(float dt) {
   cursor_ = 0;
   for (;;) {
     std::uint64_t id;
-    if (nextWoken < waking_.size() && (cursor_ == end_ || waking_[nextWoken] < stepping_[cursor_])) {
-      id = waking_[nextWoken++];
+    if (woken != wokenEnd && (cursor_ == end_ || *woken < stepping_[cursor_])) {
+      id = *woken++;
     } else if (cursor_ < end_) {
       // The tweens lie all over memory: ask for one (both its lines) a few ahead.
       if (cursor_ + kPrefetchAhead < end_) {
@@ -550,12 +552,11 @@ void TweenSystem::update(float dt) {
     Tween& t = slots_[slotIndex(id)];
     if (t.id != id) continue;
     steppingId_ = id;
-    if (t.finished) {
-      release(t);
-      continue;
-    }
-    if (t.paused) {
-      next_.push_back(id);
+    if (t.finished | t.paused) [[unlikely]] {
+      if (t.finished)
+        release(t);
+      else
+        next_.push_back(id);
       continue;
     }
     GameObject* o = t.target.get();
