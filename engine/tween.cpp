@@ -322,11 +322,11 @@ TweenSystem::Strides* TweenSystem::stridesFrom(float start) {
   return &strides;
 }
 
-void TweenSystem::leaveRest(Tween& t) {
+GF_TWEEN_INLINE void TweenSystem::leaveRest(Tween& t) {
   t.asleep = false;
   if (Strides* strides = std::exchange(t.strides, nullptr)) {
     --strides->resting;
-    dropIfUnused(*strides);
+    if (strides->resting == 0 && strides->sums.front() != 0) dropIfUnused(*strides);
   }
 }
 
