@@ -21,15 +21,13 @@ const RoutineScheduler::Entry* RoutineScheduler::entry(std::uint64_t id) const {
   return const_cast<RoutineScheduler*>(this)->entry(id);
 }
 
-RoutineId RoutineScheduler::start(ObjRef object, std::uint64_t component, const void* owner, Routine::Handle handle) {
+RoutineId RoutineScheduler::start(std::uint64_t component, Routine::Handle handle) {
   const std::size_t slot = slots_.acquire();
   const std::uint64_t id = (nextSerial_++ << kSlotBits) | slot;
   Entry& r = slots_[slot];
   ++live_;
   r.id = id;
-  r.object = object;
   r.component = component;
-  r.owner = owner;
   r.handle = handle;
   byOwner_[component].push_back(id);
   resumeOne(id);
@@ -60,6 +58,7 @@ void RoutineScheduler::resumeOne(std::uint64_t id) {
     return;
   }
   promise.running = true;
+  promise.wait.kind = WaitKind::None;  // an awaitable that says nothing waits for the next frame
   r.handle.resume();
   // Slots may have been added during resume; the entries stay where they are, and a
   // running routine is only marked for stopping, never freed.
@@ -68,40 +67,37 @@ void RoutineScheduler::resumeOne(std::uint64_t id) {
     finish(id);
     return;
   }
-  RoutineWait& next = promise.wait;
-  r.wait = next;
-  next.kind = WaitKind::None;  // an awaitable that says nothing waits for the next frame
-  queue(id, r);
+  queue(id, r, promise.wait);
 }
 
-[[gnu::always_inline]] inline void RoutineScheduler::queue(std::uint64_t id, Entry& r) {
+[[gnu::always_inline]] inline void RoutineScheduler::queue(std::uint64_t id, Entry& r, RoutineWait& wait) {
   r.frameQueued = clock_.frameCount;
   // The two waits of nearly every resume first (a swim's turn and move, a short hop).
-  if (r.wait.kind == WaitKind::Seconds) [[likely]] {
-    timedWaits_.push(clock_.time + r.wait.seconds, waitSeq_++, id);
+  if (wait.kind == WaitKind::Seconds) [[likely]] {
+    timedWaits_.push(clock_.time + wait.seconds, waitSeq_++, id);
     return;
   }
-  if (r.wait.kind == WaitKind::NextFrame) {
+  if (wait.kind == WaitKind::NextFrame) {
     frameWaits_.push_back(id);
     return;
   }
-  queueOther(id, r);
+  queueOther(id, r, wait);
 }
 
-void RoutineScheduler::queueOther(std::uint64_t id, Entry& r) {
-  switch (r.wait.kind) {
+void RoutineScheduler::queueOther(std::uint64_t id, Entry& r, RoutineWait& wait) {
+  switch (wait.kind) {
     case WaitKind::RealSeconds:
-      r.resumeAt = clock_.unscaledTime + r.wait.seconds;
+      r.resumeAt = clock_.unscaledTime + wait.seconds;
       frameWaits_.push_back(id);
       break;
     case WaitKind::EndOfFrame:
       endOfFrameWaits_.push_back(id);
       break;
     case WaitKind::Child: {
-      if (Entry* child = entry(r.wait.childId)) {
+      if (Entry* child = entry(wait.childId)) {
         child->waiters.push_back(id);
       } else {
-        r.wait.kind = WaitKind::NextFrame;  // already over
+        wait.kind = WaitKind::NextFrame;  // already over
         frameWaits_.push_back(id);
       }
       break;
@@ -132,7 +128,7 @@ void RoutineScheduler::resume(bool endOfFrame) {
   for (const TimedWaits::Wait *w = due.data(), *end = w + due.size(); w != end; ++w) {
     const std::uint64_t id = w->id;
     Entry& r = slots_[id & kSlotMask];
-    if (r.id != id || r.wait.kind != WaitKind::Seconds) continue;
+    if (r.id != id || r.handle.promise().wait.kind != WaitKind::Seconds) continue;
     if (r.frameQueued >= clock_.frameCount) [[unlikely]] {
       timedWaits_.push(*w);
       continue;
@@ -147,9 +143,10 @@ void RoutineScheduler::resume(bool endOfFrame) {
     if (r.id != id) continue;
     bool ready = false;
     if (r.frameQueued < clock_.frameCount) {
-      switch (r.wait.kind) {
+      const RoutineWait& wait = r.handle.promise().wait;
+      switch (wait.kind) {
         case WaitKind::RealSeconds: ready = clock_.unscaledTime + kTimeEpsilon >= r.resumeAt; break;
-        case WaitKind::Until: ready = !r.wait.condition || (*r.wait.condition)(); break;
+        case WaitKind::Until: ready = !wait.condition || (*wait.condition)(); break;
         default: ready = true; break;
       }
     }
@@ -193,7 +190,7 @@ void RoutineScheduler::finish(std::uint64_t id) {
   for (std::uint64_t w : waiters) {
     Entry* wi = entry(w);
     if (!wi) continue;
-    wi->wait.kind = WaitKind::NextFrame;
+    wi->handle.promise().wait.kind = WaitKind::NextFrame;
     wi->frameQueued = clock_.frameCount - 1;  // may resume in this frame's pass
     frameWaits_.push_back(w);
   }

@@ -6,7 +6,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/handle.h"
 #include "engine/routine.h"
 #include "engine/stable_slots.h"
 #include "engine/timed_waits.h"
@@ -22,9 +21,9 @@ class RoutineScheduler {
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
   ~RoutineScheduler() { destroyAll(); }
 
-  // Takes the coroutine frame and runs it up to its first wait. `owner` is the owning
-  // component's address, only ever prefetched.
-  RoutineId start(ObjRef object, std::uint64_t component, const void* owner, Routine::Handle handle);
+  // Takes the coroutine frame of a routine of that component and runs it up to its
+  // first wait.
+  RoutineId start(std::uint64_t component, Routine::Handle handle);
   // The frame loop's passes: timed and per-frame waits, or the end-of-frame waits.
   void resume(bool endOfFrame);
   void stop(RoutineId id) { finish(id.value); }
@@ -36,27 +35,26 @@ class RoutineScheduler {
   void destroyAll();
 
  private:
-  // What a resume and a timed wait's filing read and write is the first cache line
-  // (its running and stop marks are on the frame); the rest is read when it ends.
+  // One cache line, all a resume and a wait's filing read and write (the routine's wait
+  // and its running and stop marks are on its frame's first line).
   struct alignas(64) Entry {
     std::uint64_t id = 0;  // 0: a free slot
     Routine::Handle handle;
-    const void* owner = nullptr;
-    ObjRef object;
-    RoutineWait wait;
     std::int64_t frameQueued = 0;
     double resumeAt = 0;  // real-time waits only (a timed wait's time is in its filing)
     std::uint64_t component = 0;
     std::vector<std::uint64_t> waiters;  // routines waiting for this one to end
   };
+  static_assert(sizeof(Entry) == 64);
 
   // The routine of that id while it runs, else null: its slot is in the id's low bits.
   [[nodiscard]] Entry* entry(std::uint64_t id);
   [[nodiscard]] const Entry* entry(std::uint64_t id) const;
   void resumeOne(std::uint64_t id);
   void resumeEntry(std::uint64_t id, Entry& r);
-  void queue(std::uint64_t id, Entry& r);
-  void queueOther(std::uint64_t id, Entry& r);  // the waits other than seconds and the next frame
+  // Files the routine's wait (on its frame: the scheduler reads it there).
+  void queue(std::uint64_t id, Entry& r, RoutineWait& wait);
+  void queueOther(std::uint64_t id, Entry& r, RoutineWait& wait);  // waits other than seconds and the next frame
   void finish(std::uint64_t id);
   // A list to walk, its place taken by the spare; and the walked list as the spare.
   std::vector<std::uint64_t> takeList(std::vector<std::uint64_t>& waits);

@@ -38,6 +38,8 @@ class StableSlots {
     (void)grow();
     return size_ - 1;
   }
+  // A released slot is there to hand out (acquire() then takes it without growing).
+  [[nodiscard]] bool hasFree() const { return !free_.empty(); }
   void release(std::size_t slot) { free_.push_back(static_cast<std::uint32_t>(slot)); }
   void clear() {
     chunks_.clear();

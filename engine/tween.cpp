@@ -23,15 +23,6 @@ constexpr std::size_t kPrefetchAhead = 8;
 constexpr std::size_t kMaxStrides = std::size_t{1} << 18;
 constexpr std::size_t kMaxStrideTables = 256;  // loop starts worked out under one step
 constexpr std::uint64_t kMinRest = 2;  // steps a move must rest to be worth taking off the list
-
-// An id at the end of a list; growing it is out of line, so a tween's making stays short.
-[[gnu::noinline]] void appendGrowing(std::vector<std::uint64_t>& list, std::uint64_t id) { list.push_back(id); }
-[[gnu::always_inline]] inline void append(std::vector<std::uint64_t>& list, std::uint64_t id) {
-  if (list.size() < list.capacity())
-    list.push_back(id);
-  else
-    appendGrowing(list, id);
-}
 }  // namespace
 
 TweenRef& TweenRef::setDelay(float seconds) {
@@ -80,7 +71,7 @@ GF_TWEEN_INLINE void TweenSystem::release(Tween& t) {
   }
 }
 
-GF_TWEEN_INLINE TweenSystem::Tween& TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
+GF_TWEEN_INLINE TweenSystem::Tween& TweenSystem::makeHere(std::vector<std::uint64_t>& list, ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
   const std::size_t slot = slots_.acquire();
   Tween& t = slots_[slot];
   // The first line is reset whole; of the second only what a new tween reads before it
@@ -97,8 +88,24 @@ GF_TWEEN_INLINE TweenSystem::Tween& TweenSystem::make(ObjRef target, TweenKind k
   t.strides = nullptr;
   t.loopStart = 0;
   t.end = end;
-  append(updating_ ? incoming_ : stepping_, t.id);
+  if (list.size() == list.capacity()) __builtin_unreachable();
+  list.push_back(t.id);
   return t;
+}
+
+[[gnu::noinline]] TweenSystem::Tween& TweenSystem::makeInRoom(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
+  std::vector<std::uint64_t>& list = updating_ ? incoming_ : stepping_;
+  if (!slots_.hasFree()) slots_.release(slots_.acquire());
+  if (list.size() == list.capacity()) list.reserve(std::max<std::size_t>(64, 2 * list.capacity()));
+  return makeHere(list, target, kind, end, seconds, axes);
+}
+
+GF_TWEEN_INLINE TweenSystem::Tween& TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
+  // Room first, out of line: making a tween is then a few stores with no call.
+  std::vector<std::uint64_t>& list = updating_ ? incoming_ : stepping_;
+  if (!slots_.hasFree() || list.size() == list.capacity()) [[unlikely]]
+    return makeInRoom(target, kind, end, seconds, axes);
+  return makeHere(list, target, kind, end, seconds, axes);
 }
 
 TweenRef TweenSystem::moveLocal(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
@@ -276,6 +283,8 @@ void TweenSystem::clear() {
   stepping_.clear();
   incoming_.clear();
   woken_.clear();
+  waking_.clear();
+  next_.clear();
   for (auto& bucket : wakes_) bucket.clear();
   resting_ = 0;
   strides_.clear();
@@ -313,11 +322,11 @@ TweenSystem::Strides* TweenSystem::stridesFrom(float start) {
   return &strides;
 }
 
-void TweenSystem::leaveRest(Tween& t) {
+GF_TWEEN_INLINE void TweenSystem::leaveRest(Tween& t) {
   t.asleep = false;
   if (Strides* strides = std::exchange(t.strides, nullptr)) {
     --strides->resting;
-    dropIfUnused(*strides);
+    if (strides->resting == 0 && strides->sums.front() != 0) dropIfUnused(*strides);
   }
 }
 
@@ -406,7 +415,7 @@ void TweenSystem::wake(Tween& t) {
   leaveRest(t);
   if (updating_ && t.id > steppingId_) {
     // Not reached yet by this step: it takes its turn in it.
-    const auto from = stepping_.begin() + static_cast<std::ptrdiff_t>(cursor_ + 1);
+    const auto from = stepping_.begin() + static_cast<std::ptrdiff_t>(cursor_);
     const auto to = stepping_.begin() + static_cast<std::ptrdiff_t>(end_);
     stepping_.insert(std::lower_bound(from, to, t.id), t.id);
     ++end_;
@@ -430,19 +439,24 @@ void TweenSystem::wakeAll(std::uint64_t step) {
   resting_ = 0;
 }
 
-void TweenSystem::joinWoken() {
-  if (woken_.empty()) return;
-  // A frame wakes a few: sorted by insertion, then merged from the back into the list.
+void TweenSystem::sortWoken() {
+  // A frame wakes a few: sorted by insertion.
   if (woken_.size() > 32) {
     std::sort(woken_.begin(), woken_.end());
-  } else {
-    for (std::size_t i = 1; i < woken_.size(); ++i) {
-      const std::uint64_t id = woken_[i];
-      std::size_t j = i;
-      for (; j > 0 && woken_[j - 1] > id; --j) woken_[j] = woken_[j - 1];
-      woken_[j] = id;
-    }
+    return;
   }
+  for (std::size_t i = 1; i < woken_.size(); ++i) {
+    const std::uint64_t id = woken_[i];
+    std::size_t j = i;
+    for (; j > 0 && woken_[j - 1] > id; --j) woken_[j] = woken_[j - 1];
+    woken_[j] = id;
+  }
+}
+
+void TweenSystem::joinWoken() {
+  if (woken_.empty()) return;
+  // Merged from the back into the list.
+  sortWoken();
   std::size_t i = stepping_.size(), j = woken_.size();
   stepping_.resize(i + j);
   std::uint64_t* out = stepping_.data() + i + j;
@@ -466,7 +480,8 @@ GF_TWEEN_INLINE void TweenSystem::endAt(Tween& t, GameObject& o, float progress)
     Transform& tr = o.transform();
     Vec3& at = t.kind == TweenKind::MoveLocal ? tr.localPosition() : tr.localScale;
     t.started = true;
-    const Vec3 start = t.startSet ? t.start : at;
+    // Each axis reads its start before it is written, so the start may be the value itself.
+    const Vec3& start = t.startSet ? t.start : at;
     const float e = t.ease == Ease::Linear ? progress : evaluateEase(t.ease, progress);
     if (t.axes & AxisX) at.x = lerp(start.x, t.end.x, e);
     if (t.axes & AxisY) at.y = lerp(start.y, t.end.y, e);
@@ -507,29 +522,41 @@ void TweenSystem::update(float dt) {
     resting_ -= bucket.size() - kept;
     bucket.resize(kept);
   }
-  joinWoken();
+  // The woken join the step in id order as it goes: the list is read once and what stays
+  // on it is written to the next frame's list.
+  sortWoken();
+  waking_.swap(woken_);
+  const std::uint64_t* woken = waking_.data();  // waking_ does not change during the step
+  const std::uint64_t* const wokenEnd = woken + waking_.size();
+  next_.clear();
 
   updating_ = true;
   std::vector<std::function<void()>> callbacks;
-  std::size_t kept = 0;
   end_ = stepping_.size();
-  for (cursor_ = 0; cursor_ < end_; ++cursor_) {
-    // The tweens lie all over memory: ask for one (both its lines) a few ahead.
-    if (cursor_ + kPrefetchAhead < end_) {
-      const char* at = reinterpret_cast<const char*>(&slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead])]);
-      __builtin_prefetch(at);
-      __builtin_prefetch(at + 64);
+  cursor_ = 0;
+  for (;;) {
+    std::uint64_t id;
+    if (woken != wokenEnd && (cursor_ == end_ || *woken < stepping_[cursor_])) {
+      id = *woken++;
+    } else if (cursor_ < end_) {
+      // The tweens lie all over memory: ask for one (both its lines) a few ahead.
+      if (cursor_ + kPrefetchAhead < end_) {
+        const char* at = reinterpret_cast<const char*>(&slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead])]);
+        __builtin_prefetch(at);
+        __builtin_prefetch(at + 64);
+      }
+      id = stepping_[cursor_++];
+    } else {
+      break;
     }
-    const std::uint64_t id = stepping_[cursor_];
     Tween& t = slots_[slotIndex(id)];
     if (t.id != id) continue;
     steppingId_ = id;
-    if (t.finished) {
-      release(t);
-      continue;
-    }
-    if (t.paused) {
-      stepping_[kept++] = id;
+    if (t.finished | t.paused) [[unlikely]] {
+      if (t.finished)
+        release(t);
+      else
+        next_.push_back(id);
       continue;
     }
     GameObject* o = t.target.get();
@@ -555,7 +582,7 @@ void TweenSystem::update(float dt) {
           t.elapsed += dt;
           t.owed = true;
           t.syncedTo = step_;
-          if (!trySleep(t, dt)) stepping_[kept++] = id;
+          if (!trySleep(t, dt)) next_.push_back(id);
           continue;
         }
       }
@@ -585,7 +612,7 @@ void TweenSystem::update(float dt) {
     if (t.delay > 0) {
       if (step < t.delay) {
         t.delay -= step;
-        stepping_[kept++] = id;
+        next_.push_back(id);
         continue;
       }
       step -= t.delay;
@@ -616,10 +643,11 @@ void TweenSystem::update(float dt) {
       if (t.callbacks && t.onComplete) callbacks.push_back(std::move(t.onComplete));
       release(t);
     } else {
-      stepping_[kept++] = id;
+      next_.push_back(id);
     }
   }
-  stepping_.resize(kept);
+  waking_.clear();
+  stepping_.swap(next_);
   updating_ = false;
   steppingId_ = 0;
   for (std::uint64_t id : incoming_) stepping_.push_back(id);

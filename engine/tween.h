@@ -133,6 +133,8 @@ class TweenSystem {
   };
   // A new tween in a free slot, on the list it joins.
   Tween& make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);
+  Tween& makeInRoom(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);  // grows first
+  Tween& makeHere(std::vector<std::uint64_t>& list, ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);
   // A tween's id holds its slot in the low bits and a count of tweens made above them, so
   // a handle finds its tween at once and an old handle never finds a new tween.
   static constexpr unsigned kSlotBits = 24;
@@ -172,6 +174,7 @@ class TweenSystem {
   void wake(Tween& t);  // back on the step list (from the next step, or this one's rest)
   void wakeAll(std::uint64_t step);
   void joinWoken();
+  void sortWoken();
   // The sums from a loop's start time (0 for a move's first loop): start, start+dt, ...
   Strides* stridesFrom(float start);
   void leaveRest(Tween& t);  // awake again, off its sums
@@ -201,7 +204,9 @@ class TweenSystem {
   std::uint32_t regime_ = 1;  // counts changes of the step (a wrap costs one rest at most)
   std::uint64_t step_ = 0;
   std::uint64_t steppingId_ = 0;  // the tween being stepped (during update)
-  std::size_t cursor_ = 0, end_ = 0;  // its place in stepping_ and the step's end
+  std::size_t cursor_ = 0, end_ = 0;  // the first of stepping_ not yet stepped, and the step's end
+  std::vector<std::uint64_t> waking_;  // the woken being joined into this step, in id order
+  std::vector<std::uint64_t> next_;    // the step's list for the next frame
   std::uint64_t nextSerial_ = 1;
   bool updating_ = false;
   bool plainSteps_ = false;

@@ -310,7 +310,7 @@ RoutineId World::startRoutine(Component& owner, Routine routine) {
                           owner.gameObject().name() + " was not started");
     return {};
   }
-  return parts_->routines.start(owner.object(), owner.id(), &owner, routine.release());
+  return parts_->routines.start(owner.id(), routine.release());
 }
 
 void World::stopRoutine(RoutineId id) { parts_->routines.stop(id); }

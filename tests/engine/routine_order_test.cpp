@@ -36,7 +36,7 @@ class PlainScheduler {
     for (auto& [id, r] : routines_) r.handle.destroy();
   }
 
-  RoutineId start(eng::ObjRef, std::uint64_t component, const void*, Routine::Handle handle) {
+  RoutineId start(std::uint64_t component, Routine::Handle handle) {
     const std::uint64_t id = nextId_++;
     routines_[id] = R{handle, component};
     resumeOne(id);
@@ -199,7 +199,7 @@ struct Play {
   int begin(std::uint64_t component) {
     const int n = static_cast<int>(ids.size());
     ids.push_back({});
-    ids[static_cast<std::size_t>(n)] = scheduler.start({}, component, nullptr, body(n, component).release());
+    ids[static_cast<std::size_t>(n)] = scheduler.start(component, body(n, component).release());
     return n;
   }
   void frame(float dt, float timeScale) {
