@@ -404,7 +404,7 @@ GF_TWEEN_INLINE bool TweenSystem::trySleep(Tween& t, float dt) {
   t.strideIndex = static_cast<std::uint32_t>(from);
   t.sleptAt = t.syncedTo = step_;
   t.wakeAt = step_ + rest + 1;
-  wakes_[t.wakeAt % kWakeRing].push_back({t.wakeAt, t.id, &t});
+  wakes_[t.wakeAt % kWakeRing].push_back({t.wakeAt, t.id});
   ++resting_;
   return true;
 }
@@ -429,8 +429,8 @@ void TweenSystem::wakeAll(std::uint64_t step) {
   if (resting_ == 0) return;
   for (auto& bucket : wakes_) {
     for (const Wake& w : bucket) {
-      Tween* t = w.tween;
-      if (t->id != w.id || !t->asleep || t->wakeAt != w.step) continue;
+      Tween* t = slotOf(w.id);
+      if (!t || !t->asleep || t->wakeAt != w.step) continue;
       sync(*t, step);
       leaveRest(*t);
       woken_.push_back({t->id, t});
@@ -514,8 +514,8 @@ void TweenSystem::update(float dt) {
         bucket[kept++] = w;
         continue;
       }
-      Tween* t = w.tween;
-      if (t->id != w.id || !t->asleep || t->wakeAt != w.step) continue;  // woken earlier, or ended
+      Tween* t = slotOf(w.id);
+      if (!t || !t->asleep || t->wakeAt != w.step) continue;  // woken earlier, or ended
       sync(*t, step_ - 1);
       leaveRest(*t);
       woken_.push_back({t->id, t});
@@ -659,8 +659,8 @@ void TweenSystem::update(float dt) {
   // for a frame early, they come while the rest of the frame runs.
   if (resting_ > 0)
     for (const Wake& w : wakes_[(step_ + 1) % kWakeRing])
-      if (w.step == step_ + 1) {
-        const char* at = reinterpret_cast<const char*>(w.tween);
+      if (w.step == step_ + 1 && slotIndex(w.id) < slots_.size()) {
+        const char* at = reinterpret_cast<const char*>(&slots_[slotIndex(w.id)]);
         __builtin_prefetch(at);
         __builtin_prefetch(at + 64);
       }

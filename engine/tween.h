@@ -134,9 +134,8 @@ class TweenSystem {
     std::uint64_t id;
     Tween* tween;
   };
-  struct Wake {
+  struct Wake {  // 16 bytes: the ring is large and cold; the slot comes from the id
     std::uint64_t step, id;
-    Tween* tween;
   };
   // A new tween in a free slot, on the list it joins.
   Tween& make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);
