@@ -128,13 +128,20 @@ class TweenSystem {
     std::function<void()> onComplete;
     std::function<void(float)> setter;
   };
+  // A tween on a list: its id (the list's order, and a check that the slot still holds
+  // it) and where it lies, so the step does not look the slot up again.
+  struct Entry {
+    std::uint64_t id;
+    Tween* tween;
+  };
   struct Wake {
     std::uint64_t step, id;
+    Tween* tween;
   };
   // A new tween in a free slot, on the list it joins.
   Tween& make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);
   Tween& makeInRoom(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);  // grows first
-  Tween& makeHere(std::vector<std::uint64_t>& list, ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);
+  Tween& makeHere(std::vector<Entry>& list, ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);
   // A tween's id holds its slot in the low bits and a count of tweens made above them, so
   // a handle finds its tween at once and an old handle never finds a new tween.
   static constexpr unsigned kSlotBits = 24;
@@ -184,9 +191,9 @@ class TweenSystem {
   [[nodiscard]] std::size_t firstStrideAtLeast(const std::vector<float>& sums, float value, std::size_t from) const;
 
   StableSlots<Tween> slots_;  // stable while callbacks add tweens during a step
-  std::vector<std::uint64_t> stepping_;  // ids of the tweens stepped each frame, in id order
-  std::vector<std::uint64_t> incoming_;  // added during update; joined after it
-  std::vector<std::uint64_t> woken_;     // back from rest; joined before the next step
+  std::vector<Entry> stepping_;  // the tweens stepped each frame, in id order
+  std::vector<Entry> incoming_;  // added during update; joined after it
+  std::vector<Entry> woken_;     // back from rest; joined before the next step
   // Resting moves by wake step: a ring of a bucket per step; one further ahead than
   // the ring waits in its bucket through the ring's turns.
   static constexpr std::size_t kWakeRing = 1024;
@@ -205,8 +212,8 @@ class TweenSystem {
   std::uint64_t step_ = 0;
   std::uint64_t steppingId_ = 0;  // the tween being stepped (during update)
   std::size_t cursor_ = 0, end_ = 0;  // the first of stepping_ not yet stepped, and the step's end
-  std::vector<std::uint64_t> waking_;  // the woken being joined into this step, in id order
-  std::vector<std::uint64_t> next_;    // the step's list for the next frame
+  std::vector<Entry> waking_;  // the woken being joined into this step, in id order
+  std::vector<Entry> next_;    // the step's list for the next frame
   std::uint64_t nextSerial_ = 1;
   bool updating_ = false;
   bool plainSteps_ = false;
