@@ -13,13 +13,10 @@
 namespace gf::detail {
 namespace {
 
-constexpr std::int64_t kHour = 3600;
-constexpr std::size_t kSlots = 64;  // a power of two: slot = hour & (kSlots - 1)
-
-struct Slot {
-  std::int64_t hour = INT64_MIN;
-  std::int64_t offset = 0;
-};
+constexpr std::int64_t kHour = kSecondsPerHour;
+constexpr std::size_t kSlots = std::tuple_size_v<OffsetSlots>;  // a power of two: slot = hour & (kSlots - 1)
+static_assert((kSlots & (kSlots - 1)) == 0);
+using Slot = OffsetSlot;
 
 bool isTzEntry(const char* e) { return e[0] == 'T' && e[1] == 'Z' && e[2] == '='; }
 
@@ -63,7 +60,7 @@ struct Cache {
   bool tzSet = false;
   std::string tz;
   EnvironmentMark mark;
-  std::array<Slot, kSlots> slots{};
+  OffsetSlots slots{};
 
   // The zone comes from TZ; tests and the headless runner change it at run time.
   void checkZone() {
@@ -102,8 +99,12 @@ std::int64_t utcOffsetSeconds(std::int64_t unixSeconds) {
   return cachedOffset(c, unixSeconds);
 }
 
-ZoneReading::ZoneReading() { cache().checkZone(); }
+ZoneReading::ZoneReading() {
+  Cache& c = cache();
+  c.checkZone();
+  slots_ = &c.slots;
+}
 
-std::int64_t ZoneReading::utcOffsetSeconds(std::int64_t unixSeconds) const { return cachedOffset(cache(), unixSeconds); }
+std::int64_t ZoneReading::lookUp(std::int64_t unixSeconds) const { return cachedOffset(cache(), unixSeconds); }
 
 }  // namespace gf::detail

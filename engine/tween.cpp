@@ -71,51 +71,15 @@ GF_TWEEN_INLINE void TweenSystem::release(Tween& t) {
   }
 }
 
-GF_TWEEN_INLINE TweenSystem::Tween& TweenSystem::makeHere(std::vector<std::uint64_t>& list, ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
-  const std::size_t slot = slots_.acquire();
-  Tween& t = slots_[slot];
-  // The first line is reset whole; of the second only what a new tween reads before it
-  // writes it (the start is taken at its first step, a rest's fields when it rests, a
-  // punch's by punchScale()).
-  static const Fields kBlank{};
-  static_assert(offsetof(Fields, strides) == 64, "the first line ends where a rest's fields begin");
-  std::memcpy(static_cast<void*>(static_cast<Fields*>(&t)), &kBlank, 64);
-  t.id = (nextSerial_++ << kSlotBits) | slot;
-  t.target = target;
-  t.kind = kind;
-  t.axes = axes;
-  t.duration = seconds;
-  t.strides = nullptr;
-  t.loopStart = 0;
-  t.end = end;
-  if (list.size() == list.capacity()) __builtin_unreachable();
-  list.push_back(t.id);
-  return t;
-}
-
 [[gnu::noinline]] TweenSystem::Tween& TweenSystem::makeInRoom(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
-  std::vector<std::uint64_t>& list = updating_ ? incoming_ : stepping_;
+  std::vector<Entry>& list = updating_ ? incoming_ : stepping_;
   if (!slots_.hasFree()) slots_.release(slots_.acquire());
   if (list.size() == list.capacity()) list.reserve(std::max<std::size_t>(64, 2 * list.capacity()));
   return makeHere(list, target, kind, end, seconds, axes);
 }
 
-GF_TWEEN_INLINE TweenSystem::Tween& TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
-  // Room first, out of line: making a tween is then a few stores with no call.
-  std::vector<std::uint64_t>& list = updating_ ? incoming_ : stepping_;
-  if (!slots_.hasFree() || list.size() == list.capacity()) [[unlikely]]
-    return makeInRoom(target, kind, end, seconds, axes);
-  return makeHere(list, target, kind, end, seconds, axes);
-}
-
-TweenRef TweenSystem::moveLocal(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
-  return {this, make(target, TweenKind::MoveLocal, to, seconds, axes).id};
-}
 TweenRef TweenSystem::moveWorld(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
   return {this, make(target, TweenKind::MoveWorld, to, seconds, axes).id};
-}
-TweenRef TweenSystem::scale(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
-  return {this, make(target, TweenKind::Scale, to, seconds, axes).id};
 }
 TweenRef TweenSystem::rotate(ObjRef target, Vec3 toDegrees, float seconds) {
   return {this, make(target, TweenKind::Rotate, toDegrees, seconds, AxisAll).id};
@@ -322,11 +286,11 @@ TweenSystem::Strides* TweenSystem::stridesFrom(float start) {
   return &strides;
 }
 
-void TweenSystem::leaveRest(Tween& t) {
+GF_TWEEN_INLINE void TweenSystem::leaveRest(Tween& t) {
   t.asleep = false;
   if (Strides* strides = std::exchange(t.strides, nullptr)) {
     --strides->resting;
-    dropIfUnused(*strides);
+    if (strides->resting == 0 && strides->sums.front() != 0) dropIfUnused(*strides);
   }
 }
 
@@ -417,10 +381,11 @@ void TweenSystem::wake(Tween& t) {
     // Not reached yet by this step: it takes its turn in it.
     const auto from = stepping_.begin() + static_cast<std::ptrdiff_t>(cursor_);
     const auto to = stepping_.begin() + static_cast<std::ptrdiff_t>(end_);
-    stepping_.insert(std::lower_bound(from, to, t.id), t.id);
+    const auto at = std::lower_bound(from, to, t.id, [](const Entry& e, std::uint64_t id) { return e.id < id; });
+    stepping_.insert(at, Entry{t.id, &t});
     ++end_;
   } else {
-    woken_.push_back(t.id);
+    woken_.push_back({t.id, &t});
   }
 }
 
@@ -432,7 +397,7 @@ void TweenSystem::wakeAll(std::uint64_t step) {
       if (!t || !t->asleep || t->wakeAt != w.step) continue;
       sync(*t, step);
       leaveRest(*t);
-      woken_.push_back(t->id);
+      woken_.push_back({t->id, t});
     }
     bucket.clear();
   }
@@ -442,14 +407,14 @@ void TweenSystem::wakeAll(std::uint64_t step) {
 void TweenSystem::sortWoken() {
   // A frame wakes a few: sorted by insertion.
   if (woken_.size() > 32) {
-    std::sort(woken_.begin(), woken_.end());
+    std::sort(woken_.begin(), woken_.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
     return;
   }
   for (std::size_t i = 1; i < woken_.size(); ++i) {
-    const std::uint64_t id = woken_[i];
+    const Entry e = woken_[i];
     std::size_t j = i;
-    for (; j > 0 && woken_[j - 1] > id; --j) woken_[j] = woken_[j - 1];
-    woken_[j] = id;
+    for (; j > 0 && woken_[j - 1].id > e.id; --j) woken_[j] = woken_[j - 1];
+    woken_[j] = e;
   }
 }
 
@@ -459,11 +424,11 @@ void TweenSystem::joinWoken() {
   sortWoken();
   std::size_t i = stepping_.size(), j = woken_.size();
   stepping_.resize(i + j);
-  std::uint64_t* out = stepping_.data() + i + j;
-  const std::uint64_t* in = stepping_.data();
-  const std::uint64_t* add = woken_.data();
+  Entry* out = stepping_.data() + i + j;
+  const Entry* in = stepping_.data();
+  const Entry* add = woken_.data();
   while (j > 0) {
-    if (i > 0 && in[i - 1] > add[j - 1])
+    if (i > 0 && in[i - 1].id > add[j - 1].id)
       *--out = in[--i];
     else
       *--out = add[--j];
@@ -480,7 +445,8 @@ GF_TWEEN_INLINE void TweenSystem::endAt(Tween& t, GameObject& o, float progress)
     Transform& tr = o.transform();
     Vec3& at = t.kind == TweenKind::MoveLocal ? tr.localPosition() : tr.localScale;
     t.started = true;
-    const Vec3 start = t.startSet ? t.start : at;
+    // Each axis reads its start before it is written, so the start may be the value itself.
+    const Vec3& start = t.startSet ? t.start : at;
     const float e = t.ease == Ease::Linear ? progress : evaluateEase(t.ease, progress);
     if (t.axes & AxisX) at.x = lerp(start.x, t.end.x, e);
     if (t.axes & AxisY) at.y = lerp(start.y, t.end.y, e);
@@ -516,7 +482,7 @@ void TweenSystem::update(float dt) {
       if (!t || !t->asleep || t->wakeAt != w.step) continue;  // woken earlier, or ended
       sync(*t, step_ - 1);
       leaveRest(*t);
-      woken_.push_back(t->id);
+      woken_.push_back({t->id, t});
     }
     resting_ -= bucket.size() - kept;
     bucket.resize(kept);
@@ -525,7 +491,8 @@ void TweenSystem::update(float dt) {
   // on it is written to the next frame's list.
   sortWoken();
   waking_.swap(woken_);
-  std::size_t nextWoken = 0;
+  const Entry* woken = waking_.data();  // waking_ does not change during the step
+  const Entry* const wokenEnd = woken + waking_.size();
   next_.clear();
 
   updating_ = true;
@@ -533,29 +500,29 @@ void TweenSystem::update(float dt) {
   end_ = stepping_.size();
   cursor_ = 0;
   for (;;) {
-    std::uint64_t id;
-    if (nextWoken < waking_.size() && (cursor_ == end_ || waking_[nextWoken] < stepping_[cursor_])) {
-      id = waking_[nextWoken++];
+    Entry e;
+    if (woken != wokenEnd && (cursor_ == end_ || woken->id < stepping_[cursor_].id)) {
+      e = *woken++;
     } else if (cursor_ < end_) {
       // The tweens lie all over memory: ask for one (both its lines) a few ahead.
       if (cursor_ + kPrefetchAhead < end_) {
-        const char* at = reinterpret_cast<const char*>(&slots_[slotIndex(stepping_[cursor_ + kPrefetchAhead])]);
+        const char* at = reinterpret_cast<const char*>(stepping_[cursor_ + kPrefetchAhead].tween);
         __builtin_prefetch(at);
         __builtin_prefetch(at + 64);
       }
-      id = stepping_[cursor_++];
+      e = stepping_[cursor_++];
     } else {
       break;
     }
-    Tween& t = slots_[slotIndex(id)];
+    const std::uint64_t id = e.id;
+    Tween& t = *e.tween;
     if (t.id != id) continue;
     steppingId_ = id;
-    if (t.finished) {
-      release(t);
-      continue;
-    }
-    if (t.paused) {
-      next_.push_back(id);
+    if (t.finished | t.paused) [[unlikely]] {
+      if (t.finished)
+        release(t);
+      else
+        next_.push_back(e);
       continue;
     }
     GameObject* o = t.target.get();
@@ -581,7 +548,7 @@ void TweenSystem::update(float dt) {
           t.elapsed += dt;
           t.owed = true;
           t.syncedTo = step_;
-          if (!trySleep(t, dt)) next_.push_back(id);
+          if (!trySleep(t, dt)) next_.push_back(e);
           continue;
         }
       }
@@ -611,7 +578,7 @@ void TweenSystem::update(float dt) {
     if (t.delay > 0) {
       if (step < t.delay) {
         t.delay -= step;
-        next_.push_back(id);
+        next_.push_back(e);
         continue;
       }
       step -= t.delay;
@@ -642,14 +609,14 @@ void TweenSystem::update(float dt) {
       if (t.callbacks && t.onComplete) callbacks.push_back(std::move(t.onComplete));
       release(t);
     } else {
-      next_.push_back(id);
+      next_.push_back(e);
     }
   }
   waking_.clear();
   stepping_.swap(next_);
   updating_ = false;
   steppingId_ = 0;
-  for (std::uint64_t id : incoming_) stepping_.push_back(id);
+  for (const Entry& made : incoming_) stepping_.push_back(made);
   incoming_.clear();
   joinWoken();  // rested moves a step's callbacks paused or changed
   // The moves that wake at the next step (if it is as long) lie cold in memory: asked

@@ -6,7 +6,9 @@
 // Tweens advance after the frame's updates. A tween whose target was destroyed ends
 // silently (no completion callback). Pause, resume, stop and complete act per object.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -128,13 +130,19 @@ class TweenSystem {
     std::function<void()> onComplete;
     std::function<void(float)> setter;
   };
-  struct Wake {
+  // A tween on a list: its id (the list's order, and a check that the slot still holds
+  // it) and where it lies, so the step does not look the slot up again.
+  struct Entry {
+    std::uint64_t id;
+    Tween* tween;
+  };
+  struct Wake {  // 16 bytes: the ring is large and cold; the slot comes from the id
     std::uint64_t step, id;
   };
   // A new tween in a free slot, on the list it joins.
   Tween& make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);
   Tween& makeInRoom(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);  // grows first
-  Tween& makeHere(std::vector<std::uint64_t>& list, ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);
+  Tween& makeHere(std::vector<Entry>& list, ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);
   // A tween's id holds its slot in the low bits and a count of tweens made above them, so
   // a handle finds its tween at once and an old handle never finds a new tween.
   static constexpr unsigned kSlotBits = 24;
@@ -184,9 +192,9 @@ class TweenSystem {
   [[nodiscard]] std::size_t firstStrideAtLeast(const std::vector<float>& sums, float value, std::size_t from) const;
 
   StableSlots<Tween> slots_;  // stable while callbacks add tweens during a step
-  std::vector<std::uint64_t> stepping_;  // ids of the tweens stepped each frame, in id order
-  std::vector<std::uint64_t> incoming_;  // added during update; joined after it
-  std::vector<std::uint64_t> woken_;     // back from rest; joined before the next step
+  std::vector<Entry> stepping_;  // the tweens stepped each frame, in id order
+  std::vector<Entry> incoming_;  // added during update; joined after it
+  std::vector<Entry> woken_;     // back from rest; joined before the next step
   // Resting moves by wake step: a ring of a bucket per step; one further ahead than
   // the ring waits in its bucket through the ring's turns.
   static constexpr std::size_t kWakeRing = 1024;
@@ -205,12 +213,51 @@ class TweenSystem {
   std::uint64_t step_ = 0;
   std::uint64_t steppingId_ = 0;  // the tween being stepped (during update)
   std::size_t cursor_ = 0, end_ = 0;  // the first of stepping_ not yet stepped, and the step's end
-  std::vector<std::uint64_t> waking_;  // the woken being joined into this step, in id order
-  std::vector<std::uint64_t> next_;    // the step's list for the next frame
+  std::vector<Entry> waking_;  // the woken being joined into this step, in id order
+  std::vector<Entry> next_;    // the step's list for the next frame
   std::uint64_t nextSerial_ = 1;
   bool updating_ = false;
   bool plainSteps_ = false;
 };
+
+// Making a tween is inlined where it is asked for: the handle's first call (setEase)
+// then finds what was just written.
+[[gnu::always_inline]] inline TweenSystem::Tween& TweenSystem::makeHere(std::vector<Entry>& list, ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
+  const std::size_t slot = slots_.acquire();
+  Tween& t = slots_[slot];
+  // The first line is reset whole; of the second only what a new tween reads before it
+  // writes it (the start is taken at its first step, a rest's fields when it rests, a
+  // punch's by punchScale()).
+  static constexpr Fields kBlank{};
+  static_assert(offsetof(Fields, strides) == 64, "the first line ends where a rest's fields begin");
+  std::memcpy(static_cast<void*>(static_cast<Fields*>(&t)), &kBlank, 64);
+  t.id = (nextSerial_++ << kSlotBits) | slot;
+  t.target = target;
+  t.kind = kind;
+  t.axes = axes;
+  t.duration = seconds;
+  t.strides = nullptr;
+  t.loopStart = 0;
+  t.end = end;
+  if (list.size() == list.capacity()) __builtin_unreachable();
+  list.push_back({t.id, &t});
+  return t;
+}
+
+[[gnu::always_inline]] inline TweenSystem::Tween& TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
+  // Room first, out of line: making a tween is then a few stores with no call.
+  std::vector<Entry>& list = updating_ ? incoming_ : stepping_;
+  if (!slots_.hasFree() || list.size() == list.capacity()) [[unlikely]]
+    return makeInRoom(target, kind, end, seconds, axes);
+  return makeHere(list, target, kind, end, seconds, axes);
+}
+
+inline TweenRef TweenSystem::moveLocal(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
+  return {this, make(target, TweenKind::MoveLocal, to, seconds, axes).id};
+}
+inline TweenRef TweenSystem::scale(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
+  return {this, make(target, TweenKind::Scale, to, seconds, axes).id};
+}
 
 inline TweenRef& TweenRef::setEase(Ease ease) {
   if (system_)

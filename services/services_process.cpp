@@ -114,7 +114,8 @@ void installServices(Game& game) {
 }
 
 void AdsValues::Update() {
-  ServicesProcess& s = services(world());
+  if (!services_) services_ = &services(world());
+  ServicesProcess& s = *services_;
   s.transfers->poll();
   s.probe.poll(*s.transfers);
   if (s.house) s.house->poll();

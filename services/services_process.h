@@ -65,6 +65,9 @@ class AdsValues : public eng::ComponentT<AdsValues> {
  public:
   static constexpr const char* kTypeName = "AdsValues";
   void Update() override;
+
+ private:
+  ServicesProcess* services_ = nullptr;  // the world's, found at the first frame (it lives as long)
 };
 
 }  // namespace gf

@@ -10,8 +10,11 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <random>
 
 #include "core/timestamp.h"
+#include "core/utc_offset_cache.h"
 #include "tests/core/zone_fixture.h"
 
 namespace {
@@ -248,6 +251,43 @@ TEST_F(TimestampTest, EveryChangeOfTheEnvironmentThatMovesTzIsSeenAtOnce) {
         << "TZ is " << (std::getenv("TZ") ? std::getenv("TZ") : "unset");
   }
   unsetenv("GF_ZONE_TEST_B");
+}
+
+// The zone cache answers hours it holds without asking the OS, and a life pass reads
+// now once for several clocks: both against the plain answers over random instants of
+// zones with summer time (one whose changes fall at half past a UTC hour).
+TEST_F(TimestampTest, CachedReadingsAndOneMomentAgreeWithThePlainAnswers) {
+  const struct {
+    const char* tz;
+    std::optional<int> january, july;
+  } zones[] = {
+      {"UTC", {}, {}},
+      {"WWW-1SSS,J60/7,M10.5.0/3", 3600, 7200},
+      {"America/St_Johns", -12'600, -9'000},
+      {"Europe/Berlin", 3600, 7200},
+  };
+  std::mt19937_64 rng(18);
+  const std::int64_t from = utcMicros(2020, 1, 1) / 1'000'000, to = utcMicros(2023, 1, 1) / 1'000'000;
+  std::uniform_int_distribution<std::int64_t> instant(from, to), near(-3 * 86'400, 3 * 86'400);
+  for (const auto& z : zones) {
+    SCOPED_TRACE(z.tz);
+    if (!useZone(z.tz, z.january, z.july)) continue;  // no zone data for it here
+    for (int i = 0; i < 2000; ++i) {
+      const std::int64_t nowSeconds = instant(rng);
+      const std::int64_t thenSeconds = nowSeconds + near(rng);
+      const Timestamp now = gf::timestampFromUnixMicros(nowSeconds * 1'000'000 + 123);
+      const Timestamp then = gf::timestampFromUnixMicros(thenSeconds * 1'000'000);
+      EXPECT_EQ(gf::localTicks(then) - then.utcTicks, eng::localUtcOffsetSeconds(thenSeconds) * kSecond) << thenSeconds;
+      eng::ManualWallClock clock(nowSeconds * 1'000'000 + 123);
+      const gf::detail::ZoneReading zone;
+      const gf::LocalNow moment = gf::localNow(clock, zone);
+      EXPECT_EQ(moment.instant, now);
+      EXPECT_EQ(moment.localTicks - now.utcTicks, eng::localUtcOffsetSeconds(nowSeconds) * kSecond) << nowSeconds;
+      EXPECT_EQ(gf::TimeDiffernceCalculator(then, moment, zone),
+                gf::TimeDiffernceCalculator(gf::encodeTimestamp(then), clock))
+          << nowSeconds << " " << thenSeconds;
+    }
+  }
 }
 
 TEST_F(TimestampTest, LocalDatesAndTimes) {

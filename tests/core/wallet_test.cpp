@@ -233,6 +233,23 @@ TEST_F(WalletTest, PendingLevelRewardIsCreditedOnceWhenTheCountersWake) {
   EXPECT_EQ(store().getInt(key::Gems), 80);
 }
 
+// The count-up's target moves when the balance changes under it (a fish's coins): the
+// count ends on the new balance, and later changes after quiet frames still show.
+TEST_F(WalletTest, ACountUpWhoseTargetChangesEndsOnTheNewBalance) {
+  open(true);
+  gf::setPendingReward(world(), 30);
+  launch(0.2);
+  ASSERT_LT(std::stoi(text(kCoinsText)), 80) << "still counting";
+  store().setInt(key::Gems, 95);
+  run(0.1);
+  EXPECT_EQ(text(kCoinsText), "95");
+  run(2.0);
+  EXPECT_EQ(text(kCoinsText), "95");
+  store().setInt(key::Gems, 96);
+  run(0.1);
+  EXPECT_EQ(text(kCoinsText), "96");
+}
+
 TEST_F(WalletTest, DamagedPendingRewardPaysNothingAndIsCleared) {
   struct Case {
     const char* what;
