@@ -71,28 +71,6 @@ GF_TWEEN_INLINE void TweenSystem::release(Tween& t) {
   }
 }
 
-GF_TWEEN_INLINE TweenSystem::Tween& TweenSystem::makeHere(std::vector<Entry>& list, ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
-  const std::size_t slot = slots_.acquire();
-  Tween& t = slots_[slot];
-  // The first line is reset whole; of the second only what a new tween reads before it
-  // writes it (the start is taken at its first step, a rest's fields when it rests, a
-  // punch's by punchScale()).
-  static const Fields kBlank{};
-  static_assert(offsetof(Fields, strides) == 64, "the first line ends where a rest's fields begin");
-  std::memcpy(static_cast<void*>(static_cast<Fields*>(&t)), &kBlank, 64);
-  t.id = (nextSerial_++ << kSlotBits) | slot;
-  t.target = target;
-  t.kind = kind;
-  t.axes = axes;
-  t.duration = seconds;
-  t.strides = nullptr;
-  t.loopStart = 0;
-  t.end = end;
-  if (list.size() == list.capacity()) __builtin_unreachable();
-  list.push_back({t.id, &t});
-  return t;
-}
-
 [[gnu::noinline]] TweenSystem::Tween& TweenSystem::makeInRoom(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
   std::vector<Entry>& list = updating_ ? incoming_ : stepping_;
   if (!slots_.hasFree()) slots_.release(slots_.acquire());
@@ -100,22 +78,8 @@ GF_TWEEN_INLINE TweenSystem::Tween& TweenSystem::makeHere(std::vector<Entry>& li
   return makeHere(list, target, kind, end, seconds, axes);
 }
 
-GF_TWEEN_INLINE TweenSystem::Tween& TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
-  // Room first, out of line: making a tween is then a few stores with no call.
-  std::vector<Entry>& list = updating_ ? incoming_ : stepping_;
-  if (!slots_.hasFree() || list.size() == list.capacity()) [[unlikely]]
-    return makeInRoom(target, kind, end, seconds, axes);
-  return makeHere(list, target, kind, end, seconds, axes);
-}
-
-TweenRef TweenSystem::moveLocal(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
-  return {this, make(target, TweenKind::MoveLocal, to, seconds, axes).id};
-}
 TweenRef TweenSystem::moveWorld(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
   return {this, make(target, TweenKind::MoveWorld, to, seconds, axes).id};
-}
-TweenRef TweenSystem::scale(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
-  return {this, make(target, TweenKind::Scale, to, seconds, axes).id};
 }
 TweenRef TweenSystem::rotate(ObjRef target, Vec3 toDegrees, float seconds) {
   return {this, make(target, TweenKind::Rotate, toDegrees, seconds, AxisAll).id};

@@ -6,7 +6,9 @@
 // Tweens advance after the frame's updates. A tween whose target was destroyed ends
 // silently (no completion callback). Pause, resume, stop and complete act per object.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -217,6 +219,45 @@ class TweenSystem {
   bool updating_ = false;
   bool plainSteps_ = false;
 };
+
+// Making a tween is inlined where it is asked for: the handle's first call (setEase)
+// then finds what was just written.
+[[gnu::always_inline]] inline TweenSystem::Tween& TweenSystem::makeHere(std::vector<Entry>& list, ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
+  const std::size_t slot = slots_.acquire();
+  Tween& t = slots_[slot];
+  // The first line is reset whole; of the second only what a new tween reads before it
+  // writes it (the start is taken at its first step, a rest's fields when it rests, a
+  // punch's by punchScale()).
+  static constexpr Fields kBlank{};
+  static_assert(offsetof(Fields, strides) == 64, "the first line ends where a rest's fields begin");
+  std::memcpy(static_cast<void*>(static_cast<Fields*>(&t)), &kBlank, 64);
+  t.id = (nextSerial_++ << kSlotBits) | slot;
+  t.target = target;
+  t.kind = kind;
+  t.axes = axes;
+  t.duration = seconds;
+  t.strides = nullptr;
+  t.loopStart = 0;
+  t.end = end;
+  if (list.size() == list.capacity()) __builtin_unreachable();
+  list.push_back({t.id, &t});
+  return t;
+}
+
+[[gnu::always_inline]] inline TweenSystem::Tween& TweenSystem::make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes) {
+  // Room first, out of line: making a tween is then a few stores with no call.
+  std::vector<Entry>& list = updating_ ? incoming_ : stepping_;
+  if (!slots_.hasFree() || list.size() == list.capacity()) [[unlikely]]
+    return makeInRoom(target, kind, end, seconds, axes);
+  return makeHere(list, target, kind, end, seconds, axes);
+}
+
+inline TweenRef TweenSystem::moveLocal(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
+  return {this, make(target, TweenKind::MoveLocal, to, seconds, axes).id};
+}
+inline TweenRef TweenSystem::scale(ObjRef target, Vec3 to, float seconds, std::uint8_t axes) {
+  return {this, make(target, TweenKind::Scale, to, seconds, axes).id};
+}
 
 inline TweenRef& TweenRef::setEase(Ease ease) {
   if (system_)

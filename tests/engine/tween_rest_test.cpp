@@ -148,3 +148,74 @@ TEST(RestingMove, ADestroyedObjectEndsItsRestingMoveAtTheNextStep) {
   EXPECT_EQ(t.world.tweens().count(), 0u);
   EXPECT_EQ(t.world.tweens().resting(), 0u);
 }
+
+TEST(RestingMove, WokenMovesTakeTheirTurnInTheOrderTheyWereMade) {
+  // Resting moves and moves stepped every frame end in the same frames; each frame's
+  // completions come in the order the tweens were made, and on a shared axis the later
+  // tween's end is the one left.
+  TestWorld t;
+  auto& tw = t.world.tweens();
+  std::vector<eng::GameObject*> objects;
+  for (int i = 0; i < 4; ++i) objects.push_back(t.world.create("o" + std::to_string(i)));
+  struct Done {
+    int frame, made;
+  };
+  std::vector<Done> done;
+  int frame = 0;
+  const float seconds[] = {2.0f, 3.3f, 2.0f, 3.3f, 2.0f, 2.0f, 3.3f, 2.0f, 3.3f, 2.0f, 2.0f, 3.3f};
+  for (int i = 0; i < 12; ++i) {
+    // Linear moves rest; eased ones are stepped every frame.
+    const Ease ease = i % 3 == 1 ? Ease::OutQuad : Ease::Linear;
+    tw.moveLocalX(objects[static_cast<std::size_t>(i % 4)]->ref(), static_cast<float>(100 * i), seconds[i])
+        .setEase(ease)
+        .onComplete([&done, &frame, i] { done.push_back({frame, i}); });
+  }
+  bool rested = false;
+  for (frame = 1; frame <= 40; ++frame) {
+    t.world.step(0.1f);
+    rested = rested || tw.resting() > 0;
+  }
+  ASSERT_TRUE(rested);
+  ASSERT_EQ(done.size(), 12u);
+  for (std::size_t k = 1; k < done.size(); ++k) {
+    SCOPED_TRACE(testing::Message() << "completion " << k);
+    EXPECT_TRUE(done[k - 1].frame < done[k].frame || done[k - 1].made < done[k].made);
+  }
+  // Object i % 4: its last-made tween of the longest length ends last and wins.
+  for (int o = 0; o < 4; ++o) {
+    int last = -1;
+    for (int i = 0; i < 12; ++i)
+      if (i % 4 == o && (last < 0 || seconds[i] >= seconds[last])) last = i;
+    EXPECT_EQ(objects[static_cast<std::size_t>(o)]->transform().localPosition().x, static_cast<float>(100 * last)) << "object " << o;
+  }
+}
+
+TEST(RestingMove, AMoveWokenDuringAStepTakesItsTurnInThatStep) {
+  // A value tween made first (so stepped first) changes a resting move's ease from its
+  // setter: the move wakes in the middle of the step and is stepped in it, as the same
+  // move on an object whose position another move holds (stepped every frame) is.
+  for (const int at : {1, 20, 55}) {
+    SCOPED_TRACE(testing::Message() << "woken at setter call " << at);
+    TestWorld t;
+    auto& tw = t.world.tweens();
+    auto* resting = t.world.create("resting");
+    auto* stepped = t.world.create("stepped");
+    eng::TweenRef a, b;
+    int calls = 0;
+    tw.value(t.world.create("early")->ref(), 0, 1, 100, [&](float) {
+      if (++calls != at) return;
+      a.setEase(Ease::InOutSine);
+      b.setEase(Ease::InOutSine);
+    });
+    tw.moveLocalY(stepped->ref(), 50, 10'000).setEase(Ease::Linear);
+    a = tw.moveLocalX(resting->ref(), -300, 7).setEase(Ease::Linear);
+    b = tw.moveLocalX(stepped->ref(), -300, 7).setEase(Ease::Linear);
+    for (int f = 1; f <= 90; ++f) {
+      t.world.step(0.1f);
+      SCOPED_TRACE(testing::Message() << "frame " << f);
+      ASSERT_EQ(resting->transform().localPosition().x, stepped->transform().localPosition().x);
+      ASSERT_EQ(a.active(), b.active());
+    }
+    EXPECT_FALSE(a.active());
+  }
+}
