@@ -76,7 +76,7 @@ void RoutineScheduler::resumeOne(std::uint64_t id) {
   r.frameQueued = clock_.frameCount;
   // The two waits of nearly every resume first (a swim's turn and move, a short hop).
   if (wait.kind == WaitKind::Seconds) [[likely]] {
-    timedWaits_.push(clock_.time + wait.seconds, waitSeq_++, id);
+    timedWaits_.push(clock_.time + wait.seconds, id);
     return;
   }
   if (wait.kind == WaitKind::NextFrame) {
@@ -154,7 +154,7 @@ void RoutineScheduler::resume(bool endOfFrame) {
     if (i + kFramesAhead < dueCount) prefetchFrame(entries[i + kFramesAhead]);
     if (r.id != w.id || r.handle.promise().wait.kind != WaitKind::Seconds) continue;
     if (r.frameQueued >= clock_.frameCount) [[unlikely]] {
-      timedWaits_.push(w);
+      timedWaits_.requeue(w);
       continue;
     }
     resumeEntry(w.id, r);

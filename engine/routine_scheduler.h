@@ -74,7 +74,6 @@ class RoutineScheduler {
   std::vector<std::uint64_t> frameWaits_;  // next frame, until, real time, after a child
   std::vector<std::uint64_t> endOfFrameWaits_;
   std::vector<std::uint64_t> spare_;  // an empty list with room, swapped in by takeList
-  std::uint64_t waitSeq_ = 0;
 };
 
 }  // namespace eng

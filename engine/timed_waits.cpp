@@ -5,34 +5,51 @@
 
 namespace eng {
 namespace {
-constexpr auto earlier = [](const TimedWaits::Wait& a, const TimedWaits::Wait& b) {
-  return a.at != b.at ? a.at < b.at : a.seq < b.seq;
-};
-constexpr auto later = [](const TimedWaits::Wait& a, const TimedWaits::Wait& b) { return earlier(b, a); };
+// Strictly earlier: waits of one time keep their order (the order they were filed in).
+constexpr auto earlier = [](const TimedWaits::Wait& a, const TimedWaits::Wait& b) { return a.at < b.at; };
 }  // namespace
 
 TimedWaits::TimedWaits() : wheel_(std::make_unique<Bucket[]>(static_cast<std::size_t>(kBuckets))) {}
 
-void TimedWaits::Bucket::pushGrown(double at, std::uint64_t seq, std::uint64_t id) {
+void TimedWaits::Bucket::pushGrown(double at, std::uint64_t id) {
   capacity = std::max<std::uint32_t>(8, capacity * 2);
   std::unique_ptr<Wait[]> more(new Wait[capacity]);
   std::copy(waits.get(), waits.get() + size, more.get());
   waits = std::move(more);
-  waits[size++] = Wait(at, seq, id);
+  waits[size++] = Wait(at, id);
 }
 
-void TimedWaits::placeOutside(double at, std::uint64_t seq, std::uint64_t id) { place(Wait(at, seq, id)); }
+void TimedWaits::placeOutside(double at, std::uint64_t id) { place(Wait(at, id)); }
+
+namespace {
+// The heap's order, reversed for std's max-heap: the earliest on top.
+constexpr auto laterThan = [](const auto& a, const auto& b) {
+  return a.wait.at != b.wait.at ? a.wait.at > b.wait.at : a.seq > b.seq;
+};
+}  // namespace
 
 void TimedWaits::placeLater(const Wait& w) {
-  later_.push_back(w);
-  std::push_heap(later_.begin(), later_.end(), later);
+  later_.push_back({w, laterSeq_++});
+  std::push_heap(later_.begin(), later_.end(), laterThan);
+}
+
+void TimedWaits::requeue(const Wait& w) {
+  // It was due by the last limit, so its bucket is the first one (its kept waits are
+  // all due later; those filed since the take come after it).
+  Bucket& first = bucket(first_);
+  first.push(w.at, w.id);
+  const std::uint32_t at = std::min(keptAtTake_ + requeued_++, first.size - 1);
+  std::rotate(first.waits.get() + at, first.waits.get() + first.size - 1, first.waits.get() + first.size);
+  ++size_;
 }
 
 void TimedWaits::takeDue(double limit, std::vector<Wait>& due) {
   due.clear();
   const std::int64_t last = bucketOf(limit);
+  requeued_ = 0;
   if (size_ == 0) {
     moveTo(std::max(first_, last));
+    keptAtTake_ = 0;
     return;
   }
   // Each bucket of the wheel up to the limit's (all of them after a long step).
@@ -65,9 +82,9 @@ void TimedWaits::takeDue(double limit, std::vector<Wait>& due) {
   // Waits that were past the wheel's reach: due now, or into the wheel as it moves on.
   // (Kept in the heap until then, so those waits' buckets are not yet in use.)
   moveTo(std::max(first_, last));  // the limit's bucket may still hold waits
-  while (!later_.empty() && bucketOf(later_.front().at) - first_ < kBuckets) {
-    std::pop_heap(later_.begin(), later_.end(), later);
-    const Wait w = later_.back();
+  while (!later_.empty() && bucketOf(later_.front().wait.at) - first_ < kBuckets) {
+    std::pop_heap(later_.begin(), later_.end(), laterThan);
+    const Wait w = later_.back().wait;
     later_.pop_back();
     if (w.at <= limit)
       due.push_back(w);
@@ -75,8 +92,9 @@ void TimedWaits::takeDue(double limit, std::vector<Wait>& due) {
       place(w);
   }
   size_ -= due.size();
+  keptAtTake_ = bucket(first_).size;
   // Those from the heap came out earliest first; a long step may have them among the
-  // wheel's.
+  // wheel's (never at one time with one of those: their bucket was beyond the wheel).
   if (due.size() != fromWheel)
     std::inplace_merge(due.begin(), due.begin() + static_cast<std::ptrdiff_t>(fromWheel), due.end(), earlier);
   // The next frames' buckets were filled long ago: ask for them now.
@@ -97,6 +115,7 @@ void TimedWaits::clear() {
   for (std::int64_t b = 0; b < kBuckets; ++b) bucket(b).size = 0;
   later_.clear();
   size_ = 0;
+  keptAtTake_ = requeued_ = 0;
 }
 
 }  // namespace eng

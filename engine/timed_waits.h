@@ -13,27 +13,31 @@ namespace eng {
 
 class TimedWaits {
  public:
+  // Waits due at the same time are taken in the order they were filed: a bucket keeps
+  // those in that order (they are all filed at its end, but for requeue's), so a wait is
+  // its time and its routine only.
   struct Wait {
-    double at;           // game time it is due at
-    std::uint64_t seq;   // the order it was queued in, for waits due at the same time
-    std::uint64_t id;    // the routine
+    double at;         // game time it is due at
+    std::uint64_t id;  // the routine
     // Left unset when made without values: the lists are written before they are read.
     Wait() {}  // NOLINT
-    Wait(double dueAt, std::uint64_t order, std::uint64_t routine) : at(dueAt), seq(order), id(routine) {}
+    Wait(double dueAt, std::uint64_t routine) : at(dueAt), id(routine) {}
   };
 
   TimedWaits();
-  void push(const Wait& w) { push(w.at, w.seq, w.id); }
-  void push(double at, std::uint64_t seq, std::uint64_t id) {
+  void push(double at, std::uint64_t id) {
     // Nearly every wait is due within the wheel's reach: its bucket is the truncated
     // time there (the wheel never starts below 0, so truncation is the floor).
     const double x = at * kBucketsPerSecond;
     if (x >= reachFrom_ && x < reachTo_) [[likely]]
-      bucket(static_cast<std::int64_t>(x)).push(at, seq, id);
+      bucket(static_cast<std::int64_t>(x)).push(at, id);
     else
-      placeOutside(at, seq, id);
+      placeOutside(at, id);
     ++size_;
   }
+  // Files again a wait the last takeDue gave, for the next one: before every wait filed
+  // since, as it was filed before them.
+  void requeue(const Wait& w);
   // Moves every wait due by `limit` into `due` (emptied first), earliest first and,
   // at the same time, in the order they were queued.
   void takeDue(double limit, std::vector<Wait>& due);
@@ -50,12 +54,12 @@ class TimedWaits {
     std::unique_ptr<Wait[]> waits;
     std::uint32_t size = 0;
     std::uint32_t capacity = 0;
-    void push(double at, std::uint64_t seq, std::uint64_t id) {
+    void push(double at, std::uint64_t id) {
       if (size == capacity) [[unlikely]]
-        return pushGrown(at, seq, id);
-      waits[size++] = Wait(at, seq, id);
+        return pushGrown(at, id);
+      waits[size++] = Wait(at, id);
     }
-    void pushGrown(double at, std::uint64_t seq, std::uint64_t id);  // out of line, with more room
+    void pushGrown(double at, std::uint64_t id);  // out of line, with more room
   };
 
   // (Inline: every routine's wait is filed through these.)
@@ -77,10 +81,10 @@ class TimedWaits {
     if (b - first_ >= kBuckets)
       placeLater(w);
     else
-      bucket(b).push(w.at, w.seq, w.id);
+      bucket(b).push(w.at, w.id);
   }
   void placeLater(const Wait& w);
-  void placeOutside(double at, std::uint64_t seq, std::uint64_t id);  // push's rare case, out of line
+  void placeOutside(double at, std::uint64_t id);  // push's rare case, out of line
   void moveTo(std::int64_t first);  // the wheel's first bucket from now on
 
   std::unique_ptr<Bucket[]> wheel_;
@@ -90,8 +94,17 @@ class TimedWaits {
   // first_ and the end of the wheel's reach as bucket numbers in doubles, for push.
   double reachFrom_ = 0;
   double reachTo_ = static_cast<double>(kBuckets);
-  std::vector<Wait> later_;  // min-heap of the waits past the wheel's reach
+  // Min-heap of the waits past the wheel's reach, by time and then the order filed in.
+  struct Later {
+    Wait wait;
+    std::uint64_t seq;
+  };
+  std::vector<Later> later_;
+  std::uint64_t laterSeq_ = 0;
   std::size_t size_ = 0;
+  // The first bucket's waits at the last takeDue, and those requeued after them since.
+  std::uint32_t keptAtTake_ = 0;
+  std::uint32_t requeued_ = 0;
 };
 
 }  // namespace eng
