@@ -57,7 +57,9 @@ eng::Routine FishAnim::Swim() {
     const float sx = tr.localScale.x;
     if (hereX > pointMove.x) {
       if (sx > 0) tweens.scaleX(self, -sx, kTurnSeconds).setEase(eng::Ease::Linear);
-    } else {
+    } else if (!(sx > 0)) {
+      // A fish already facing right keeps its scale: a turn to the same value would
+      // change nothing but cost the tweens a step.
       tweens.scaleX(self, std::fabs(sx), kTurnSeconds).setEase(eng::Ease::Linear);
     }
     co_await eng::wait(kTurnSeconds);

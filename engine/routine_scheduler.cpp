@@ -10,6 +10,8 @@ namespace eng {
 namespace {
 constexpr unsigned kSlotBits = 24;
 constexpr std::uint64_t kSlotMask = (std::uint64_t{1} << kSlotBits) - 1;
+// How many resumes ahead a due routine's frame is asked for.
+constexpr std::size_t kFramesAhead = 4;
 }  // namespace
 
 RoutineScheduler::Entry* RoutineScheduler::entry(std::uint64_t id) {
@@ -125,16 +127,39 @@ void RoutineScheduler::resume(bool endOfFrame) {
   // has its slot (destroyAll empties them with the slots): only its id is checked.
   auto due = std::move(due_);
   timedWaits_.takeDue(clock_.time + kTimeEpsilon, due);
-  for (const TimedWaits::Wait *w = due.data(), *end = w + due.size(); w != end; ++w) {
-    const std::uint64_t id = w->id;
-    Entry& r = slots_[id & kSlotMask];
-    if (r.id != id || r.handle.promise().wait.kind != WaitKind::Seconds) continue;
+  // A thousand fish wake a few dozen routines a frame, each of them cold: their entries
+  // are asked for from memory at once, and the frame of the routine a few resumes on
+  // while this one runs (on a busy machine a resume is shorter than a trip to memory).
+  // The entries found for that are kept for the resumes (entries never move; each id is
+  // checked then).
+  const TimedWaits::Wait* const waits = due.data();
+  const std::size_t dueCount = due.size();
+  auto found = std::move(dueEntries_);
+  found.resize(dueCount);
+  Entry** const entries = found.data();
+  for (std::size_t i = 0; i < dueCount; ++i) {
+    entries[i] = &slots_[waits[i].id & kSlotMask];
+    __builtin_prefetch(entries[i]);
+  }
+  const auto prefetchFrame = [](const Entry* e) {
+    const char* frame = static_cast<const char*>(e->handle.address());  // null in a free slot: harmless
+    __builtin_prefetch(frame);
+    __builtin_prefetch(frame + 64);
+    __builtin_prefetch(frame + 128);
+  };
+  for (std::size_t i = 0; i < std::min(dueCount, kFramesAhead); ++i) prefetchFrame(entries[i]);
+  for (std::size_t i = 0; i < dueCount; ++i) {
+    const TimedWaits::Wait& w = waits[i];
+    Entry& r = *entries[i];
+    if (i + kFramesAhead < dueCount) prefetchFrame(entries[i + kFramesAhead]);
+    if (r.id != w.id || r.handle.promise().wait.kind != WaitKind::Seconds) continue;
     if (r.frameQueued >= clock_.frameCount) [[unlikely]] {
-      timedWaits_.push(*w);
+      timedWaits_.push(w);
       continue;
     }
-    resumeEntry(id, r);
+    resumeEntry(w.id, r);
   }
+  dueEntries_ = std::move(found);
   due_ = std::move(due);
   std::vector<std::uint64_t> list = takeList(frameWaits_);
   for (const std::uint64_t *at = list.data(), *end = at + list.size(); at != end; ++at) {

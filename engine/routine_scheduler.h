@@ -70,6 +70,7 @@ class RoutineScheduler {
   std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> byOwner_;
   TimedWaits timedWaits_;                  // scaled time
   std::vector<TimedWaits::Wait> due_;      // this frame's, earliest first
+  std::vector<Entry*> dueEntries_;         // their entries
   std::vector<std::uint64_t> frameWaits_;  // next frame, until, real time, after a child
   std::vector<std::uint64_t> endOfFrameWaits_;
   std::vector<std::uint64_t> spare_;  // an empty list with room, swapped in by takeList

@@ -13,11 +13,12 @@ constexpr auto later = [](const TimedWaits::Wait& a, const TimedWaits::Wait& b) 
 
 TimedWaits::TimedWaits() : wheel_(std::make_unique<Bucket[]>(static_cast<std::size_t>(kBuckets))) {}
 
-void TimedWaits::Bucket::grow() {
+void TimedWaits::Bucket::pushGrown(double at, std::uint64_t seq, std::uint64_t id) {
   capacity = std::max<std::uint32_t>(8, capacity * 2);
   std::unique_ptr<Wait[]> more(new Wait[capacity]);
   std::copy(waits.get(), waits.get() + size, more.get());
   waits = std::move(more);
+  waits[size++] = Wait(at, seq, id);
 }
 
 void TimedWaits::placeOutside(double at, std::uint64_t seq, std::uint64_t id) { place(Wait(at, seq, id)); }
@@ -39,14 +40,13 @@ void TimedWaits::takeDue(double limit, std::vector<Wait>& due) {
   // A bucket's waits come before the next bucket's: each due wait is put in its place
   // among its bucket's as it is taken (a few each, often nearly in order already), and
   // the list is in order bucket by bucket.
+  // Room for every wait first (a wait made without values is left unset).
+  due.resize(size_);
+  Wait* out = due.data();
   for (std::int64_t b = first_; b <= end; ++b) {
     Bucket& waits = bucket(b);
     if (waits.size == 0) continue;
-    // Room for all of them first (a wait made without values is left unset).
-    const std::size_t start = due.size();
-    due.resize(start + waits.size);
-    Wait* const from = due.data() + start;
-    Wait* out = from;
+    Wait* const from = out;
     Wait* kept = waits.waits.get();
     for (const Wait *it = kept, *stop = it + waits.size; it != stop; ++it) {
       const Wait w = *it;
@@ -59,8 +59,8 @@ void TimedWaits::takeDue(double limit, std::vector<Wait>& due) {
       *at = w;
     }
     waits.size = static_cast<std::uint32_t>(kept - waits.waits.get());
-    due.resize(static_cast<std::size_t>(out - due.data()));
   }
+  due.resize(static_cast<std::size_t>(out - due.data()));
   const std::size_t fromWheel = due.size();
   // Waits that were past the wheel's reach: due now, or into the wheel as it moves on.
   // (Kept in the heap until then, so those waits' buckets are not yet in use.)

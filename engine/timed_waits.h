@@ -52,10 +52,10 @@ class TimedWaits {
     std::uint32_t capacity = 0;
     void push(double at, std::uint64_t seq, std::uint64_t id) {
       if (size == capacity) [[unlikely]]
-        grow();
+        return pushGrown(at, seq, id);
       waits[size++] = Wait(at, seq, id);
     }
-    void grow();
+    void pushGrown(double at, std::uint64_t seq, std::uint64_t id);  // out of line, with more room
   };
 
   // (Inline: every routine's wait is filed through these.)

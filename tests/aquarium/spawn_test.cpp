@@ -126,6 +126,7 @@ TEST_F(SpawnTest, ShortHopsAreNotSwumAndTheFishTurnsOnlyWhenItMustFaceTheOtherWa
   const Case cases[] = {
       {"300 away: dropped", 300, 1, 0, 1},
       {"400 to the right, facing left: turns", 400, -1, 400, 1},
+      {"400 to the right, facing right: no turn", 400, 1, 400, 1},
       {"400 to the left, facing left: no turn", -400, -1, -400, -1},
       {"400 to the left, facing right: turns", -400, 1, -400, -1},
   };
