@@ -424,11 +424,16 @@ void TweenSystem::sortWoken() {
     std::sort(woken_.begin(), woken_.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
     return;
   }
-  for (std::size_t i = 1; i < woken_.size(); ++i) {
-    const Entry e = woken_[i];
+  // They mostly come in order already (moves rest at their first step, in the order
+  // they were made): only one out of order is moved.
+  Entry* w = woken_.data();
+  const std::size_t n = woken_.size();
+  for (std::size_t i = 1; i < n; ++i) {
+    if (!(w[i - 1].id > w[i].id)) continue;
+    const Entry e = w[i];
     std::size_t j = i;
-    for (; j > 0 && woken_[j - 1].id > e.id; --j) woken_[j] = woken_[j - 1];
-    woken_[j] = e;
+    for (; j > 0 && w[j - 1].id > e.id; --j) w[j] = w[j - 1];
+    w[j] = e;
   }
 }
 
