@@ -142,6 +142,18 @@ GF_TWEEN_INLINE void TweenSystem::begin(Tween& t, GameObject& o) {
   fixUndrivenAxes(t);
 }
 
+GF_TWEEN_INLINE void TweenSystem::beginMove(Tween& t, GameObject& o) {
+  // begin() for a local move, its kind known.
+  t.started = true;
+  if (!t.startSet) {
+    t.start = o.transform().localPosition();
+    t.startSet = true;
+  }
+  if (!(t.axes & AxisX)) t.end.x = t.start.x;
+  if (!(t.axes & AxisY)) t.end.y = t.start.y;
+  if (!(t.axes & AxisZ)) t.end.z = t.start.z;
+}
+
 GF_TWEEN_INLINE void TweenSystem::fixUndrivenAxes(Tween& t) {
   // Axes a move or scale does not drive keep their value: the end takes the start's.
   if (t.kind != TweenKind::PunchScale && t.kind != TweenKind::Value && t.kind != TweenKind::Rotate) {
@@ -322,7 +334,9 @@ GF_TWEEN_INLINE std::size_t TweenSystem::firstStrideAtLeast(const std::vector<fl
   const float* s = sums.data();
   const double guess = (static_cast<double>(value) - static_cast<double>(s[0])) * strideInverse_;
   const auto real = [](std::size_t i) { return static_cast<double>(static_cast<std::int64_t>(i)); };
-  std::size_t at = !(guess > real(from)) ? from : guess >= real(n) ? n : static_cast<std::size_t>(static_cast<std::int64_t>(guess));
+  // Just above the guess: the sum there is usually the first at least the value. (Where
+  // the walk starts does not change what it finds.)
+  std::size_t at = !(guess > real(from)) ? from : guess >= real(n) ? n : static_cast<std::size_t>(static_cast<std::int64_t>(guess)) + 1;
   for (int tries = 0; tries < 4; ++tries) {
     if (at > from && s[at - 1] >= value)
       --at;
@@ -410,11 +424,16 @@ void TweenSystem::sortWoken() {
     std::sort(woken_.begin(), woken_.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
     return;
   }
-  for (std::size_t i = 1; i < woken_.size(); ++i) {
-    const Entry e = woken_[i];
+  // They mostly come in order already (moves rest at their first step, in the order
+  // they were made): only one out of order is moved.
+  Entry* w = woken_.data();
+  const std::size_t n = woken_.size();
+  for (std::size_t i = 1; i < n; ++i) {
+    if (!(w[i - 1].id > w[i].id)) continue;
+    const Entry e = w[i];
     std::size_t j = i;
-    for (; j > 0 && woken_[j - 1].id > e.id; --j) woken_[j] = woken_[j - 1];
-    woken_[j] = e;
+    for (; j > 0 && w[j - 1].id > e.id; --j) w[j] = w[j - 1];
+    w[j] = e;
   }
 }
 
@@ -537,7 +556,7 @@ void TweenSystem::update(float dt) {
     // Its first step too: begun here, where the steps below would begin it, it owes
     // its first value as it owes the later ones.
     if (undelayed && t.kind == TweenKind::MoveLocal && t.ease == Ease::Linear) {
-      if (!t.started) begin(t, *o);
+      if (!t.started) beginMove(t, *o);
       if (t.elapsed + dt < t.duration) {
         Transform& tr = o->transform();
         if (!t.lazy && tr.lazyTween_ == 0) {

@@ -165,6 +165,7 @@ class TweenSystem {
   void release(Tween& t);  // frees an ended tween's slot
   void begin(Tween& t);
   void begin(Tween& t, GameObject& o);
+  void beginMove(Tween& t, GameObject& o);  // a MoveLocal's begin()
   void fixUndrivenAxes(Tween& t);
   void apply(Tween& t, float progress);
   void apply(Tween& t, GameObject& o, float progress);
