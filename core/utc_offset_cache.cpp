@@ -34,7 +34,13 @@ struct EnvironmentMark {
   [[nodiscard]] bool holds(bool set, const std::string& tz) const {
     if (environ != env) return false;
     if (!env) return !set;
-    if (std::memcmp(env, entries.data(), entries.size() * sizeof(char*)) != 0) return false;
+    // Entry by entry up to the first that differs: never reads past the end of the
+    // array in use, which may be shorter than the one marked (a new array at the old
+    // array's address after clearenv, say).
+    for (std::size_t i = 0;; ++i) {
+      if (env[i] != entries[i]) return false;
+      if (!env[i]) break;
+    }
     return !set || std::strcmp(entries[tzAt] + 3, tz.c_str()) == 0;
   }
 

@@ -12,6 +12,9 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/timestamp.h"
 #include "core/utc_offset_cache.h"
@@ -239,7 +242,13 @@ TEST_F(TimestampTest, EveryChangeOfTheEnvironmentThatMovesTzIsSeenAtOnce) {
       {"a new environment array", [] { inUse = environ, environ = ownArray; }},
       {"the old array again", [] { environ = inUse; }},
       {"nothing", [] {}},
+      {"the environment cleared", [] { clearenv(); }},
+      {"a smaller one set in its place", [] { setenv("TZ", "HHH-9", 1); }},
   };
+  // Put back as it was after the steps: the other tests of this program read it.
+  std::vector<std::pair<std::string, std::string>> before;
+  for (char** e = environ; e && *e; ++e)
+    if (const char* eq = std::strchr(*e, '=')) before.emplace_back(std::string(*e, static_cast<std::size_t>(eq - *e)), eq + 1);
   const Timestamp t = gf::timestampFromUnixMicros(utcMicros(2021, 1, 1));
   const std::int64_t s = utcMicros(2021, 1, 1) / 1'000'000;
   (void)gf::localTicks(t);  // the cache knows the fixture's zone
@@ -250,7 +259,8 @@ TEST_F(TimestampTest, EveryChangeOfTheEnvironmentThatMovesTzIsSeenAtOnce) {
     EXPECT_EQ(gf::localTicks(t) - t.utcTicks, eng::localUtcOffsetSeconds(s) * kSecond)
         << "TZ is " << (std::getenv("TZ") ? std::getenv("TZ") : "unset");
   }
-  unsetenv("GF_ZONE_TEST_B");
+  clearenv();
+  for (const auto& [name, value] : before) setenv(name.c_str(), value.c_str(), 1);
 }
 
 // The zone cache answers hours it holds without asking the OS, and a life pass reads
