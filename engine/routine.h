@@ -10,6 +10,7 @@
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <new>
@@ -36,6 +37,9 @@ struct RoutineWait {
   }
 };
 
+struct WaitAwaiter;
+struct UntilAwaiter;
+
 class Routine {
  public:
   struct promise_type {
@@ -53,6 +57,14 @@ class Routine {
     }
     void return_void() {}
     void unhandled_exception();
+    // A plain wait is written to the promise where the routine asks for it. Its awaiter
+    // sits in the frame (the compiler keeps a co_await's operand there), written just
+    // before: read back as one wide load across two narrower writes, it would wait for
+    // those writes to reach the cache, which on a frame cold in memory is a trip to
+    // memory (a full tank's swims spent a third of their time there).
+    std::suspend_always await_transform(const WaitAwaiter& awaiter) noexcept;
+    // A condition's awaiter stays in the frame: the scheduler calls its condition there.
+    UntilAwaiter&& await_transform(UntilAwaiter&& awaiter) noexcept { return static_cast<UntilAwaiter&&>(awaiter); }
     // Frames start on a cache line: a resume of a full tank's swim reads its frame back
     // from memory, three lines for a 168-byte frame instead of three or four.
     static void* operator new(std::size_t size) { return ::operator new(size, std::align_val_t{64}); }
@@ -86,14 +98,17 @@ class Routine {
 };
 
 // Awaitables. Each records what the routine waits for; the world resumes it.
-// (Small, as each awaiter is kept in the routine's frame across its suspension: the
-// frames of a full tank's swims are read back from memory at every resume.)
+// What a plain wait asks for: the promise records it as the routine reaches the wait.
 struct WaitAwaiter {
   RoutineWait wait;
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = wait; }
-  void await_resume() const noexcept {}
 };
+inline std::suspend_always Routine::promise_type::await_transform(const WaitAwaiter& awaiter) noexcept {
+  // Field by field, each read as wide as it was written, so the reads are answered
+  // from the writes still on their way (a whole-struct copy would wait for them).
+  wait.kind = awaiter.wait.kind;
+  std::memcpy(&wait.seconds, &awaiter.wait.seconds, sizeof wait.seconds);  // the union, whichever member
+  return {};
+}
 // A condition's wait: the scheduler asks the condition through the promise's pointer.
 struct UntilAwaiter {
   std::function<bool()> condition;
