@@ -44,8 +44,12 @@ std::string findProgram(const std::string& name) {
 }
 
 // Runs a program to its end with extra environment entries; returns its exit status.
+// No session bus: without an address SDL's D-Bus library starts one of its own, forking
+// while the window's threads run, and under the address sanitizer that child can wait
+// forever on an allocator lock a thread held at the fork.
 int runProgram(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv, const fs::path& output) {
   std::vector<std::string> env = extraEnv;
+  env.emplace_back("DBUS_SESSION_BUS_ADDRESS=disabled:");
   for (char** e = environ; *e; ++e) env.emplace_back(*e);  // earlier entries win in getenv
   std::vector<char*> argv, envp;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
