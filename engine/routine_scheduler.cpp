@@ -8,14 +8,12 @@
 
 namespace eng {
 namespace {
-constexpr unsigned kSlotBits = 24;
-constexpr std::uint64_t kSlotMask = (std::uint64_t{1} << kSlotBits) - 1;
 // How many resumes ahead a due routine's frame is asked for.
 constexpr std::size_t kFramesAhead = 4;
 }  // namespace
 
 RoutineScheduler::Entry* RoutineScheduler::entry(std::uint64_t id) {
-  const auto slot = static_cast<std::size_t>(id & kSlotMask);
+  const auto slot = SlotIds::slot(id);
   if (id == 0 || slot >= slots_.size() || slots_[slot].id != id) return nullptr;
   return &slots_[slot];
 }
@@ -25,7 +23,7 @@ const RoutineScheduler::Entry* RoutineScheduler::entry(std::uint64_t id) const {
 
 RoutineId RoutineScheduler::start(std::uint64_t component, Routine::Handle handle) {
   const std::size_t slot = slots_.acquire();
-  const std::uint64_t id = (nextSerial_++ << kSlotBits) | slot;
+  const std::uint64_t id = SlotIds::make(nextSerial_++, slot);
   Entry& r = slots_[slot];
   ++live_;
   r.id = id;
@@ -138,7 +136,7 @@ void RoutineScheduler::resume(bool endOfFrame) {
   found.resize(dueCount);
   Entry** const entries = found.data();
   for (std::size_t i = 0; i < dueCount; ++i) {
-    entries[i] = &slots_[waits[i].id & kSlotMask];
+    entries[i] = &slots_[SlotIds::slot(waits[i].id)];
     __builtin_prefetch(entries[i]);
   }
   const auto prefetchFrame = [](const Entry* e) {
@@ -164,7 +162,7 @@ void RoutineScheduler::resume(bool endOfFrame) {
   std::vector<std::uint64_t> list = takeList(frameWaits_);
   for (const std::uint64_t *at = list.data(), *end = at + list.size(); at != end; ++at) {
     const std::uint64_t id = *at;
-    Entry& r = slots_[id & kSlotMask];
+    Entry& r = slots_[SlotIds::slot(id)];
     if (r.id != id) continue;
     bool ready = false;
     if (r.frameQueued < clock_.frameCount) {
@@ -210,7 +208,7 @@ void RoutineScheduler::finish(std::uint64_t id) {
     if (ids.empty()) byOwner_.erase(owned);
   }
   *r = Entry{};
-  slots_.release(id & kSlotMask);
+  slots_.release(SlotIds::slot(id));
   --live_;
   for (std::uint64_t w : waiters) {
     Entry* wi = entry(w);

@@ -10,6 +10,15 @@
 
 namespace eng {
 
+// Ids of things kept in slots: the slot in the low bits and a count of those made above
+// them, so an id finds its slot at once and an old id never matches a newer occupant.
+struct SlotIds {
+  static constexpr unsigned kSlotBits = 24;
+  static constexpr std::uint64_t kSlotMask = (std::uint64_t{1} << kSlotBits) - 1;
+  static std::uint64_t make(std::uint64_t serial, std::size_t slot) { return (serial << kSlotBits) | slot; }
+  static std::size_t slot(std::uint64_t id) { return static_cast<std::size_t>(id & kSlotMask); }
+};
+
 template <class T, std::size_t kChunkBits = 8>
 class StableSlots {
  public:

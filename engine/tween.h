@@ -143,11 +143,9 @@ class TweenSystem {
   Tween& make(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);
   Tween& makeInRoom(ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);  // grows first
   Tween& makeHere(std::vector<Entry>& list, ObjRef target, TweenKind kind, Vec3 end, float seconds, std::uint8_t axes);
-  // A tween's id holds its slot in the low bits and a count of tweens made above them, so
-  // a handle finds its tween at once and an old handle never finds a new tween.
-  static constexpr unsigned kSlotBits = 24;
-  static constexpr std::uint64_t kSlotMask = (std::uint64_t{1} << kSlotBits) - 1;
-  static std::size_t slotIndex(std::uint64_t id) { return static_cast<std::size_t>(id & kSlotMask); }
+  // A tween's id holds its slot (SlotIds): a handle finds its tween at once and an old
+  // handle never finds a new tween.
+  static std::size_t slotIndex(std::uint64_t id) { return SlotIds::slot(id); }
   // The tween of that id, ended or not, while its slot holds it.
   Tween* slotOf(std::uint64_t id) {
     const std::size_t slot = slotIndex(id);
@@ -232,7 +230,7 @@ class TweenSystem {
   static constexpr Fields kBlank{};
   static_assert(offsetof(Fields, strides) == 64, "the first line ends where a rest's fields begin");
   std::memcpy(static_cast<void*>(static_cast<Fields*>(&t)), &kBlank, 64);
-  t.id = (nextSerial_++ << kSlotBits) | slot;
+  t.id = SlotIds::make(nextSerial_++, slot);
   t.target = target;
   t.kind = kind;
   t.axes = axes;

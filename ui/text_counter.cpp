@@ -117,9 +117,8 @@ void TextCounter::LateUpdate() {
   // The balances are looked up only in a frame the store changed in (most frames nothing
   // does): what the texts show was read at the last change.
   const std::uint64_t changes = store.changeCount();
-  if (changes == seenChanges_ && balancesRead_) return;
+  if (changes == seenChanges_) return;
   seenChanges_ = changes;
-  balancesRead_ = true;
   if (const int coins = coinBalance(store); coins != shownCoins_) showCoins(coins);
   if (const int gems = gemBalance(store); gems != shownGems_) showGems(gems);
 }

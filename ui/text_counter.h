@@ -94,8 +94,8 @@ class TextCounter : public eng::ComponentT<TextCounter> {
   int countFrom_ = 0, countTo_ = 0;
   float countElapsed_ = 0;
   int shownCoins_ = 0, shownGems_ = 0;  // what coinsText and gemText show
-  std::uint64_t seenChanges_ = 0;      // the store's change count when they were last compared
-  bool balancesRead_ = false;
+  // The store's change count when they were last compared (none yet: a count it never reaches).
+  std::uint64_t seenChanges_ = UINT64_MAX;
   mutable int reportedBadTank_ = -1;  // the "bgvalue1" already logged as outside the table
 };
 
